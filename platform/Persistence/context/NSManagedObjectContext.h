@@ -1,0 +1,66 @@
+#pragma once
+
+#include "NSManagedObject.h"
+
+#include <Keel/Publisher.h>
+#include <Persistence/model/NSFetchRequest.h>
+
+#include <QStringList>
+
+namespace Persistence {
+
+/// What one notification of a context reports.
+struct ContextNotification {
+    ObjectSet insertedObjects;
+    ObjectSet updatedObjects;
+    ObjectSet deletedObjects;
+    ObjectSet refreshedObjects;
+};
+
+/// The objects of a store, with the changes that have not been saved yet.
+/// It keeps its model and its store alive, holds changed objects strongly and all others weakly.
+class NSManagedObjectContext : public std::enable_shared_from_this<NSManagedObjectContext> {
+public:
+    ~NSManagedObjectContext();
+
+    const std::shared_ptr<NSPersistentStoreCoordinator>& persistentStoreCoordinator() const;
+    const ModelRef& managedObjectModel() const;
+
+    /// Throws an NSError, and logs it.
+    ObjectList fetch(const NSFetchRequest& request);
+    ObjectRef object(const NSManagedObjectID& id);
+
+    /// A new object with the model's default values.
+    ObjectRef insertObject(const NSEntityDescription* entity);
+    /// Applies the delete rules. Deleting an object twice does nothing.
+    void deleteObject(const ObjectRef& object);
+
+    enum class UnsavedChanges { Keep, Discard };
+    /// Reads the object's row again and forgets its fetched properties.
+    void refresh(const ObjectRef& object, UnsavedChanges changes);
+
+    bool hasChanges() const;
+    const ObjectSet& insertedObjects() const;
+    const ObjectSet& updatedObjects() const;
+    const ObjectSet& deletedObjects() const;
+
+    /// For each of the given objects that shares its values under the keys with other objects of the entity or its
+    /// sub-entities, those others. Unsaved changes count, and nil equals nil. The cost grows with the number of
+    /// objects, not with its square. Throws an NSError.
+    std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
+                                                                     const NSEntityDescription* entity,
+                                                                     const QStringList& keys);
+
+    /// All or nothing. A refused save throws an NSError that says which object and why, logs it, leaves the file as
+    /// it was and keeps every change.
+    void save();
+
+    /// Announces what changed since the last announcement. This also happens once per turn of the event loop and
+    /// before a save, but never inside a setter or a fetch.
+    void processPendingChanges();
+    const Keel::Publisher<ContextNotification>& didChangeObjects() const;
+    /// Its refreshed objects are those whose derived attributes the save changed.
+    const Keel::Publisher<ContextNotification>& didSaveObjects() const;
+};
+
+} // namespace Persistence

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Persistence/Forward.h>
+#include <Persistence/model/StoreMetadata.h>
+
+#include <QUrl>
+
+namespace Persistence {
+
+inline const QString NSSQLiteStoreType = QStringLiteral("SQLite");
+
+/// Where a store is. An empty file is set up as a new store, and /dev/null is a store in memory.
+struct NSPersistentStoreDescription {
+    QUrl url;
+    QString type = NSSQLiteStoreType;
+    bool shouldAddStoreAsynchronously = false;
+};
+
+/// Joins a model and its one store.
+class NSPersistentStoreCoordinator {
+public:
+    explicit NSPersistentStoreCoordinator(ModelRef model);
+    ~NSPersistentStoreCoordinator();
+
+    /// Throws an NSError, and logs it.
+    static StoreMetadata metadataForPersistentStore(const QUrl& url);
+
+    const ModelRef& managedObjectModel() const;
+    /// Throws an NSError, and logs it. The file must exist.
+    void addPersistentStore(const NSPersistentStoreDescription& description);
+};
+
+} // namespace Persistence

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "NSManagedObjectID.h"
+
+#include <Keel/IndexSet.h>
+
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Persistence {
+
+/// An ordered list of objects of one context, kept as compact IDs: the result of a fetch, the members of a
+/// relationship, a selection. An object is made only when it is asked for, and rows are read in batches.
+///
+/// A value type whose copies share their storage until one changes. It stays right across a save, and it does not
+/// keep its context alive: afterwards its objects read as empty.
+class ObjectList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ObjectRef;
+        using difference_type = int;
+        using pointer = void;
+        using reference = ObjectRef;
+
+        Iterator() = default;
+        Iterator(const ObjectList* list, int index)
+            : _list(list)
+            , _index(index)
+        {}
+
+        ObjectRef operator*() const { return _list->at(_index); }
+        Iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) { return {_list, _index++}; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const ObjectList* _list = nullptr;
+        int _index = 0;
+    };
+
+    ObjectList() = default;
+    ObjectList(std::initializer_list<ObjectRef> objects);
+    explicit ObjectList(const std::vector<ObjectRef>& objects);
+    /// In the order of their IDs.
+    explicit ObjectList(const ObjectSet& objects);
+
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    /// Never null. The index must lie in the list.
+    ObjectRef at(int index) const;
+    NSManagedObjectID objectID(int index) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+    /// Null for an empty list, and once the context is gone.
+    ContextRef context() const;
+
+    // None of the following makes an object, and each is at most one quick pass over the IDs.
+
+    std::optional<int> indexOf(const ObjectRef& object) const;
+    bool contains(const ObjectRef& object) const { return indexOf(object).has_value(); }
+    /// The first position of each of the objects that the list holds.
+    std::unordered_map<ObjectRef, int> indexesOf(const ObjectSet& objects) const;
+    /// The positions of the objects that the other list holds too.
+    Keel::IndexSet indexesSharedWith(const ObjectList& other) const;
+    ObjectList objectsAt(const Keel::IndexSet& indexes) const;
+
+    void append(const ObjectRef& object);
+    void remove(const Keel::IndexSet& indexes);
+
+    /// The same objects in the same order.
+    bool operator==(const ObjectList& other) const;
+
+private:
+    struct Storage;
+    std::shared_ptr<Storage> _storage;
+};
+
+} // namespace Persistence
