@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Forward.h"
+
+#include <Keel/Publisher.h>
+
+#include <QString>
+
+namespace OrvKit {
+
+/// Hands one kind of notification of one context to a callback, from resume() until it is destroyed.
+class ContextObserver {
+public:
+    enum class HandledNotification { DidChangeObjects, DidSave };
+
+    /// What one notification reported.
+    struct ChangedObjects {
+        enum class Reason { DidSave, DidChange };
+
+        ObjectSet deleted;
+        ObjectSet updated;
+        ObjectSet inserted;
+        ObjectSet refreshed;
+        Reason reason = Reason::DidChange;
+
+        QString debugDescription() const;
+    };
+
+    ContextObserver(ContextRef context, HandledNotification notification);
+    ContextObserver(const ContextObserver&) = delete;
+    ContextObserver& operator=(const ContextObserver&) = delete;
+
+    const ContextRef& context() const { return _context; }
+    HandledNotification notification() const { return _notification; }
+
+    /// Starts observing, unless it already does.
+    void resume();
+
+    std::function<void(const ChangedObjects&)> onChanges;
+
+private:
+    ContextRef _context;
+    HandledNotification _notification;
+    Keel::Subscription _subscription;
+};
+
+} // namespace OrvKit

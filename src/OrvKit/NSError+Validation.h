@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Forward.h"
+
+#include <Persistence/NSError.h>
+
+namespace OrvKit {
+
+bool containsMultipleValidationErrors(const NSError& error);
+/// The single errors behind an error that stands for several; empty for any other.
+std::vector<NSError> embeddedValidationErrors(const NSError& error);
+
+} // namespace OrvKit

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Forward.h"
+
+#include <Persistence/context/NSManagedObjectContext.h>
+
+namespace OrvKit {
+
+ObjectRef makeAndInsertObject(const ContextRef& context, const NSEntityDescription* entity);
+
+/// The inserted, deleted and updated objects together.
+ObjectSet changedObjects(const ContextRef& context);
+
+/// The errors of each changed object that has some.
+std::unordered_map<NSManagedObjectID, std::vector<NSError>> validationErrorsByObjectID(const ContextRef& context);
+
+} // namespace OrvKit

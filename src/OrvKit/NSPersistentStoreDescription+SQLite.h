@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Forward.h"
+
+#include <Persistence/context/NSPersistentStoreCoordinator.h>
+
+namespace OrvKit {
+
+enum class StoreLoading { Synchronous, Asynchronous };
+
+/// The file URL of /dev/null.
+const QUrl& nullUrl();
+
+NSPersistentStoreDescription SQLite(const QUrl& url, StoreLoading loading);
+/// A store that lives only in memory.
+NSPersistentStoreDescription inMemorySQLite(StoreLoading loading);
+
+} // namespace OrvKit

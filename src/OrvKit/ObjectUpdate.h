@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Change.h"
+#include "ContextObserver.h"
+
+namespace OrvKit {
+
+/// An updated object with what changed in it, which may be nothing. Two updates of one object can differ.
+struct ObjectUpdate {
+    ObjectUpdate(ObjectRef object, std::unordered_set<Change> changes);
+    /// From the properties that changed in the current event, with their current values. The reason plays no part.
+    ObjectUpdate(ObjectRef object, ContextObserver::ChangedObjects::Reason reason);
+
+    bool hasChanges() const { return !changes.empty(); }
+    bool hasChanges(const NSRelationshipDescription* relationship, const ObjectRef& ofObject) const;
+    std::unordered_set<RelatedValueChange> relationChanges() const;
+    std::unordered_set<const NSPropertyDescription*> changedProperties() const;
+
+    bool operator==(const ObjectUpdate&) const = default;
+    size_t hash() const;
+
+    ObjectRef object;
+    std::unordered_set<Change> changes;
+};
+
+} // namespace OrvKit
+
+template <>
+struct std::hash<OrvKit::ObjectUpdate> : Keel::MemberHash {};
+
+namespace OrvKit {
+
+using ObjectUpdateSet = std::unordered_set<ObjectUpdate>;
+
+/// The updates of objects of the entity and of its sub-entities.
+ObjectUpdateSet kindOf(const ObjectUpdateSet& updates, const NSEntityDescription* entity);
+
+} // namespace OrvKit
