@@ -84,6 +84,11 @@ public:
 private:
     friend class NSManagedObjectModel;
 
+    void listProperty(const NSPropertyDescription& property);
+    /// Makes the lists and lookups anew, here and in all sub-entities.
+    void relistProperties();
+    void releaseSubentities();
+
     QString _name;
     QString _className;
     bool _isAbstract = false;

@@ -31,6 +31,7 @@ public:
     /// Null when there is none of that name.
     const NSEntityDescription* entityNamed(const QString& name) const;
 
+    /// In a loaded model each has an entity.
     const std::map<QString, NSFetchRequest>& fetchRequestTemplatesByName() const { return _templates; }
     void setFetchRequestTemplate(const QString& name, NSFetchRequest request);
     /// Nothing when there is no template of that name.
@@ -49,6 +50,8 @@ public:
     bool isCompatibleWithStoreMetadata(const StoreMetadata& metadata) const;
 
 private:
+    void releaseEntities();
+
     std::vector<std::shared_ptr<NSEntityDescription>> _ownedEntities;
     std::vector<const NSEntityDescription*> _entities;
     std::map<QString, const NSEntityDescription*> _entitiesByName;

@@ -13,6 +13,7 @@ public:
     /// Never null in a loaded model.
     const NSEntityDescription* destinationEntity() const { return _destinationEntity; }
     void setDestinationEntity(const NSEntityDescription* entity) { _destinationEntity = entity; }
+    /// In a loaded model: null, or a relationship of the destination whose own inverse is this one.
     const NSRelationshipDescription* inverseRelationship() const { return _inverseRelationship; }
     void setInverseRelationship(const NSRelationshipDescription* inverse) { _inverseRelationship = inverse; }
 
