@@ -1,0 +1,77 @@
+#include "CoreDataChanges.h"
+
+namespace OrvKit {
+
+namespace {
+
+template <typename Set, typename Condition>
+Set filtered(const Set& set, Condition condition)
+{
+    Set kept;
+    std::ranges::copy_if(set, std::inserter(kept, kept.end()), condition);
+    return kept;
+}
+
+} // namespace
+
+CoreDataChanges::CoreDataChanges(ObjectSet insertions, ObjectSet deletions, ObjectUpdateSet updates,
+                                 ObjectSet refreshes)
+    : insertions(std::move(insertions))
+    , deletions(std::move(deletions))
+    , updates(std::move(updates))
+    , refreshes(std::move(refreshes))
+{}
+
+CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedObjects)
+    : CoreDataChanges(changedObjects.inserted, changedObjects.deleted, {}, changedObjects.refreshed)
+{
+    updates.reserve(changedObjects.updated.size());
+    for (const auto& object : changedObjects.updated)
+        updates.emplace(object, changedObjects.reason);
+}
+
+bool CoreDataChanges::hasChanges() const
+{
+    return !insertions.empty() || !deletions.empty() || !updates.empty();
+}
+
+ObjectSet CoreDataChanges::allObjects() const
+{
+    ObjectSet objects = insertions;
+    objects.insert(deletions.begin(), deletions.end());
+    for (const auto& update : updates)
+        objects.insert(update.object);
+    return objects;
+}
+
+CoreDataChanges CoreDataChanges::changesFor(const ObjectSet& objects) const
+{
+    const auto isGiven = [&](const ObjectRef& object) { return objects.contains(object); };
+    return {filtered(insertions, isGiven), filtered(deletions, isGiven),
+            filtered(updates, [&](const ObjectUpdate& update) { return isGiven(update.object); }),
+            filtered(refreshes, isGiven)};
+}
+
+CoreDataChanges CoreDataChanges::changesFor(const ObjectList& objects) const
+{
+    ObjectSet named = allObjects();
+    named.insert(refreshes.begin(), refreshes.end());
+    const auto listed = objects.indexesOf(named);
+    return changesFor(filtered(named, [&](const ObjectRef& object) { return listed.contains(object); }));
+}
+
+std::unordered_set<RelatedValueChange> CoreDataChanges::relationChanges() const
+{
+    std::unordered_set<RelatedValueChange> changes;
+    for (const auto& update : updates)
+        changes.merge(update.relationChanges());
+    return changes;
+}
+
+bool CoreDataChanges::hasChanges(const NSRelationshipDescription* relationship, const ObjectRef& object) const
+{
+    return std::ranges::any_of(updates,
+                               [&](const ObjectUpdate& update) { return update.hasChanges(relationship, object); });
+}
+
+} // namespace OrvKit

@@ -1,0 +1,32 @@
+#include "NSEntityDescription+Lookup.h"
+#include "NSManagedObject+Values.h"
+
+namespace OrvKit {
+
+Value valueForAttribute(const ObjectRef& object, const NSAttributeDescription* attribute)
+{
+    return object->value(attribute);
+}
+
+void setValueForAttribute(const ObjectRef& object, const Value& value, const NSAttributeDescription* attribute)
+{
+    object->setValue(value, attribute);
+}
+
+ObjectValue objectValue(const ObjectRef& object, const NSAttributeDescription* attribute)
+{
+    return {valueForAttribute(object, attribute), type(attribute)};
+}
+
+ObjectValue objectValue(const ObjectRef& object, const QString& name)
+{
+    return objectValue(object, attributeNamed(object->entity(), name));
+}
+
+void setObjectValue(const ObjectRef& object, const ObjectValue& value, const NSAttributeDescription* attribute)
+{
+    if (value.rawValue() != valueForAttribute(object, attribute))
+        setValueForAttribute(object, value.rawValue(), attribute);
+}
+
+} // namespace OrvKit

@@ -1,0 +1,130 @@
+#include "RelatedValue.h"
+
+#include <Persistence/context/NSManagedObject.h>
+#include <Persistence/model/NSRelationshipDescription.h>
+
+namespace OrvKit {
+
+namespace {
+
+using Kind = RelatedValue::Kind;
+
+/// Up to this many IDs cost about as much as counting them.
+constexpr int mostMembersReadAtOnce = 256;
+
+Kind kindFor(const NSRelationshipDescription* relationship)
+{
+    if (!relationship->isToMany())
+        return Kind::Object;
+    return relationship->isOrdered() ? Kind::OrderedSet : Kind::Set;
+}
+
+std::optional<ObjectList> objectsIn(const Value& value, Kind kind)
+{
+    if (const auto* object = value.getIf<ObjectRef>(); object && kind == Kind::Object)
+        return ObjectList{*object};
+    if (const auto* members = value.getIf<ObjectList>(); members && kind != Kind::Object)
+        return *members;
+    return std::nullopt;
+}
+
+} // namespace
+
+/// The objects, or where to read them. Copies of a value share it, so they are read once.
+struct RelatedValue::Members {
+    const ObjectList& list()
+    {
+        if (const auto unread = std::exchange(owner, nullptr))
+            objects = objectsIn(unread->value(relationship), Kind::Set).value_or(ObjectList());
+        return objects;
+    }
+
+    ObjectList objects;
+    ObjectRef owner;
+    const NSRelationshipDescription* relationship = nullptr;
+};
+
+RelatedValue::RelatedValue(Kind kind, const std::optional<ObjectList>& objects)
+    : _kind(kind)
+{
+    if (objects) {
+        _count = objects->size();
+        _members = std::make_shared<Members>(Members{.objects = *objects});
+    }
+}
+
+RelatedValue::RelatedValue(const Value& value, const NSRelationshipDescription* relationship)
+    : RelatedValue(kindFor(relationship), objectsIn(value, kindFor(relationship)))
+{}
+
+RelatedValue RelatedValue::object(const ObjectRef& payload)
+{
+    return {Kind::Object, objectsIn(payload, Kind::Object)};
+}
+
+RelatedValue RelatedValue::set(const std::optional<ObjectList>& payload)
+{
+    return {Kind::Set, payload};
+}
+
+RelatedValue RelatedValue::orderedSet(const std::optional<ObjectList>& payload)
+{
+    return {Kind::OrderedSet, payload};
+}
+
+RelatedValue RelatedValue::onDemand(const ObjectRef& owner, const NSRelationshipDescription* relationship)
+{
+    const int count = relationship->isToMany() ? owner->count(relationship).value_or(0) : 0;
+    if (count <= mostMembersReadAtOnce)
+        return {owner->value(relationship), relationship};
+
+    RelatedValue value(kindFor(relationship), std::nullopt);
+    value._count = count;
+    value._members = std::make_shared<Members>(Members{.owner = owner, .relationship = relationship});
+    return value;
+}
+
+Value RelatedValue::rawValue() const
+{
+    if (!_members)
+        return {};
+    return _kind == Kind::Object ? Value(_members->list().at(0)) : Value(_members->list());
+}
+
+std::optional<ObjectList> RelatedValue::all() const
+{
+    return _members ? std::optional(_members->list()) : std::nullopt;
+}
+
+std::optional<ObjectSet> RelatedValue::asManagedObjectsSet() const
+{
+    if (_kind == Kind::Object)
+        throw Keel::ExceptionError("invalid type");
+    return _members ? std::optional(asManagedObjects(_members->list())) : std::nullopt;
+}
+
+bool RelatedValue::operator==(const RelatedValue& other) const
+{
+    if (_kind != other._kind || _count != other._count)
+        return false;
+    if (_members == other._members)
+        return true;
+
+    const ObjectList& mine = _members->list();
+    const ObjectList& theirs = other._members->list();
+    if (_kind != Kind::Set)
+        return mine == theirs;
+    return mine.size() == theirs.size() && mine.indexesSharedWith(theirs).count() == mine.size();
+}
+
+size_t RelatedValue::hash() const
+{
+    return Keel::hashOf(_kind, _count);
+}
+
+ObjectSet asManagedObjects(const ObjectList& objects)
+{
+    return {objects.begin(), objects.end()};
+}
+
+} // namespace OrvKit
