@@ -62,3 +62,10 @@ function(orvel_program name)
     add_executable(${name})
     orvel_configure_target(${name} ${ARGN})
 endfunction()
+
+# orvel_resources(<name>)
+# Compiles the files in the folder resources/ into the target, as :/<name>/<file>.
+function(orvel_resources name)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS resources/*)
+    qt_add_resources(${name} ${name}Resources PREFIX /${name} BASE resources FILES ${files})
+endfunction()

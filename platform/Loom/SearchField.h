@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+
+namespace Loom {
+
+/// A field for a filter text. It reports after a short pause in typing, and at once on Return or when it is cleared,
+/// which Escape does too. setText() reports nothing and drops a report that is waiting.
+class SearchField : public QLineEdit {
+public:
+    SearchField();
+
+    std::function<void(const QString&)> onSearch;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void report();
+
+    QTimer _pause;
+    QString _typedText;
+};
+
+} // namespace Loom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+namespace Loom {
+
+/// A dialog that blocks one window but not the program. The user cannot close it; only end() does.
+/// Make it with new: once begun it belongs to the window, and it goes after it has ended.
+class Sheet : public QDialog {
+public:
+    using Completion = std::function<void(int code)>;
+
+    Sheet();
+
+    /// Shows the sheet on the view's window and returns at once. The completion is not called when the window goes
+    /// first.
+    void begin(QWidget* view, Completion completion = {});
+    /// Hides the sheet, then calls the completion.
+    void end(int code);
+
+    void reject() override {}
+
+private:
+    Completion _completion;
+};
+
+} // namespace Loom

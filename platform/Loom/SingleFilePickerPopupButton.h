@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PopUpButton.h"
+
+#include <QUrl>
+
+namespace Loom {
+
+struct FilePickerConfiguration {
+    std::optional<QUrl> file;
+};
+
+/// A pop-up button that shows a file's name, or "None", and offers "Choose…" to pick another.
+class SingleFilePickerPopupButton : public PopUpButton {
+public:
+    SingleFilePickerPopupButton();
+
+    /// With the chosen file, which the button then shows, or with nothing when the user cancels.
+    std::function<void(const std::optional<QUrl>&)> onFileUrl;
+
+    const FilePickerConfiguration& configuration() const { return _configuration; }
+    void setConfiguration(FilePickerConfiguration configuration);
+
+private:
+    void chooseFile();
+
+    FilePickerConfiguration _configuration;
+};
+
+} // namespace Loom

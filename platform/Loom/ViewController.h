@@ -1,0 +1,48 @@
+#pragma once
+
+#include <Keel/Weak.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Loom {
+
+/// The owner of one view, which it makes on first use. Containers only show that view, and hand it back.
+/// Hold child controllers as members; when one goes, its view leaves wherever it was shown.
+class ViewController : public virtual Keel::WeaklyReferenced {
+public:
+    ViewController() = default;
+    /// An edit that is still pending in the view is dropped, so that nothing calls back.
+    ~ViewController() override;
+
+    /// A controller that owns a ready-made view.
+    static std::unique_ptr<ViewController> view(QWidget* view);
+
+    /// The first call runs loadView() and then viewDidLoad().
+    QWidget* view();
+    bool isViewLoaded() const { return !_view.isNull(); }
+
+    const QString& title() const { return _title; }
+    void setTitle(QString title) { _title = std::move(title); }
+
+protected:
+    /// Must call setView(). This one makes an empty View.
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+
+    /// Takes ownership, and returns the view: `_container = setView(new ContainerView);`
+    template <typename Widget>
+    Widget* setView(Widget* view)
+    {
+        _view = view;
+        return view;
+    }
+
+private:
+    QPointer<QWidget> _view;
+    QString _title;
+};
+
+} // namespace Loom
