@@ -5,6 +5,8 @@
 
 namespace Persistence {
 
+struct ObjectState;
+
 /// One object of the graph. Reading never throws: an object whose context or row is gone reads as empty.
 ///
 /// An attribute reads as nil or as its own type: qint64, double (also Float and Decimal), bool, QString, Keel::Date,
@@ -15,6 +17,8 @@ namespace Persistence {
 /// gone, or to a read-only property, does nothing.
 class NSManagedObject : public std::enable_shared_from_this<NSManagedObject> {
 public:
+    /// Only a context makes objects.
+    explicit NSManagedObject(std::unique_ptr<ObjectState> state);
     ~NSManagedObject();
 
     const NSEntityDescription* entity() const;
@@ -57,6 +61,11 @@ public:
     std::optional<NSError> validateForInsert() const;
     std::optional<NSError> validateForUpdate() const;
     std::optional<NSError> validateForDelete() const;
+
+private:
+    friend ObjectState& stateOf(const NSManagedObject& object);
+
+    std::unique_ptr<ObjectState> _state;
 };
 
 } // namespace Persistence

@@ -9,6 +9,8 @@
 
 namespace Persistence {
 
+class ObjectGraph;
+
 /// What one notification of a context reports.
 struct ContextNotification {
     ObjectSet insertedObjects;
@@ -21,6 +23,8 @@ struct ContextNotification {
 /// It keeps its model and its store alive, holds changed objects strongly and all others weakly.
 class NSManagedObjectContext : public std::enable_shared_from_this<NSManagedObjectContext> {
 public:
+    /// It must be held by a shared pointer.
+    explicit NSManagedObjectContext(std::shared_ptr<NSPersistentStoreCoordinator> coordinator);
     ~NSManagedObjectContext();
 
     const std::shared_ptr<NSPersistentStoreCoordinator>& persistentStoreCoordinator() const;
@@ -61,6 +65,11 @@ public:
     const Keel::Publisher<ContextNotification>& didChangeObjects() const;
     /// Its refreshed objects are those whose derived attributes the save changed.
     const Keel::Publisher<ContextNotification>& didSaveObjects() const;
+
+private:
+    std::unique_ptr<ObjectGraph> _graph;
+    Keel::Publisher<ContextNotification> _didChangeObjects;
+    Keel::Publisher<ContextNotification> _didSaveObjects;
 };
 
 } // namespace Persistence

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/Forward.h>
+#include "ObjectKey.h"
 
 #include <QUrl>
 
@@ -11,6 +11,8 @@ namespace Persistence {
 /// Names an object without making it. An inserted object has a temporary ID until it is saved.
 class NSManagedObjectID {
 public:
+    NSManagedObjectID() = default;
+
     const NSEntityDescription* entity() const { return _entity; }
     bool isTemporaryID() const { return _isTemporary; }
     /// The row's primary key; for a temporary ID, a number that grows with each insertion.
@@ -25,9 +27,18 @@ public:
     size_t hash() const;
 
 private:
+    friend class NSManagedObjectContext;
+    friend class ObjectRegistry;
+
+    NSManagedObjectID(const NSEntityDescription* entity, qint64 key, bool isTemporary, QString storeUuid);
+    ObjectKey objectKey() const;
+
     const NSEntityDescription* _entity = nullptr;
+    /// Kept apart, so that IDs can be compared after their model is gone.
+    int _entityIndex = -1;
     qint64 _key = 0;
     bool _isTemporary = false;
+    QString _storeUuid;
 };
 
 } // namespace Persistence

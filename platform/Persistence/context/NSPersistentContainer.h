@@ -23,6 +23,11 @@ public:
     /// Calls the handler for each description, with the reason if its store could not be loaded.
     using CompletionHandler = std::function<void(const NSPersistentStoreDescription&, const std::optional<NSError>&)>;
     void loadPersistentStores(const CompletionHandler& completionHandler);
+
+private:
+    QString _name;
+    ContextRef _viewContext;
+    std::vector<NSPersistentStoreDescription> _descriptions;
 };
 
 } // namespace Persistence

@@ -7,6 +7,9 @@
 
 namespace Persistence {
 
+class SQLiteStore;
+struct Catalog;
+
 inline const QString NSSQLiteStoreType = QStringLiteral("SQLite");
 
 /// Where a store is. An empty file is set up as a new store, and /dev/null is a store in memory.
@@ -28,6 +31,12 @@ public:
     const ModelRef& managedObjectModel() const;
     /// Throws an NSError, and logs it. The file must exist.
     void addPersistentStore(const NSPersistentStoreDescription& description);
+
+private:
+    friend class ObjectGraph;
+
+    std::shared_ptr<Catalog> _catalog;
+    std::unique_ptr<SQLiteStore> _store;
 };
 
 } // namespace Persistence

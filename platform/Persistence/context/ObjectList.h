@@ -5,11 +5,14 @@
 #include <Keel/IndexSet.h>
 
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace Persistence {
+
+class ObjectRegistry;
 
 /// An ordered list of objects of one context, kept as compact IDs: the result of a fetch, the members of a
 /// relationship, a selection. An object is made only when it is asked for, and rows are read in batches.
@@ -71,6 +74,8 @@ public:
     /// The positions of the objects that the other list holds too.
     Keel::IndexSet indexesSharedWith(const ObjectList& other) const;
     ObjectList objectsAt(const Keel::IndexSet& indexes) const;
+    /// All but one, in the same storage.
+    ObjectList without(int index) const;
 
     void append(const ObjectRef& object);
     void remove(const Keel::IndexSet& indexes);
@@ -79,8 +84,25 @@ public:
     bool operator==(const ObjectList& other) const;
 
 private:
+    friend class ObjectGraph;
     struct Storage;
+
+    static constexpr int noIndex = std::numeric_limits<int>::max();
+
+    ObjectList(std::shared_ptr<ObjectRegistry> registry, std::vector<ObjectKey> keys);
+
+    bool canHold(const ObjectRef& object) const;
+    const ObjectKey& keyAt(int index) const;
+    ObjectKey checkedKey(int index) const;
+    std::vector<ObjectKey> keys() const;
+    Keel::IndexSet indexesOfKeys(std::vector<ObjectKey> keys) const;
+    /// Replaces the temporary keys of objects that have been saved since.
+    void updateKeys() const;
+    void readAhead(int index, int step) const;
+
     std::shared_ptr<Storage> _storage;
+    /// A position in the storage that this list skips.
+    int _omittedIndex = noIndex;
 };
 
 } // namespace Persistence

@@ -1,0 +1,96 @@
+#include "EqualValues.h"
+
+#include "Fetching.h"
+
+namespace Persistence {
+
+namespace {
+
+/// The objects that have one tuple of values.
+struct Group {
+    std::vector<ObjectRef> asked;
+    std::vector<ObjectKey> members;
+};
+
+using Groups = std::unordered_map<std::string, Group>;
+
+void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
+                const std::vector<SortTerm>& terms)
+{
+    const auto add = [&](const ObjectKey& key, const SortKey& values) {
+        if (const auto group = groups.find(values.bytes()); group != groups.end())
+            group->second.members.push_back(key);
+    };
+
+    std::unordered_set<ObjectKey> changedKeys;
+    for (const ObjectRef& object : graph.changes().changedObjects(entity)) {
+        changedKeys.insert(keyOf(object));
+        if (!object->isDeleted())
+            add(keyOf(object), sortKeyOf(object, terms));
+    }
+
+    // In the order of an index, the lookups find most of their pages in the cache.
+    std::vector<const Groups::value_type*> ordered;
+    for (const auto& entry : groups)
+        ordered.push_back(&entry);
+    std::ranges::sort(ordered, [](const auto* first, const auto* second) { return first->first < second->first; });
+    std::vector<Value::Array> tuples;
+    for (const auto* entry : ordered) {
+        Value::Array& tuple = tuples.emplace_back();
+        for (const SortTerm& term : terms)
+            tuple.push_back(entry->second.asked.front()->value(term.property));
+    }
+    graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
+        if (!changedKeys.contains(key))
+            add(key, values);
+    });
+}
+
+} // namespace
+
+std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const NSEntityDescription* entity,
+                                                     const QStringList& keys)
+{
+    std::vector<SortTerm> terms;
+    for (const QString& key : keys) {
+        terms.push_back({entity->propertyNamed(key)});
+        if (!graph.store().scanner().canCompare(terms.back().property))
+            return std::nullopt;
+    }
+    return terms.empty() ? std::nullopt : std::optional(terms);
+}
+
+std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
+                                                          const NSEntityDescription* entity,
+                                                          const std::vector<SortTerm>& terms)
+{
+    Groups groups;
+    for (const ObjectRef& object : objects) {
+        if (graph.isEditable(object) && object->entity()->isKindOf(entity))
+            groups[sortKeyOf(object, terms).bytes()].asked.push_back(object);
+    }
+    if (groups.empty())
+        return {};
+    addMembers(graph, groups, entity, terms);
+
+    std::unordered_map<ObjectRef, ObjectList> others;
+    for (auto& [values, group] : groups) {
+        std::vector<ObjectKey>& members = group.members;
+        if (members.size() == 1 && group.asked.size() == 1 && members.front() == keyOf(group.asked.front()))
+            continue;
+        std::ranges::sort(members);
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+
+        // The lists of a group share their storage, or 10,000 equal objects would need 10,000 long lists.
+        const ObjectList all = graph.list(members);
+        for (const ObjectRef& object : group.asked) {
+            const auto own = std::ranges::lower_bound(members, keyOf(object));
+            const bool isListed = own != members.end() && *own == keyOf(object);
+            if (ObjectList list = isListed ? all.without(int(own - members.begin())) : all; !list.isEmpty())
+                others.emplace(object, std::move(list));
+        }
+    }
+    return others;
+}
+
+} // namespace Persistence

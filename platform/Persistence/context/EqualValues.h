@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ObjectGraph.h"
+
+namespace Persistence {
+
+/// The properties that the keys name, if the store can compare them all.
+std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const NSEntityDescription* entity,
+                                                     const QStringList& keys);
+
+/// For each of the objects whose values for the terms other objects of the entity share, those others.
+/// Throws an NSError.
+std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
+                                                          const NSEntityDescription* entity,
+                                                          const std::vector<SortTerm>& terms);
+
+} // namespace Persistence

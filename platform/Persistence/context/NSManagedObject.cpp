@@ -1,0 +1,249 @@
+#include "NSManagedObject.h"
+
+#include "AttributeValues.h"
+#include "Linking.h"
+#include "LoggedFailure.h"
+#include "Validation.h"
+
+#include <Keel/Fatal.h>
+
+namespace Persistence {
+
+namespace {
+
+ObjectGraph* graphOf(const ObjectState& state)
+{
+    return state.registry->graph();
+}
+
+void requireProperty(const ObjectState& state, const NSPropertyDescription* property)
+{
+    const auto& properties = state.entity->properties();
+    Keel::precondition(property && size_t(property->index()) < properties.size()
+                           && properties[property->index()] == property,
+                       "the object's entity has no such property");
+}
+
+/// Runs the work if the object exists. False if the store could not be read.
+template <typename Work>
+bool ifExisting(ObjectState& state, const Work& work)
+{
+    ObjectGraph* graph = graphOf(state);
+    return !graph || graph->attempt([&] {
+        if (graph->exists(state))
+            work(*graph);
+    });
+}
+
+template <typename Work>
+void ifWritable(ObjectState& state, const NSPropertyDescription* property, const Work& work)
+{
+    requireProperty(state, property);
+    if (!state.isDeleted() && !property->isReadOnly())
+        ifExisting(state, work);
+}
+
+Value valueWith(const Edits& edits, ObjectState& state, const NSPropertyDescription* property)
+{
+    requireProperty(state, property);
+    const RelationshipEnd* end = state.registry->catalog().ends.of(property);
+    Value value = property->asFetchedProperty() || (end && end->isToMany) ? Value(ObjectList()) : Value();
+    ifExisting(state, [&](ObjectGraph& graph) {
+        if (const auto* attribute = property->asAttribute())
+            value = graph.attribute(state, edits, attribute);
+        else if (const auto* fetched = property->asFetchedProperty())
+            value = graph.fetchedProperties().value(graph.object(state.key), fetched);
+        else if (end && end->isToMany)
+            value = graph.list(graph.members(state, edits, end));
+        else if (const auto target = graph.target(state, edits, end))
+            value = graph.object(*target);
+    });
+    return value;
+}
+
+/// Nothing for a value that is not made of objects, or that is several where one is needed.
+std::optional<ObjectList> membersIn(const Value& value, const RelationshipEnd* end)
+{
+    if (value.isNil())
+        return ObjectList();
+    if (!end->isToMany)
+        return value.getIf<ObjectRef>() ? std::optional(ObjectList{*value.getIf<ObjectRef>()}) : std::nullopt;
+    return value.getIf<ObjectList>() ? std::optional(*value.getIf<ObjectList>()) : std::nullopt;
+}
+
+std::optional<NSError> validate(const ObjectState& state, Validation purpose)
+{
+    ObjectGraph* graph = graphOf(state);
+    return graph ? combined(validationErrors(*graph, graph->object(state.key), purpose)) : std::nullopt;
+}
+
+} // namespace
+
+NSManagedObject::NSManagedObject(std::unique_ptr<ObjectState> state)
+    : _state(std::move(state))
+{}
+
+NSManagedObject::~NSManagedObject()
+{
+    _state->registry->forget(_state->key);
+}
+
+const NSEntityDescription* NSManagedObject::entity() const
+{
+    return _state->entity;
+}
+
+NSManagedObjectID NSManagedObject::objectID() const
+{
+    return _state->registry->objectID(_state->key);
+}
+
+ContextRef NSManagedObject::managedObjectContext() const
+{
+    const ObjectGraph* graph = graphOf(*_state);
+    return graph && _state->life != ObjectState::Life::Removed ? graph->context() : nullptr;
+}
+
+bool NSManagedObject::isInserted() const
+{
+    return _state->life == ObjectState::Life::Inserted;
+}
+
+bool NSManagedObject::isUpdated() const
+{
+    return _state->isUpdated;
+}
+
+bool NSManagedObject::isDeleted() const
+{
+    return _state->isDeleted();
+}
+
+Value NSManagedObject::value(const NSPropertyDescription* property) const
+{
+    return valueWith(_state->edits, *_state, property);
+}
+
+Value NSManagedObject::value(const QString& key) const
+{
+    return value(entity()->propertyNamed(key));
+}
+
+void NSManagedObject::setValue(const Value& value, const NSPropertyDescription* property)
+{
+    ifWritable(*_state, property, [&](ObjectGraph& graph) {
+        if (const auto* attribute = property->asAttribute()) {
+            graph.changes().willEdit(shared_from_this(), attribute);
+            _state->edits.values[attribute] = convertedFor(attribute, value);
+        } else if (const RelationshipEnd* end = graph.ends().of(property)) {
+            if (const auto members = membersIn(value, end))
+                replaceMembers(graph, shared_from_this(), end, *members);
+        }
+    });
+}
+
+void NSManagedObject::setValue(const Value& value, const QString& key)
+{
+    setValue(value, entity()->propertyNamed(key));
+}
+
+std::optional<int> NSManagedObject::count(const NSPropertyDescription* property) const
+{
+    requireProperty(*_state, property);
+    int count = 0;
+    const bool isKnown = !property->asAttribute() && ifExisting(*_state, [&](ObjectGraph& graph) {
+        if (const auto* fetched = property->asFetchedProperty())
+            count = graph.fetchedProperties().value(graph.object(_state->key), fetched).size();
+        else
+            count = graph.count(*_state, graph.ends().of(property));
+    });
+    return isKnown ? std::optional(count) : std::nullopt;
+}
+
+bool NSManagedObject::containsObject(const ObjectRef& member, const NSRelationshipDescription* relationship) const
+{
+    requireProperty(*_state, relationship);
+    bool contains = false;
+    ifExisting(*_state, [&](ObjectGraph& graph) {
+        contains = graph.owns(member) && member->entity()->isKindOf(relationship->destinationEntity())
+                   && graph.exists(stateOf(member))
+                   && graph.areLinked(*_state, graph.ends().of(relationship), stateOf(member));
+    });
+    return contains;
+}
+
+void NSManagedObject::addObject(const ObjectRef& member, const NSRelationshipDescription* relationship)
+{
+    ifWritable(*_state, relationship,
+               [&](ObjectGraph& graph) { link(graph, shared_from_this(), graph.ends().of(relationship), member); });
+}
+
+void NSManagedObject::removeObject(const ObjectRef& member, const NSRelationshipDescription* relationship)
+{
+    ifWritable(*_state, relationship,
+               [&](ObjectGraph& graph) { unlink(graph, shared_from_this(), graph.ends().of(relationship), member); });
+}
+
+ObjectList NSManagedObject::refetch(const NSFetchedPropertyDescription* property)
+{
+    requireProperty(*_state, property);
+    ObjectGraph* graph = graphOf(*_state);
+    if (!graph)
+        return {};
+    return withFailureLogged("Cannot fetch.", [&] {
+        graph->store().catchUp();
+        return graph->exists(*_state) ? graph->fetchedProperties().evaluate(shared_from_this(), property)
+                                      : ObjectList();
+    });
+}
+
+std::vector<const NSPropertyDescription*> NSManagedObject::changedProperties() const
+{
+    return _state->edits.changedProperties();
+}
+
+std::vector<const NSPropertyDescription*> NSManagedObject::changedPropertiesForCurrentEvent() const
+{
+    std::vector<const NSPropertyDescription*> properties;
+    for (const auto* event : {_state->announcedEvent.get(), _state->event.get()}) {
+        if (event)
+            properties.insert(properties.end(), event->properties.begin(), event->properties.end());
+    }
+    std::ranges::sort(properties, {}, &NSPropertyDescription::index);
+    properties.erase(std::unique(properties.begin(), properties.end()), properties.end());
+    return properties;
+}
+
+Value::Dictionary NSManagedObject::changedValues() const
+{
+    Value::Dictionary values;
+    for (const auto* property : changedProperties())
+        values[property->name()] = value(property);
+    return values;
+}
+
+Value::Dictionary NSManagedObject::changedValuesForCurrentEvent() const
+{
+    Value::Dictionary values;
+    const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
+    for (const auto* property : changedPropertiesForCurrentEvent())
+        values[property->name()] = valueWith(earliest->editsBefore, *_state, property);
+    return values;
+}
+
+std::optional<NSError> NSManagedObject::validateForInsert() const
+{
+    return validate(*_state, Validation::ForInsert);
+}
+
+std::optional<NSError> NSManagedObject::validateForUpdate() const
+{
+    return validate(*_state, Validation::ForUpdate);
+}
+
+std::optional<NSError> NSManagedObject::validateForDelete() const
+{
+    return validate(*_state, Validation::ForDelete);
+}
+
+} // namespace Persistence

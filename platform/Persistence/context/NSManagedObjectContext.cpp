@@ -1,0 +1,143 @@
+#include "NSManagedObjectContext.h"
+
+#include "Deletion.h"
+#include "EqualValues.h"
+#include "Fetching.h"
+#include "LoggedFailure.h"
+#include "NSPersistentStoreCoordinator.h"
+#include "Refreshing.h"
+#include "Saving.h"
+
+#include <Keel/Callback.h>
+#include <Keel/Fatal.h>
+
+namespace Persistence {
+
+NSManagedObjectContext::NSManagedObjectContext(std::shared_ptr<NSPersistentStoreCoordinator> coordinator)
+    : _graph(std::make_unique<ObjectGraph>(*this, std::move(coordinator)))
+{
+    _graph->changes().onAnnouncementDue = [this] {
+        Keel::later([weakContext = weak_from_this()] {
+            if (const ContextRef context = weakContext.lock())
+                context->processPendingChanges();
+        });
+    };
+}
+
+NSManagedObjectContext::~NSManagedObjectContext() = default;
+
+const std::shared_ptr<NSPersistentStoreCoordinator>& NSManagedObjectContext::persistentStoreCoordinator() const
+{
+    return _graph->coordinator();
+}
+
+const ModelRef& NSManagedObjectContext::managedObjectModel() const
+{
+    return persistentStoreCoordinator()->managedObjectModel();
+}
+
+ObjectList NSManagedObjectContext::fetch(const NSFetchRequest& request)
+{
+    return withFailureLogged("Cannot fetch.", [&] {
+        _graph->store().catchUp();
+        return fetchObjects(*_graph, request);
+    });
+}
+
+ObjectRef NSManagedObjectContext::object(const NSManagedObjectID& id)
+{
+    Keel::precondition(id.entity() && size_t(id.objectKey().entity) < managedObjectModel()->entities().size(),
+                       "the ID is not one of the context's model");
+    return _graph->object(id.objectKey());
+}
+
+ObjectRef NSManagedObjectContext::insertObject(const NSEntityDescription* entity)
+{
+    Keel::precondition(entity && entity->managedObjectModel() == managedObjectModel().get(),
+                       "the entity is not one of the context's model");
+    ObjectRef object = _graph->object(ObjectState::newTemporaryKey(entity));
+    _graph->changes().didInsert(object);
+    return object;
+}
+
+void NSManagedObjectContext::deleteObject(const ObjectRef& object)
+{
+    _graph->attempt([&] {
+        if (_graph->isEditable(object))
+            deleteWithRules(*_graph, object);
+    });
+}
+
+void NSManagedObjectContext::refresh(const ObjectRef& object, UnsavedChanges changes)
+{
+    if (!_graph->owns(object) || object->isDeleted())
+        return;
+    _graph->attempt([&] {
+        if (changes == UnsavedChanges::Discard && _graph->isEditable(object))
+            discardEdits(*_graph, object);
+        rereadRow(*_graph, stateOf(object));
+    });
+    _graph->changes().didRefresh(object);
+}
+
+bool NSManagedObjectContext::hasChanges() const
+{
+    return !insertedObjects().empty() || !updatedObjects().empty() || !deletedObjects().empty();
+}
+
+const ObjectSet& NSManagedObjectContext::insertedObjects() const
+{
+    return _graph->changes().inserted();
+}
+
+const ObjectSet& NSManagedObjectContext::updatedObjects() const
+{
+    return _graph->changes().updated();
+}
+
+const ObjectSet& NSManagedObjectContext::deletedObjects() const
+{
+    return _graph->changes().deleted();
+}
+
+std::unordered_map<ObjectRef, ObjectList>
+NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
+                                               const QStringList& keys)
+{
+    const auto terms = comparableTerms(*_graph, entity, keys);
+    if (!terms) {
+        throw NSError(NSCoreDataError,
+                      QString("Objects of %1 cannot be compared by “%2”.").arg(entity->name(), keys.join(", ")));
+    }
+    return findEqualValues(*_graph, objects, entity, *terms);
+}
+
+void NSManagedObjectContext::save()
+{
+    // A subscriber may let go of the context.
+    const ContextRef self = shared_from_this();
+    // Subscribers may answer a change with changes of their own, though not for ever.
+    constexpr int roundLimit = 100;
+    for (int round = 0; round < roundLimit && _graph->changes().announce(_didChangeObjects);)
+        ++round;
+    if (hasChanges())
+        _didSaveObjects.publish(withFailureLogged("Cannot save.", [&] { return saveChanges(*_graph); }));
+}
+
+void NSManagedObjectContext::processPendingChanges()
+{
+    const ContextRef self = shared_from_this();
+    _graph->changes().announce(_didChangeObjects);
+}
+
+const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didChangeObjects() const
+{
+    return _didChangeObjects;
+}
+
+const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didSaveObjects() const
+{
+    return _didSaveObjects;
+}
+
+} // namespace Persistence

@@ -1,0 +1,128 @@
+#include "ObjectGraph.h"
+
+#include "NSPersistentStoreCoordinator.h"
+
+#include <Logbook/Logger.h>
+
+namespace Persistence {
+
+namespace {
+
+bool hasStoredMembers(const ObjectState& object, const RelationshipEnd* end)
+{
+    return !object.key.isTemporary && !end->isTransient;
+}
+
+const MemberEdits* memberEdits(const Edits& edits, const RelationshipEnd* end)
+{
+    const auto found = edits.members.find(end);
+    return found != edits.members.end() ? &found->second : nullptr;
+}
+
+} // namespace
+
+ObjectGraph::ObjectGraph(NSManagedObjectContext& context, std::shared_ptr<NSPersistentStoreCoordinator> coordinator)
+    : _context(context)
+    , _coordinator(std::move(coordinator))
+    , _registry(std::make_shared<ObjectRegistry>(_coordinator->_catalog))
+    , _fetchedProperties(*this)
+{
+    _registry->setGraph(this);
+}
+
+ObjectGraph::~ObjectGraph()
+{
+    _registry->setGraph(nullptr);
+}
+
+SQLiteStore& ObjectGraph::store() const
+{
+    if (!_coordinator->_store)
+        throw NSError(NSCoreDataError, "No store is loaded.");
+    return *_coordinator->_store;
+}
+
+bool ObjectGraph::exists(ObjectState& object) const
+{
+    if (object.life != ObjectState::Life::Stored)
+        return object.life != ObjectState::Life::Removed;
+    if (object.key.isTemporary)
+        return false;
+    if (!object.isRowPinned && object.rowGeneration != store().generation()) {
+        object.row = store().rows().row(object.key);
+        object.rowGeneration = store().generation();
+    }
+    return object.row != nullptr;
+}
+
+bool ObjectGraph::isEditable(const ObjectRef& object) const
+{
+    return owns(object) && !object->isDeleted() && exists(stateOf(object));
+}
+
+Value ObjectGraph::attribute(const ObjectState& object, const Edits& edits,
+                             const NSAttributeDescription* attribute) const
+{
+    if (const auto edited = edits.values.find(attribute); edited != edits.values.end())
+        return edited->second;
+    if (!object.row || attribute->isTransient())
+        return attribute->defaultValue();
+    const auto& stored = object.row->values[attribute->index()];
+    return stored ? *stored : store().rows().largeValue(object.key, attribute);
+}
+
+std::optional<ObjectKey> ObjectGraph::target(const ObjectState& object, const Edits& edits,
+                                             const RelationshipEnd* end) const
+{
+    if (const auto edited = edits.targets.find(end); edited != edits.targets.end())
+        return edited->second;
+    return object.row ? object.row->target(end) : std::nullopt;
+}
+
+std::vector<ObjectKey> ObjectGraph::members(const ObjectState& object, const Edits& edits,
+                                            const RelationshipEnd* end) const
+{
+    std::vector<ObjectKey> keys;
+    if (!end->isToMany) {
+        if (const auto key = target(object, edits, end))
+            keys.push_back(*key);
+        return keys;
+    }
+    if (hasStoredMembers(object, end))
+        keys = store().members().members(object.key, end);
+    const MemberEdits* edited = memberEdits(edits, end);
+    return edited ? edited->appliedTo(std::move(keys), end) : std::move(keys);
+}
+
+int ObjectGraph::count(const ObjectState& object, const RelationshipEnd* end) const
+{
+    if (!end->isToMany)
+        return target(object, object.edits, end) ? 1 : 0;
+    const int stored = hasStoredMembers(object, end) ? store().members().count(object.key, end) : 0;
+    const MemberEdits* edited = memberEdits(object.edits, end);
+    return std::max(0, stored + (edited ? edited->growth() : 0));
+}
+
+bool ObjectGraph::areLinked(const ObjectState& owner, const RelationshipEnd* end, const ObjectState& member) const
+{
+    if (!end->isToMany)
+        return target(owner, owner.edits, end) == member.key;
+    if (!end->inverse->isToMany)
+        return target(member, member.edits, end->inverse) == owner.key;
+
+    const MemberEdits* edited = memberEdits(owner.edits, end);
+    if (edited && (edited->isAdded(member.key) || edited->removed().contains(member.key)))
+        return edited->isAdded(member.key);
+    return hasStoredMembers(owner, end) && !member.key.isTemporary
+           && store().members().contains(owner.key, end, member.key);
+}
+
+void ObjectGraph::report(const NSError& error)
+{
+    if (_reportedFailures.contains(error.message()))
+        return;
+    _reportedFailures.insert(error.message());
+    Logbook::logbook().write("Cannot read from the store. " + error.message());
+}
+
+} // namespace Persistence

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ChangeTracker.h"
+#include "FetchedProperties.h"
+#include "ObjectState.h"
+
+#include <Persistence/store/SQLiteStore.h>
+
+namespace Persistence {
+
+/// The inside of a context: the objects as they are now, which is the store with the edits laid over it.
+/// Whatever has to read from the store throws an NSError when it cannot.
+class ObjectGraph {
+public:
+    ObjectGraph(NSManagedObjectContext& context, std::shared_ptr<NSPersistentStoreCoordinator> coordinator);
+    ObjectGraph(const ObjectGraph&) = delete;
+    ObjectGraph& operator=(const ObjectGraph&) = delete;
+    ~ObjectGraph();
+
+    ContextRef context() const { return _context.weak_from_this().lock(); }
+    const std::shared_ptr<NSPersistentStoreCoordinator>& coordinator() const { return _coordinator; }
+    SQLiteStore& store() const;
+    ObjectRegistry& registry() const { return *_registry; }
+    const RelationshipEnds& ends() const { return _registry->catalog().ends; }
+    ChangeTracker& changes() { return _changes; }
+    FetchedProperties& fetchedProperties() { return _fetchedProperties; }
+
+    ObjectRef object(const ObjectKey& key) const { return _registry->object(key); }
+    ObjectList list(std::vector<ObjectKey> keys) const { return {_registry, std::move(keys)}; }
+    bool owns(const ObjectRef& object) const { return object && stateOf(object).registry == _registry; }
+
+    /// Reads the row if need be. False for an object whose row is gone.
+    bool exists(ObjectState& object) const;
+    /// Whether the object is one of this graph's that exists and is not deleted.
+    bool isEditable(const ObjectRef& object) const;
+
+    // The following are for objects that exist. The edits are the object's own, or earlier ones.
+
+    Value attribute(const ObjectState& object, const Edits& edits, const NSAttributeDescription* attribute) const;
+    std::optional<ObjectKey> target(const ObjectState& object, const Edits& edits, const RelationshipEnd* end) const;
+    /// A to-one end has one member or none.
+    std::vector<ObjectKey> members(const ObjectState& object, const Edits& edits, const RelationshipEnd* end) const;
+    int count(const ObjectState& object, const RelationshipEnd* end) const;
+    bool areLinked(const ObjectState& owner, const RelationshipEnd* end, const ObjectState& member) const;
+
+    /// Runs work whose caller cannot be thrown at. A failure is logged, but not again and again.
+    template <typename Work>
+    bool attempt(Work&& work)
+    {
+        try {
+            std::forward<Work>(work)();
+            return true;
+        } catch (const NSError& error) {
+            report(error);
+            return false;
+        }
+    }
+
+private:
+    void report(const NSError& error);
+
+    NSManagedObjectContext& _context;
+    std::shared_ptr<NSPersistentStoreCoordinator> _coordinator;
+    std::shared_ptr<ObjectRegistry> _registry;
+    ChangeTracker _changes;
+    FetchedProperties _fetchedProperties;
+    QSet<QString> _reportedFailures;
+};
+
+} // namespace Persistence

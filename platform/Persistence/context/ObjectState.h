@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Edits.h"
+#include "NSManagedObject.h"
+#include "ObjectRegistry.h"
+
+#include <Persistence/store/Row.h>
+
+namespace Persistence {
+
+/// The inside of a managed object, for the context to work on.
+struct ObjectState {
+    enum class Life {
+        Stored,
+        Inserted,
+        Deleted,
+        /// Deleted, and saved so.
+        Removed,
+    };
+
+    /// The changes between two announcements.
+    struct Event {
+        std::vector<const NSPropertyDescription*> properties;
+        Edits editsBefore;
+    };
+
+    ObjectState(std::shared_ptr<ObjectRegistry> objectRegistry, const ObjectKey& objectKey);
+
+    /// Unique within the process.
+    static ObjectKey newTemporaryKey(const NSEntityDescription* entity);
+
+    bool isDeleted() const { return life == Life::Deleted || life == Life::Removed; }
+
+    std::shared_ptr<ObjectRegistry> registry;
+    ObjectKey key;
+    const NSEntityDescription* entity;
+    Life life = Life::Stored;
+    bool isUpdated = false;
+
+    RowRef row;
+    /// The store's generation when the row was read.
+    quint64 rowGeneration = 0;
+    /// A changed object keeps the row that it was changed from, so that a save can tell whether that still holds.
+    bool isRowPinned = false;
+
+    Edits edits;
+    std::unique_ptr<Event> event;
+    /// The event that subscribers are being told about.
+    std::unique_ptr<Event> announcedEvent;
+};
+
+inline ObjectState& stateOf(const NSManagedObject& object)
+{
+    return *object._state;
+}
+
+inline ObjectState& stateOf(const ObjectRef& object)
+{
+    return stateOf(*object);
+}
+
+inline const ObjectKey& keyOf(const ObjectRef& object)
+{
+    return stateOf(object).key;
+}
+
+} // namespace Persistence

@@ -1,0 +1,112 @@
+#include "Saving.h"
+
+#include "EqualValues.h"
+#include "Validation.h"
+
+namespace Persistence {
+
+namespace {
+
+QString nameOf(const ObjectRef& object)
+{
+    return describe(keyOf(object), *object->entity()->managedObjectModel());
+}
+
+/// The same error, with a message that says which object it is about.
+NSError namingItsObject(const NSError& error)
+{
+    NSError named(error.code, nameOf(error.validationObject) + ": " + error.message());
+    named.validationObject = error.validationObject;
+    named.validationKey = error.validationKey;
+    named.validationPredicate = error.validationPredicate;
+    return named;
+}
+
+void requireValidObjects(ObjectGraph& graph)
+{
+    const ChangeTracker& changes = graph.changes();
+    std::vector<NSError> errors;
+    for (const auto& [objects, purpose] :
+         {std::pair(&changes.inserted(), Validation::ForInsert), std::pair(&changes.updated(), Validation::ForUpdate),
+          std::pair(&changes.deleted(), Validation::ForDelete)}) {
+        for (const ObjectRef& object : *objects)
+            std::ranges::transform(validationErrors(graph, object, purpose), std::back_inserter(errors),
+                                   namingItsObject);
+    }
+    std::ranges::stable_sort(errors, {}, [](const NSError& error) { return keyOf(error.validationObject); });
+    if (const auto error = combined(std::move(errors)))
+        throw NSError(*error);
+}
+
+/// Whether the save gives the object new values for the terms. As in an index, nil collides with nothing.
+bool claimsValues(const ObjectRef& object, const std::vector<SortTerm>& terms)
+{
+    if (object->isDeleted())
+        return false;
+    const auto changed = object->changedProperties();
+    const auto isChanged = [&](const SortTerm& term) { return std::ranges::count(changed, term.property) > 0; };
+    return (object->isInserted() || std::ranges::any_of(terms, isChanged))
+           && std::ranges::none_of(terms, [&](const SortTerm& term) { return object->value(term.property).isNil(); });
+}
+
+/// A store may lack the index that would enforce a constraint, and an index does not say who has the value.
+void requireUniqueValues(ObjectGraph& graph, const NSEntityDescription* entity, const QStringList& keys)
+{
+    const auto terms = comparableTerms(graph, entity, keys);
+    if (!terms)
+        return;
+    auto claimants = graph.changes().changedObjects(entity);
+    std::erase_if(claimants, [&](const ObjectRef& object) { return !claimsValues(object, *terms); });
+    const auto collisions = findEqualValues(graph, claimants, entity, *terms);
+    if (collisions.empty())
+        return;
+
+    const auto& [object, others] =
+        *std::ranges::min_element(collisions, {}, [](const auto& entry) { return keyOf(entry.first); });
+    NSError error(NSManagedObjectConstraintMergeError,
+                  QString("%1: “%2” must be unique, but %3 has the same.")
+                      .arg(nameOf(object), keys.join("” with “"), nameOf(others.at(0))));
+    error.validationObject = object;
+    throw NSError(error);
+}
+
+std::vector<RowChange> rowChanges(const ObjectSet& objects)
+{
+    std::vector<RowChange> changes;
+    changes.reserve(objects.size());
+    for (const ObjectRef& object : objects) {
+        const ObjectState& state = stateOf(object);
+        changes.push_back({state.key, state.row ? state.row->version : 0, &state.edits});
+    }
+    std::ranges::sort(changes, {}, &RowChange::key);
+    return changes;
+}
+
+} // namespace
+
+ContextNotification saveChanges(ObjectGraph& graph)
+{
+    ChangeTracker& changes = graph.changes();
+    graph.store().catchUp();
+    requireValidObjects(graph);
+    for (const auto* entity : graph.registry().catalog().model->entities()) {
+        for (const QStringList& keys : entity->uniquenessConstraints())
+            requireUniqueValues(graph, entity, keys);
+    }
+
+    SaveRequest request{rowChanges(changes.inserted()), rowChanges(changes.edited()), rowChanges(changes.deleted())};
+    std::erase_if(request.deleted, [](const RowChange& change) { return change.key.isTemporary; });
+    const SaveResult result = graph.store().save(request);
+
+    ContextNotification saved{changes.inserted(), changes.updated(), changes.deleted()};
+    for (const auto& [temporary, permanent] : result.permanentKeys)
+        graph.registry().assignPermanentKey(temporary, permanent);
+    changes.didSave();
+    for (const ObjectKey& key : result.rederived) {
+        if (ObjectRef object = graph.object(key); !object->isDeleted())
+            saved.refreshedObjects.insert(std::move(object));
+    }
+    return saved;
+}
+
+} // namespace Persistence

@@ -1,0 +1,86 @@
+#include "Database.h"
+
+#include "SqlFunctions.h"
+
+#include <sqlite3.h>
+
+namespace Persistence {
+
+namespace {
+
+constexpr size_t keptStatementLimit = 512;
+
+} // namespace
+
+Database::Database(const QString& uri, Access access)
+    : _connection(nullptr, sqlite3_close_v2)
+{
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI
+                      | SQLITE_OPEN_NOMUTEX;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(uri.toUtf8().constData(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    if (result != SQLITE_OK)
+        throw SQLiteError(connection);
+
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    // Otherwise the quoted name of a missing column would be taken for a text.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    setBusyTimeout(defaultBusyTimeout);
+    registerTextMatching(*this);
+    execute("PRAGMA cell_size_check = ON");
+}
+
+Statement Database::prepare(const QString& sql)
+{
+    if (const auto kept = _statements.find(sql); kept != _statements.end())
+        return Statement(kept->second);
+
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle(), sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        throw SQLiteError(handle());
+    if (_statements.size() >= keptStatementLimit)
+        _statements.clear();
+    return Statement(_statements[sql] = {statement, sqlite3_finalize});
+}
+
+int Database::execute(const QString& sql, const std::vector<SqlValue>& values)
+{
+    return prepare(sql).with(values).run();
+}
+
+void Database::setBusyTimeout(std::chrono::milliseconds timeout)
+{
+    sqlite3_busy_timeout(handle(), int(timeout.count()));
+}
+
+bool Database::isInWalMode() const
+{
+    constexpr int readVersionOffset = 19;
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    char readVersion = 0;
+    return file && file->pMethods && file->pMethods->xRead(file, &readVersion, 1, readVersionOffset) == SQLITE_OK
+           && readVersion == 2;
+}
+
+Transaction::Transaction(Database& database, Kind kind)
+    : _database(database)
+{
+    database.execute(kind == Kind::Read ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction()
+{
+    if (!sqlite3_get_autocommit(_database.handle()))
+        sqlite3_exec(_database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    _database.execute(QStringLiteral("COMMIT"));
+}
+
+} // namespace Persistence

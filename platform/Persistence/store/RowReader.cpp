@@ -1,0 +1,164 @@
+#include "RowReader.h"
+
+#include "ColumnCoding.h"
+
+namespace Persistence {
+
+namespace {
+
+constexpr size_t rowBudget = 4 << 20;
+constexpr size_t largeValueBudget = 16 << 20;
+constexpr size_t entryCost = 128;
+constexpr int largeValueSize = 1024;
+
+/// Gives a number in place of bytes that are left for later. SQLite knows their length without reading them.
+QString smallBytes(const QString& column)
+{
+    return QString("CASE WHEN typeof(%1) <> 'blob' THEN NULL WHEN length(%1) > %2 THEN 0 ELSE %1 END")
+        .arg(column, QString::number(largeValueSize));
+}
+
+std::optional<Value> decodeUnlessLarge(const Statement& row, int column, const NSAttributeDescription* attribute)
+{
+    if (holdsBytes(attribute) && row.storageClass(column) == Statement::StorageClass::Integer)
+        return std::nullopt;
+    Value value = decodeColumn(row, column, attribute);
+    if (value.isNil() || !hasStorageMarker(attribute))
+        return value;
+    const QByteArray& marked = *value.getIf<QByteArray>();
+    return marked.startsWith(ExternalData::inlineMarker) ? std::optional<Value>(marked.mid(1)) : std::nullopt;
+}
+
+size_t payloadCost(const Value& value)
+{
+    if (const auto* text = value.getIf<QString>())
+        return text->size() * sizeof(QChar);
+    const auto* data = value.getIf<QByteArray>();
+    return data ? data->size() : 0;
+}
+
+} // namespace
+
+QString targetEntityNumber(const StoreLayout& layout, const RelationshipEnd* end)
+{
+    return QString("(SELECT d.Z_ENT FROM %1 d WHERE d.Z_PK = t.%2)")
+        .arg(layout.table(end->destination), layout.link(end).target);
+}
+
+std::optional<ObjectKey> readObjectKey(const StoreLayout& layout, const Statement& row, int column,
+                                       const NSEntityDescription* entity)
+{
+    if (row.storageClass(column + 1) != Statement::StorageClass::Integer)
+        return std::nullopt;
+    const NSEntityDescription* actual = layout.entityNumbered(row.integer(column + 1), entity);
+    return actual ? std::optional(ObjectKey{row.integer(column), actual->index()}) : std::nullopt;
+}
+
+RowReader::RowReader(StoreFile& file, const StoreLayout& layout)
+    : _file(file)
+    , _layout(layout)
+    , _externalData(file.path())
+    , _rows(rowBudget)
+    , _largeValues(largeValueBudget)
+{}
+
+RowRef RowReader::row(const ObjectKey& key)
+{
+    if (const RowRef* cached = _rows.find(key))
+        return *cached;
+    prefetch({&key, 1});
+    return *_rows.find(key);
+}
+
+void RowReader::prefetch(std::span<const ObjectKey> keys)
+{
+    _file.read([&](Database& database) {
+        size_t total = 0;
+        for (const ObjectKey& key : keys) {
+            if (isCached(key))
+                continue;
+            const RowRef row = key.isTemporary ? nullptr : read(database, key);
+            const size_t cost = entryCost + (row ? row->cost : 0);
+            _rows.insert(key, row, cost);
+            if ((total += cost) > rowBudget / 2)
+                break;
+        }
+    });
+}
+
+Value RowReader::largeValue(const ObjectKey& key, const NSAttributeDescription* attribute)
+{
+    if (const Value* cached = _largeValues.find({key, attribute}))
+        return *cached;
+
+    Value value;
+    _file.read([&](Database& database) {
+        Statement row = database.prepare(QString("SELECT %1 FROM %2 WHERE Z_PK = ?")
+                                             .arg(_layout.column(attribute), _layout.table(attribute->entity())));
+        if (row.with({key.key}).step())
+            value = decodeColumn(row, 0, attribute);
+    });
+    if (!value.isNil() && hasStorageMarker(attribute))
+        value = _externalData.resolve(*value.getIf<QByteArray>());
+
+    if (const size_t cost = entryCost + payloadCost(value); cost <= largeValueBudget)
+        _largeValues.insert({key, attribute}, value, cost);
+    return value;
+}
+
+void RowReader::clearCache()
+{
+    _rows.clear();
+    _largeValues.clear();
+}
+
+const RowReader::Query& RowReader::queryFor(const NSEntityDescription* entity)
+{
+    Query& query = _queries[entity];
+    if (!query.sql.isEmpty())
+        return query;
+
+    QStringList columns{rowVersion};
+    for (const auto& [name, attribute] : entity->attributesByName()) {
+        if (const QString column = _layout.column(attribute); !column.isEmpty()) {
+            query.attributes.push_back(attribute);
+            columns << (holdsBytes(attribute) ? smallBytes(column) : column);
+        }
+    }
+    for (const auto* end : _layout.ends().of(entity)) {
+        if (!end->isToMany && !end->isTransient) {
+            query.ends.push_back(end);
+            columns << _layout.link(end).target << targetEntityNumber(_layout, end);
+        }
+    }
+    query.sql =
+        QString("SELECT %1 FROM %2 t WHERE Z_PK = ? AND +Z_ENT = ?").arg(columns.join(", "), _layout.table(entity));
+    return query;
+}
+
+RowRef RowReader::read(Database& database, const ObjectKey& key)
+{
+    const NSEntityDescription* entity = _layout.entityAt(key.entity);
+    const Query& query = queryFor(entity);
+    Statement statement = database.prepare(query.sql);
+    if (!statement.with({key.key, _layout.number(entity)}).step())
+        return nullptr;
+
+    auto row = std::make_shared<Row>();
+    int column = 0;
+    row->version = statement.integer(column++);
+    row->values.resize(entity->properties().size(), Value());
+    row->cost = row->values.size() * sizeof(row->values[0]);
+    for (const auto* attribute : query.attributes) {
+        const auto& value = row->values[attribute->index()] = decodeUnlessLarge(statement, column++, attribute);
+        row->cost += value ? payloadCost(*value) : 0;
+    }
+    for (const auto* end : query.ends) {
+        if (const auto target = readObjectKey(_layout, statement, column, end->destination))
+            row->targets.emplace_back(end, *target);
+        column += 2;
+    }
+    return row;
+}
+
+} // namespace Persistence

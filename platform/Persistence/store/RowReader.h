@@ -1,0 +1,57 @@
+#pragma once
+
+#include "BoundedCache.h"
+#include "ExternalData.h"
+#include "Row.h"
+#include "StoreFile.h"
+#include "StoreLayout.h"
+
+#include <span>
+
+namespace Persistence {
+
+/// Reads the rows of objects, and keeps the latest few megabytes of them. Reading throws an NSError.
+class RowReader {
+public:
+    RowReader(StoreFile& file, const StoreLayout& layout);
+
+    /// Null when the store has no such object.
+    RowRef row(const ObjectKey& key);
+    bool isCached(const ObjectKey& key) const { return _rows.find(key); }
+    /// Reads those of the rows that are not cached in one go. It stops early when they are large.
+    void prefetch(std::span<const ObjectKey> keys);
+    /// A value that the object's row leaves out.
+    Value largeValue(const ObjectKey& key, const NSAttributeDescription* attribute);
+
+    void clearCache();
+
+private:
+    /// Selects the version, then each attribute, then the key and the entity number of each target.
+    struct Query {
+        QString sql;
+        std::vector<const NSAttributeDescription*> attributes;
+        std::vector<const RelationshipEnd*> ends;
+    };
+
+    const Query& queryFor(const NSEntityDescription* entity);
+    RowRef read(Database& database, const ObjectKey& key);
+
+    StoreFile& _file;
+    const StoreLayout& _layout;
+    ExternalData _externalData;
+    std::unordered_map<const NSEntityDescription*, Query> _queries;
+    BoundedCache<ObjectKey, RowRef> _rows;
+    BoundedCache<ObjectPart<NSAttributeDescription>, Value, ObjectPartHash> _largeValues;
+};
+
+/// The version of a row as an SQL expression, whatever its column holds.
+inline const QString rowVersion = QStringLiteral("ifnull(CAST(Z_OPT AS INTEGER), 0)");
+
+/// An SQL expression for the entity number of what a to-one end of the row `t` leads to; NULL for a dangling key.
+QString targetEntityNumber(const StoreLayout& layout, const RelationshipEnd* end);
+
+/// The object whose primary key is in the column and whose entity number is in the next, if it is of the entity.
+std::optional<ObjectKey> readObjectKey(const StoreLayout& layout, const Statement& row, int column,
+                                       const NSEntityDescription* entity);
+
+} // namespace Persistence

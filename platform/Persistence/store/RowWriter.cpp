@@ -1,0 +1,166 @@
+#include "RowWriter.h"
+
+#include "ColumnCoding.h"
+#include "RowReader.h"
+
+#include <sqlite3.h>
+
+namespace Persistence {
+
+qint64 primaryKeyOf(const ObjectKey& key, const PermanentKeys& permanentKeys)
+{
+    if (!key.isTemporary)
+        return key.key;
+    const auto found = permanentKeys.find(key);
+    if (found == permanentKeys.end())
+        throw NSError(NSPersistentStoreSaveError, "A relationship leads to an object that no longer exists.");
+    return found->second.key;
+}
+
+void RowWriter::Assignments::add(const QString& column, SqlValue value)
+{
+    if (column.isEmpty())
+        return;
+    columns << column;
+    values.push_back(std::move(value));
+}
+
+RowWriter::RowWriter(Database& database, const StoreLayout& layout, const PermanentKeys& permanentKeys)
+    : _database(database)
+    , _layout(layout)
+    , _permanentKeys(permanentKeys)
+{
+    for (const auto* entity : layout.model().entities()) {
+        for (const QStringList& names : entity->uniquenessConstraints()) {
+            for (const QString& name : names)
+                _uniqueProperties.insert(entity->propertyNamed(name));
+        }
+    }
+}
+
+void RowWriter::requireUnchanged(const RowChange& change, Absence absence)
+{
+    const auto version = storedVersion(change.key);
+    if (version && *version != change.version)
+        throw refusal(NSManagedObjectMergeError, change.key, "Another program has changed it since it was read.");
+    if (!version && absence == Absence::Conflict)
+        requireExisting(change.key);
+}
+
+void RowWriter::requireExisting(const ObjectKey& key)
+{
+    if (!storedVersion(key))
+        throw refusal(NSManagedObjectMergeError, key, "Another program has deleted it since it was read.");
+}
+
+void RowWriter::insert(const RowChange& change)
+{
+    const NSEntityDescription* entity = _layout.entityAt(change.key.entity);
+    Assignments assignments{{"Z_PK", "Z_ENT", "Z_OPT"},
+                            {primaryKeyOf(change.key, _permanentKeys), _layout.number(entity), qint64(1)}};
+    for (const auto& [name, attribute] : entity->attributesByName()) {
+        if (!attribute->isTransient() && !columnTypeOf(attribute)) {
+            throw refusal(NSPersistentStoreSaveError, change.key,
+                          QString("It cannot be inserted, because “%1” has a composite or unknown type.").arg(name));
+        }
+        const auto edited = change.edits->values.find(attribute);
+        assignAttribute(assignments, attribute,
+                        edited != change.edits->values.end() ? edited->second : attribute->defaultValue());
+    }
+    assignTargets(assignments, *change.edits);
+
+    const QString parameters = QString(", ?").repeated(assignments.columns.size()).mid(2);
+    // OR ABORT overrides a table's own ON CONFLICT REPLACE, which would delete another object.
+    changeRow(change.key,
+              QStringLiteral("INSERT OR ABORT INTO %1 (%2) VALUES (%3)")
+                  .arg(_layout.table(entity), assignments.columns.join(", "), parameters),
+              assignments.values);
+}
+
+void RowWriter::update(const RowChange& change)
+{
+    Assignments assignments;
+    assignments.add(QStringLiteral("Z_OPT"), std::min(change.version, std::numeric_limits<qint64>::max() - 1) + 1);
+    for (const auto& [attribute, value] : change.edits->values)
+        assignAttribute(assignments, attribute, value);
+    assignTargets(assignments, *change.edits);
+    updateColumns(change.key, std::move(assignments));
+}
+
+void RowWriter::remove(const ObjectKey& key)
+{
+    if (storedVersion(key))
+        changeRow(key, "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?", {key.key});
+}
+
+void RowWriter::releaseUniqueValues(const RowChange& change)
+{
+    Assignments assignments;
+    for (const auto& [attribute, value] : change.edits->values) {
+        if (_uniqueProperties.contains(attribute))
+            assignments.add(_layout.column(attribute), {});
+    }
+    for (const auto& [end, target] : change.edits->targets) {
+        if (_uniqueProperties.contains(end->relationship))
+            assignments.add(_layout.column(end->relationship), {});
+    }
+    if (!assignments.columns.isEmpty())
+        updateColumns(change.key, std::move(assignments));
+}
+
+std::optional<qint64> RowWriter::storedVersion(const ObjectKey& key)
+{
+    const NSEntityDescription* entity = _layout.entityAt(key.entity);
+    QString& query = _versionQueries[key.entity];
+    if (query.isEmpty())
+        query = QString("SELECT %1 FROM %2 WHERE Z_PK = ? AND +Z_ENT = ?").arg(rowVersion, _layout.table(entity));
+    Statement row = _database.prepare(query);
+    return row.with({key.key, _layout.number(entity)}).step() ? std::optional(row.integer(0)) : std::nullopt;
+}
+
+void RowWriter::assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute,
+                                const Value& value) const
+{
+    if (!attribute->isDerived())
+        assignments.add(_layout.column(attribute), encodeColumn(value, attribute));
+}
+
+void RowWriter::assignTargets(Assignments& assignments, const Edits& edits) const
+{
+    for (const auto& [end, target] : edits.targets) {
+        if (end->isTransient)
+            continue;
+        const Link& link = _layout.link(end);
+        assignments.add(link.target, target ? primaryKeyOf(*target, _permanentKeys) : SqlValue());
+        assignments.add(link.companion, target ? _layout.number(_layout.entityAt(target->entity)) : SqlValue());
+        if (!target && end->inverse->isOrdered)
+            assignments.add(_layout.link(end->inverse).order, {});
+    }
+}
+
+void RowWriter::updateColumns(const ObjectKey& key, Assignments assignments)
+{
+    assignments.values.emplace_back(key.key);
+    changeRow(key,
+              QStringLiteral("UPDATE OR ABORT %1 SET %2 = ? WHERE Z_PK = ?")
+                  .arg(_layout.table(_layout.entityAt(key.entity)), assignments.columns.join(u" = ?, ")),
+              assignments.values);
+}
+
+void RowWriter::changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values)
+{
+    try {
+        if (_database.execute(sql, values) != 1)
+            throw refusal(NSPersistentStoreSaveError, key, "The store did not take the change.");
+    } catch (const SQLiteError& error) {
+        const bool isDuplicate = error.extendedCode == SQLITE_CONSTRAINT_UNIQUE;
+        throw refusal(isDuplicate ? NSManagedObjectConstraintMergeError : error.code, key, error.message());
+    }
+}
+
+NSError RowWriter::refusal(int code, const ObjectKey& key, const QString& reason) const
+{
+    return {code, describe(key, _layout.model()) + ": " + reason};
+}
+
+} // namespace Persistence

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Database.h"
+#include "SaveRequest.h"
+#include "StoreLayout.h"
+
+namespace Persistence {
+
+/// Writes the rows of entity tables during a save. Everything here throws an NSError that names the object.
+class RowWriter {
+public:
+    RowWriter(Database& database, const StoreLayout& layout, const PermanentKeys& permanentKeys);
+
+    enum class Absence { Allowed, Conflict };
+    /// Throws if another program has changed the row since it was read.
+    void requireUnchanged(const RowChange& change, Absence absence);
+    /// Throws if another program has deleted the row.
+    void requireExisting(const ObjectKey& key);
+
+    void insert(const RowChange& change);
+    void update(const RowChange& change);
+    void remove(const ObjectKey& key);
+    /// Empties those changed columns that are under a uniqueness constraint, so that objects can trade values.
+    void releaseUniqueValues(const RowChange& change);
+
+private:
+    struct Assignments {
+        QStringList columns;
+        std::vector<SqlValue> values;
+
+        void add(const QString& column, SqlValue value);
+    };
+
+    std::optional<qint64> storedVersion(const ObjectKey& key);
+    void assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute, const Value& value) const;
+    void assignTargets(Assignments& assignments, const Edits& edits) const;
+    void updateColumns(const ObjectKey& key, Assignments assignments);
+    void changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values);
+    NSError refusal(int code, const ObjectKey& key, const QString& reason) const;
+
+    Database& _database;
+    const StoreLayout& _layout;
+    const PermanentKeys& _permanentKeys;
+    std::unordered_map<int, QString> _versionQueries;
+    std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
+};
+
+/// The primary key that the object has once it is saved.
+qint64 primaryKeyOf(const ObjectKey& key, const PermanentKeys& permanentKeys);
+
+} // namespace Persistence

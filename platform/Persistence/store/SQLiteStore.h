@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MemberReader.h"
+#include "RowReader.h"
+#include "SaveRequest.h"
+#include "TableScanner.h"
+
+#include <Persistence/model/StoreMetadata.h>
+
+namespace Persistence {
+
+/// An open store. Everything here throws an NSError.
+class SQLiteStore {
+public:
+    static StoreMetadata metadataOf(const QUrl& url);
+
+    /// Sets an empty file up as a new store. Refuses a store that was not written for the model.
+    SQLiteStore(const QUrl& url, const NSManagedObjectModel& model, const RelationshipEnds& ends);
+
+    const QString& uuid() const { return _metadata.uuid; }
+    const StoreLayout& layout() const { return *_layout; }
+    RowReader& rows() { return _rows; }
+    MemberReader& members() { return _members; }
+    TableScanner& scanner() { return _scanner; }
+
+    /// All or nothing, in one transaction.
+    SaveResult save(const SaveRequest& request);
+
+    /// Clears the caches if anybody has saved since the last call.
+    void catchUp();
+    void clearCaches();
+    /// Grows whenever the caches are cleared: a row of an earlier generation may be out of date.
+    quint64 generation() const { return _generation; }
+
+private:
+    std::unique_ptr<StoreLayout> open(const NSManagedObjectModel& model, const RelationshipEnds& ends);
+
+    StoreFile _file;
+    StoreMetadata _metadata;
+    qint64 _dataVersion = 0;
+    std::unique_ptr<StoreLayout> _layout;
+    RowReader _rows;
+    MemberReader _members;
+    TableScanner _scanner;
+    quint64 _generation = 1;
+};
+
+} // namespace Persistence

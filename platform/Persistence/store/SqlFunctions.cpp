@@ -1,0 +1,97 @@
+#include "SqlFunctions.h"
+
+#include <Keel/Date.h>
+#include <Persistence/predicate/TextMatcher.h>
+
+#include <sqlite3.h>
+
+namespace Persistence {
+
+namespace {
+
+constexpr int instructionsPerProgressCall = 100'000;
+/// A few seconds' worth, and far more than any statement of a save needs.
+constexpr int progressLimit = 1000;
+
+constexpr const char* reportingFunctions[] = {
+    "NSCoreDataDATriggerUpdatedAffectedObjectValue",
+    "NSCoreDataDATriggerInsertUpdatedAffectedObjectValue",
+    "NSCoreDataTriggerUpdateAffectedObjectValue",
+};
+
+using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+void setFunction(Database& database, const char* name, int argumentCount, int flags, Function function,
+                 void* data = nullptr)
+{
+    sqlite3_create_function(database.handle(), name, argumentCount, SQLITE_UTF8 | flags, data, function, nullptr,
+                            nullptr);
+}
+
+void textMatches(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* matcher = static_cast<TextMatcher*>(sqlite3_value_pointer(arguments[0], Statement::matcherType));
+    if (!matcher || sqlite3_value_type(arguments[1]) != SQLITE_TEXT)
+        return sqlite3_result_int(context, 0);
+
+    // As a blob, because asking for a text would copy it to add a terminator.
+    const auto* text = static_cast<const char*>(sqlite3_value_blob(arguments[1]));
+    try {
+        sqlite3_result_int(context,
+                           matcher->matchesUtf8(text ? std::string_view(text, sqlite3_value_bytes(arguments[1])) : ""));
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+void reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    static_cast<TriggerSupport::AffectedRows*>(sqlite3_user_data(context))
+        ->emplace(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]));
+}
+
+void currentDate(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_double(context, Keel::Date::now().timeIntervalSinceReferenceDate);
+}
+
+int restartProgress(unsigned, void* progress, void*, void* sql)
+{
+    // The steps of a trigger are traced too, as comments.
+    if (!std::string_view(static_cast<const char*>(sql)).starts_with("--"))
+        *static_cast<int*>(progress) = 0;
+    return 0;
+}
+
+int isOverProgressLimit(void* progress)
+{
+    return ++*static_cast<int*>(progress) > progressLimit;
+}
+
+} // namespace
+
+void registerTextMatching(Database& database)
+{
+    setFunction(database, "text_matches", 2, SQLITE_DIRECTONLY, textMatches);
+}
+
+TriggerSupport::TriggerSupport(Database& database)
+    : _database(database)
+{
+    for (const char* name : reportingFunctions)
+        setFunction(database, name, 5, SQLITE_INNOCUOUS, reportAffectedRow, &_affectedRows);
+    setFunction(database, "NSCoreDataNow", 0, SQLITE_INNOCUOUS, currentDate);
+    sqlite3_trace_v2(database.handle(), SQLITE_TRACE_STMT, restartProgress, &_progressOfStatement);
+    sqlite3_progress_handler(database.handle(), instructionsPerProgressCall, isOverProgressLimit,
+                             &_progressOfStatement);
+}
+
+TriggerSupport::~TriggerSupport()
+{
+    sqlite3_progress_handler(_database.handle(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(_database.handle(), 0, nullptr, nullptr);
+    for (const char* name : reportingFunctions)
+        setFunction(_database, name, 5, 0, nullptr);
+}
+
+} // namespace Persistence

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Database.h"
+
+#include <set>
+
+namespace Persistence {
+
+/// Adds text_matches(matcher, value), which is false for anything but a text.
+void registerTextMatching(Database& database);
+
+/// While it lives, the store's triggers can run on the connection, but not for ever.
+class TriggerSupport {
+public:
+    /// Entity number and primary key.
+    using AffectedRows = std::set<std::pair<qint64, qint64>>;
+
+    explicit TriggerSupport(Database& database);
+    TriggerSupport(const TriggerSupport&) = delete;
+    TriggerSupport& operator=(const TriggerSupport&) = delete;
+    ~TriggerSupport();
+
+    /// The rows in which triggers have set a derived attribute.
+    const AffectedRows& affectedRows() const { return _affectedRows; }
+
+private:
+    Database& _database;
+    AffectedRows _affectedRows;
+    int _progressOfStatement = 0;
+};
+
+} // namespace Persistence

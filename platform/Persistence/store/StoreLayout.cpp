@@ -1,0 +1,242 @@
+#include "StoreLayout.h"
+
+#include "ColumnCoding.h"
+#include "Sql.h"
+
+#include <ranges>
+
+namespace Persistence {
+
+namespace {
+
+using Entities = std::vector<const NSEntityDescription*>;
+
+const QString primaryKey = QStringLiteral("Z_PK");
+
+template <typename Description>
+std::vector<const Description*> byName(std::vector<const Description*> descriptions)
+{
+    std::ranges::stable_sort(descriptions, {}, [](const Description* item) { return item->name().toLower(); });
+    return descriptions;
+}
+
+Entities depthFirst(const Entities& tops)
+{
+    Entities ordered;
+    Entities waiting;
+    std::ranges::reverse_copy(byName(tops), std::back_inserter(waiting));
+    while (!waiting.empty()) {
+        ordered.push_back(waiting.back());
+        waiting.pop_back();
+        std::ranges::reverse_copy(byName(ordered.back()->subentities()), std::back_inserter(waiting));
+    }
+    return ordered;
+}
+
+Entities rootsOf(const NSManagedObjectModel& model)
+{
+    Entities roots = model.entities();
+    std::erase_if(roots, [](const auto* entity) { return entity->superentity(); });
+    return byName(roots);
+}
+
+std::vector<const NSPropertyDescription*> declaredStoredProperties(const NSEntityDescription* entity)
+{
+    auto properties = entity->properties();
+    std::erase_if(properties, [&](const auto* each) { return each->entity() != entity || each->isTransient(); });
+    return byName(properties);
+}
+
+/// The name itself, or else the first of name1, name2, … that is free.
+QString freeName(const QString& name, const std::function<bool(const QString&)>& isTaken)
+{
+    QString candidate = name;
+    for (int suffix = 1; isTaken(candidate); ++suffix)
+        candidate = name + QString::number(suffix);
+    return candidate;
+}
+
+QString addColumn(TableLayout& table, TableLayout::Column column)
+{
+    column.name = freeName(column.name, [&](const QString& name) {
+        return std::ranges::find(table.columns, name, &TableLayout::Column::name) != table.columns.end();
+    });
+    table.columns.push_back(column);
+    return column.name;
+}
+
+} // namespace
+
+Entities familyOf(const NSEntityDescription* entity)
+{
+    return depthFirst({entity});
+}
+
+StoreLayout::EntityNumbers StoreLayout::predictedNumbers(const NSManagedObjectModel& model)
+{
+    EntityNumbers numbers(model.entities().size());
+    qint64 number = 0;
+    for (const auto* entity : depthFirst(rootsOf(model)))
+        numbers[entity->index()] = ++number;
+    return numbers;
+}
+
+StoreLayout::StoreLayout(const NSManagedObjectModel& model, const RelationshipEnds& ends, EntityNumbers numbers,
+                         const QSet<QString>& existingTables)
+    : _model(model)
+    , _ends(ends)
+    , _numbers(std::move(numbers))
+{
+    for (const auto* entity : model.entities()) {
+        _entitiesByNumber[number(entity)] = entity;
+        _entityTables.push_back(Sql::identifier(tableName(entity)));
+    }
+    for (const auto* root : rootsOf(model))
+        addEntityTable(root);
+    addJoinTables(existingTables);
+}
+
+const NSEntityDescription* StoreLayout::entityNumbered(qint64 number) const
+{
+    const auto found = _entitiesByNumber.find(number);
+    return found != _entitiesByNumber.end() ? found->second : nullptr;
+}
+
+const NSEntityDescription* StoreLayout::entityNumbered(qint64 number, const NSEntityDescription* ancestor) const
+{
+    if (number == this->number(ancestor))
+        return ancestor;
+    const NSEntityDescription* entity = entityNumbered(number);
+    return entity && entity->isKindOf(ancestor) ? entity : nullptr;
+}
+
+QString StoreLayout::familyNumbers(const NSEntityDescription* entity) const
+{
+    QStringList numbers;
+    for (const auto* member : familyOf(entity))
+        numbers << QString::number(number(member));
+    return '(' + numbers.join(", ") + ')';
+}
+
+QString StoreLayout::tableName(const NSEntityDescription* entity)
+{
+    return 'Z' + entity->rootEntity()->name().toUpper();
+}
+
+void StoreLayout::addEntityTable(const NSEntityDescription* root)
+{
+    const Entities family = familyOf(root);
+    TableLayout table{tableName(root), {{primaryKey}, {.name = "Z_ENT", .isIndexed = family.size() > 1}, {"Z_OPT"}}};
+
+    std::vector<const RelationshipEnd*> hiddenKeys;
+    for (const auto* owner : depthFirst(rootsOf(_model))) {
+        for (const auto* property : declaredStoredProperties(owner)) {
+            const auto* end = _ends.of(property);
+            if (end && end->isToMany && end->inverse->isHidden())
+                hiddenKeys.push_back(end->inverse);
+        }
+    }
+
+    std::vector<std::pair<const RelationshipEnd*, QString>> keys;
+    const auto addKey = [&](const RelationshipEnd* end, const QString& name) {
+        keys.emplace_back(end, addColumn(table, {.name = name, .isIndexed = true}));
+        addKeyColumn(table, end, keys.back().second);
+    };
+    for (const auto* entity : family) {
+        const auto properties = declaredStoredProperties(entity);
+        for (const auto* property : properties) {
+            const auto type = property->asAttribute() ? columnTypeOf(property->asAttribute()) : std::nullopt;
+            if (type) {
+                _columns[property] =
+                    Sql::identifier(addColumn(table, {'Z' + property->name().toUpper(), type->name, type->group}));
+            }
+        }
+        for (const auto* property : properties) {
+            if (const auto* end = _ends.of(property); end && !end->isToMany)
+                addKey(end, 'Z' + property->name().toUpper());
+        }
+        for (const auto* end : hiddenKeys) {
+            if (end->entity == entity)
+                addKey(end, numberedName("Z", end->destination, end->inverse));
+        }
+    }
+    addOrderColumns(table, keys);
+
+    std::ranges::stable_sort(table.columns, {}, &TableLayout::Column::group);
+    _tables.push_back(std::move(table));
+}
+
+void StoreLayout::addKeyColumn(TableLayout& table, const RelationshipEnd* end, const QString& name)
+{
+    Link& link = _links[end] = {Sql::identifier(table.name), primaryKey, Sql::identifier(name)};
+    if (end->inverse->isToMany)
+        _links[end->inverse] = {link.table, link.target, primaryKey};
+    if (end->isHidden())
+        return;
+
+    _columns[end->relationship] = link.target;
+    if (!end->destination->subentities().empty()) {
+        const QString companion = QString("Z%1_").arg(number(end->destination)) + end->relationship->name().toUpper();
+        link.companion = Sql::identifier(addColumn(table, {companion}));
+    }
+}
+
+void StoreLayout::addOrderColumns(TableLayout& table,
+                                  const std::vector<std::pair<const RelationshipEnd*, QString>>& keys)
+{
+    for (const auto& [end, key] : keys) {
+        if (end->inverse->isOrdered)
+            _links[end->inverse].order = Sql::identifier(addColumn(table, {"Z_FOK_" + key.mid(1)}));
+    }
+}
+
+void StoreLayout::addJoinTables(const QSet<QString>& existingTables)
+{
+    QSet<QString> takenColumns;
+    for (const auto* entity : byName(_model.entities())) {
+        const auto properties = declaredStoredProperties(entity);
+        for (const auto* property : properties | std::views::reverse) {
+            const auto* end = _ends.of(property);
+            if (!end || _links.contains(end))
+                continue;
+            // The side met first names the table, but a migration can leave it named after the other.
+            const QString name = numberedName("Z_", entity, end);
+            const QString otherName = numberedName("Z_", end->inverse->entity, end->inverse);
+            const bool isRenamed = !existingTables.contains(name) && existingTables.contains(otherName);
+            addJoinTable(end, isRenamed ? otherName : name, takenColumns);
+        }
+    }
+}
+
+void StoreLayout::addJoinTable(const RelationshipEnd* end, const QString& name, QSet<QString>& takenColumns)
+{
+    const auto claimTargetColumn = [&](const RelationshipEnd* side) {
+        return *takenColumns.insert(freeName(numberedName("Z_", side->destination, side),
+                                             [&](const QString& column) { return takenColumns.contains(column); }));
+    };
+    const bool isReflexive = end->inverse == end;
+    const QString first = claimTargetColumn(end->inverse);
+    const QString second = isReflexive ? "REFLEXIVE" : claimTargetColumn(end);
+
+    TableLayout table{name, {{first}, {second}}, true};
+    const auto addLink = [&](const RelationshipEnd* side, const QString& source, const QString& target) {
+        Link& link = _links[side] = {.table = Sql::identifier(name),
+                                     .source = Sql::identifier(source),
+                                     .target = Sql::identifier(target),
+                                     .isJoinTable = true};
+        if (side->isOrdered)
+            link.order = Sql::identifier(addColumn(table, {isReflexive ? "FOK_REFLEXIVE" : "Z_FOK" + target.mid(1)}));
+    };
+    if (!isReflexive)
+        addLink(end->inverse, second, first);
+    addLink(end, first, second);
+    _tables.push_back(std::move(table));
+}
+
+QString StoreLayout::numberedName(const QString& prefix, const NSEntityDescription* entity,
+                                  const RelationshipEnd* end) const
+{
+    return prefix + QString::number(number(entity)) + end->relationship->name().toUpper();
+}
+
+} // namespace Persistence

@@ -1,0 +1,94 @@
+#include "StoreWriting.h"
+
+#include "LinkWriter.h"
+#include "RowWriter.h"
+#include "SqlFunctions.h"
+
+namespace Persistence {
+
+namespace {
+
+/// Takes so many keys of a table for good, and gives the first.
+qint64 reserveKeys(Database& database, const StoreLayout& layout, const NSEntityDescription* root, qint64 count)
+{
+    // In a store that was edited by hand, Z_MAX can be too low.
+    Statement highest =
+        database.prepare("SELECT max(0, ifnull(CAST(Z_MAX AS INTEGER), 0), (SELECT ifnull(max(Z_PK), 0) FROM "
+                         + layout.table(root) + ")) FROM Z_PRIMARYKEY WHERE Z_ENT = ?");
+    if (!highest.with({layout.number(root)}).step() || highest.integer(0) > std::numeric_limits<qint64>::max() - count)
+        throw NSError(NSPersistentStoreSaveError, QString("The store has no keys left for %1.").arg(root->name()));
+    const qint64 last = highest.integer(0);
+    database.execute("UPDATE Z_PRIMARYKEY SET Z_MAX = ? WHERE Z_ENT = ?", {last + count, layout.number(root)});
+    return last + 1;
+}
+
+PermanentKeys allocateKeys(Database& database, const StoreLayout& layout, const std::vector<RowChange>& inserted)
+{
+    std::map<const NSEntityDescription*, std::vector<ObjectKey>> keysByRoot;
+    for (const RowChange& change : inserted)
+        keysByRoot[layout.entityAt(change.key.entity)->rootEntity()].push_back(change.key);
+
+    PermanentKeys permanentKeys;
+    for (const auto& [root, keys] : keysByRoot) {
+        const qint64 first = reserveKeys(database, layout, root, qint64(keys.size()));
+        for (size_t index = 0; index < keys.size(); ++index)
+            permanentKeys[keys[index]] = {first + qint64(index), keys[index].entity};
+    }
+    return permanentKeys;
+}
+
+void writeRows(RowWriter& rows, const SaveRequest& request)
+{
+    std::vector<RowChange> updated;
+    for (const RowChange& change : request.updated) {
+        if (change.edits->changesRow()) {
+            rows.requireUnchanged(change, RowWriter::Absence::Conflict);
+            updated.push_back(change);
+        } else if (change.edits->gainsReferrers()) {
+            rows.requireExisting(change.key);
+        }
+    }
+    for (const RowChange& change : request.deleted)
+        rows.requireUnchanged(change, RowWriter::Absence::Allowed);
+
+    // In this order, every unique value is free before another object takes it.
+    for (const RowChange& change : request.deleted)
+        rows.remove(change.key);
+    for (const RowChange& change : updated)
+        rows.releaseUniqueValues(change);
+    for (const RowChange& change : updated)
+        rows.update(change);
+    for (const RowChange& change : request.inserted)
+        rows.insert(change);
+}
+
+void writeLinks(LinkWriter& links, const SaveRequest& request)
+{
+    for (const auto write : {&LinkWriter::writeJoinRows, &LinkWriter::writeOrder}) {
+        for (const auto* changes : {&request.updated, &request.inserted}) {
+            for (const RowChange& change : *changes)
+                (links.*write)(change);
+        }
+    }
+    links.removeLinks(request.deleted);
+}
+
+} // namespace
+
+SaveResult writeChanges(Database& database, const StoreLayout& layout, const SaveRequest& request)
+{
+    const TriggerSupport triggers(database);
+    SaveResult result{allocateKeys(database, layout, request.inserted)};
+    RowWriter rows(database, layout, result.permanentKeys);
+    writeRows(rows, request);
+    LinkWriter links(database, layout, result.permanentKeys);
+    writeLinks(links, request);
+
+    for (const auto& [number, key] : triggers.affectedRows()) {
+        if (const auto* entity = layout.entityNumbered(number))
+            result.rederived.push_back({key, entity->index()});
+    }
+    return result;
+}
+
+} // namespace Persistence

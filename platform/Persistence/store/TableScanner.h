@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SortKey.h"
+#include "SqlCondition.h"
+#include "StoreFile.h"
+
+namespace Persistence {
+
+/// Finds the stored objects of an entity and its sub-entities without making them. It throws an NSError.
+class TableScanner {
+public:
+    /// Gets each object, in no particular order, with its values for the terms. It may extend the sort key, and
+    /// must not read from the store.
+    using Visitor = std::function<void(const ObjectKey&, SortKey&)>;
+
+    TableScanner(StoreFile& file, const StoreLayout& layout);
+
+    /// Whether the property can be a term.
+    bool canCompare(const NSPropertyDescription* property) const;
+
+    void scan(const NSEntityDescription* entity, const SqlCondition& condition, const std::vector<SortTerm>& terms,
+              const Visitor& visit);
+
+    /// Visits at least the objects whose values for the terms are one of the tuples, and may visit one twice.
+    /// It never takes much longer than two passes over the table.
+    void scanForTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
+                       const std::vector<Value::Array>& tuples, const Visitor& visit);
+
+private:
+    QString select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
+                   const QString& condition) const;
+    void visitRows(Statement& rows, const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
+                   const Visitor& visit) const;
+
+    StoreFile& _file;
+    const StoreLayout& _layout;
+};
+
+} // namespace Persistence
