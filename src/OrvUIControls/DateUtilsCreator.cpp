@@ -1,0 +1,30 @@
+#include "DateUtilsCreator.h"
+
+#include <Keel/Fatal.h>
+#include <Loom/DateTimePickerController.h>
+#include <OrvKit/NSManagedObject+Values.h>
+
+namespace OrvUIControls {
+
+DateUtilsCreator::DateUtilsCreator(UtilsRequestRef request, ObjectList objects, const NSAttributeDescription* attribute)
+    : _request(std::move(request))
+    , _objects(std::move(objects))
+    , _attribute(attribute)
+{
+    Keel::precondition(!_objects.isEmpty(), "The date utilities need an object");
+    Keel::precondition(OrvKit::type(attribute) == OrvKit::AttributeType::Date, "The date utilities need a date");
+}
+
+Utils DateUtilsCreator::makeUtils() const
+{
+    auto picker = std::make_unique<Loom::DateTimePickerController>();
+    picker->onDateSelection = [request = _request, objects = _objects,
+                               attribute = _attribute](const std::optional<Keel::Date>& date) {
+        for (const auto& object : objects)
+            OrvKit::setObjectValue(object, OrvKit::ObjectValue::date(date), attribute);
+        request->dismiss();
+    };
+    return picker;
+}
+
+} // namespace OrvUIControls
