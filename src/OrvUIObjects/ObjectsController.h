@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ObjectsView.h"
+
+#include <Loom/ViewController.h>
+
+namespace OrvUIObjects {
+
+/// One objects table, kept in step with sorting, filtering, inserting, deleting and the changes of its context, which
+/// the owner hands on. What is set before the view loads takes effect when it does; nothing is fetched until then.
+class ObjectsController final : public Loom::ViewController, private ObjectsViewDataSource {
+public:
+    ObjectsController();
+    ~ObjectsController() override;
+
+    /// A click on the count in a relationship's cell.
+    std::function<void(const RelationshipAction&)> onRelationship;
+    /// With the selected objects in the order of their rows, and with none after a complete reload.
+    std::function<void(const ObjectList&)> onSelectionChanged;
+    /// After the user has resized, moved, hidden or shown a column.
+    std::function<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
+
+    const std::optional<ObjectsTableView::Configuration>& configuration() const { return _configuration; }
+    /// Fetches anew, without the earlier sort order and filter. Nothing empties the table.
+    void setConfiguration(std::optional<ObjectsTableView::Configuration> configuration);
+    const ObjectsTableView::Options& options() const { return _options; }
+    void setOptions(const ObjectsTableView::Options& options);
+    /// Held weakly, and only handed to the view.
+    std::shared_ptr<OrvUIControls::UtilsProviding> utilsProvider() const { return _utilsProvider.lock(); }
+    void setUtilsProvider(const std::shared_ptr<OrvUIControls::UtilsProviding>& provider);
+
+    /// These two need the view to be loaded.
+    ObjectList selectedObjects() const;
+    std::optional<ObjectsViewRequest> request() const;
+
+    /// Nothing, or an empty text, shows all objects. The view must be loaded and configured.
+    void applyFilter(const std::optional<QString>& text);
+    /// The rows come and go with the next change report.
+    void insertObject();
+    void deleteObjects();
+    void refresh();
+
+    void contextDidChange(const CoreDataChanges& changes);
+    void contextDidSave(const CoreDataChanges& changes);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    ObjectRef objectAtIndex(const ObjectsView&, int index) const override;
+    ObjectList objectsAtIndexes(const ObjectsView&, const Keel::IndexSet& indexes) const override;
+    int numberOfObjects(const ObjectsView&) const override;
+    std::optional<int> indexFor(const ObjectsView&, const ObjectRef& object) const override;
+
+    ObjectsTableView& table() const;
+    bool showsRows() const;
+    void configure();
+    void applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
+    void apply(const std::optional<UiInstructionResult>& result);
+    void showFetchState();
+
+    std::weak_ptr<OrvUIControls::UtilsProviding> _utilsProvider;
+    ObjectsTableView::Options _options;
+    std::optional<ObjectsTableView::Configuration> _configuration;
+    std::unique_ptr<Coordinator> _coordinator;
+    ObjectsView* _objectsView = nullptr; // The view.
+};
+
+} // namespace OrvUIObjects

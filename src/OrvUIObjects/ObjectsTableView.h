@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ObjectsViewRequest.h"
+#include "RelationshipAction.h"
+#include "TableOptions.h"
+
+#include <Loom/MessageView.h>
+#include <Loom/TableView.h>
+#include <OrvUIControls/Forward.h>
+
+namespace OrvUIObjects {
+
+/// Where an ObjectsTableView gets its rows.
+class ObjectsTableViewDataSource : public virtual Keel::WeaklyReferenced {
+public:
+    virtual ObjectRef objectAtIndex(const ObjectsTableView& view, int index) const = 0;
+    /// Makes none of the objects.
+    virtual ObjectList objectsAtIndexes(const ObjectsTableView& view, const Keel::IndexSet& indexes) const = 0;
+    virtual std::optional<int> indexFor(const ObjectsTableView& view, const ObjectRef& object) const = 0;
+    virtual int numberOfObjects(const ObjectsTableView& view) const = 0;
+};
+
+/// The objects of one request in a table: a row for each object, a column for each supported property.
+/// It writes edits straight into the objects, and offers a cell's utilities on a right click or the menu key.
+class ObjectsTableView final : public Loom::View, private Loom::TableViewDataSource {
+public:
+    using Options = TableOptions;
+
+    struct Configuration {
+        /// What the identifiers of the columns start with.
+        Loom::ItemIdentifier baseId;
+        ObjectsViewRequest request;
+        /// The stored layout, if there is one.
+        std::optional<Loom::ColumnConfiguration> columnConfiguration = std::nullopt;
+        /// A click on the count in a fetched property's cell.
+        std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty = nullptr;
+        bool isEditable = true;
+        bool allowsMultipleSelection = true;
+
+        bool sortingEnabled() const { return request.kind() != ObjectsViewRequest::Kind::FetchedProperty; }
+    };
+
+    explicit ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresenting> utilsPresenter);
+    ~ObjectsTableView() override;
+
+    Keel::Weak<ObjectsTableViewDataSource> dataSource;
+    std::function<void(const ObjectList&)> onSelectionChanged;
+    std::function<void(const RelationshipAction&)> onRelationship;
+    std::function<void(const std::vector<NSSortDescriptor>&)> onSortDescriptors;
+    /// After the user has resized, moved, hidden or shown a column.
+    std::function<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
+
+    const Options& options() const;
+    void setOptions(const Options& options);
+
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    std::optional<ObjectsViewRequest> request() const;
+    /// Builds the columns anew and shows the data source's rows, none of them selected. Nothing empties the table.
+    void transition(std::optional<Configuration> configuration);
+
+    /// For a data source that has already changed.
+    void apply(const UiInstructionResult& result);
+    /// Shows the state colours of the saved objects anew.
+    void contextDidSave(const CoreDataChanges& changes);
+
+    /// In the order of their rows.
+    ObjectList selectedObjects() const;
+
+    /// Marks the sorted column; reports nothing.
+    void showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
+    /// What stands in the middle of the table while it has no rows.
+    void setEmptyMessage(const Loom::MessageView::Configuration& message);
+
+private:
+    int numberOfRows() const override;
+    Loom::ReusableTableCellView* cell(int row, const Loom::TableColumn& column) override;
+    void paintRow(QPainter& painter, const Loom::TableRow& row) override;
+
+    std::unique_ptr<CellProvider> makeCellProvider();
+    ObjectRef objectOfRow(int row);
+    void reloadWithoutSelection();
+    void updateEmptyMessage();
+    void presentUtils(Loom::TableView::Location location, const QEvent* event);
+
+    std::shared_ptr<OrvUIControls::UtilsPresenting> _utilsPresenter;
+    std::unique_ptr<CellProvider> _cellProvider;
+    std::optional<Configuration> _configuration;
+    /// The objects of the rows that were painted last, so that a row's cells do not each make theirs.
+    std::unordered_map<int, ObjectRef> _objectsByRow;
+    // Owned by this view.
+    ObjectsTable* _table;
+    Loom::MessageView* _emptyMessage;
+};
+
+} // namespace OrvUIObjects
