@@ -13,6 +13,13 @@ void notify(std::function<void(Parameters...)> callback, Arguments&&... argument
         callback(std::forward<Arguments>(arguments)...);
 }
 
+/// A callback that calls whatever is stored in another at that moment. The holder of the other must outlive it.
+template <typename... Parameters>
+std::function<void(Parameters...)> forwardingTo(std::function<void(Parameters...)>& stored)
+{
+    return [&stored](Parameters... arguments) { notify(stored, std::forward<Parameters>(arguments)...); };
+}
+
 /// Runs the work in a later turn of the event loop.
 void later(std::function<void()> work);
 
