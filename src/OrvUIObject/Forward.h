@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Persistence/Forward.h>
+
+#include <functional>
+
+class QWidget;
+
+namespace OrvUIObject {
+
+using namespace Persistence;
+
+using Properties = std::vector<const NSPropertyDescription*>;
+
+/// Whether value utilities are offered for a property.
+using HasUtils = std::function<bool(const NSPropertyDescription*)>;
+/// Shows a property's utilities at a view, and calls back when they close.
+using ShowUtils = std::function<void(const NSPropertyDescription*, QWidget* view, std::function<void()> dismissed)>;
+
+} // namespace OrvUIObject

@@ -1,0 +1,67 @@
+#include "ObjectContentView.h"
+
+#include <Keel/Callback.h>
+#include <Loom/TextField.h>
+
+#include <QVBoxLayout>
+
+namespace OrvUIObject {
+
+ObjectContentView::ObjectContentView()
+    : _layout(new QVBoxLayout(this))
+{
+    _layout->setContentsMargins({});
+    _layout->setSpacing(0);
+}
+
+void ObjectContentView::setItemViews(std::vector<ItemView*> rows)
+{
+    Loom::endEditing(this);
+    for (ItemView* row : std::exchange(_itemViews, std::move(rows))) {
+        _layout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    for (ItemView* row : _itemViews) {
+        configure(row, row->configuration());
+        _layout->addWidget(row);
+        row->show();
+    }
+    updateTabOrder();
+}
+
+void ObjectContentView::update(const std::vector<Item>& items)
+{
+    Keel::precondition(items.size() == _itemViews.size(), "Each row needs one item");
+    for (size_t index = 0; index < items.size(); ++index) {
+        auto configuration = _itemViews[index]->configuration();
+        configuration.item = items[index];
+        configure(_itemViews[index], std::move(configuration));
+    }
+    updateTabOrder();
+}
+
+void ObjectContentView::configure(ItemView* row, ItemView::Configuration configuration)
+{
+    row->setConfiguration(std::move(configuration));
+    row->onShowUtils = Keel::forwardingTo(onShowUtils);
+    row->onShowErrors = Keel::forwardingTo(onShowErrors);
+    row->onRelationship = Keel::forwardingTo(onRelationship);
+    row->onFetchedProperty = Keel::forwardingTo(onFetchedProperty);
+}
+
+void ObjectContentView::updateTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const ItemView* row : _itemViews) {
+        for (QWidget* view : row->keyViews()) {
+            if (view->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                setTabOrder(previous, view);
+            previous = view;
+        }
+    }
+}
+
+} // namespace OrvUIObject

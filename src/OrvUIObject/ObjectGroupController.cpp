@@ -1,0 +1,79 @@
+#include "ObjectGroupController.h"
+
+#include <Keel/Callback.h>
+#include <Loom/ContainerView.h>
+#include <OrvKit/NSManagedObject+Values.h>
+
+namespace OrvUIObject {
+
+using OrvUIControls::UtilsRequest;
+
+void ObjectGroupController::setConfiguration(std::optional<Configuration> configuration)
+{
+    if (!configuration || configuration->objects != objects())
+        _objectController.endEditing();
+    _configuration = std::move(configuration);
+    updateUi();
+}
+
+void ObjectGroupController::loadView()
+{
+    _container = setView(new Loom::ContainerView);
+}
+
+void ObjectGroupController::viewDidLoad()
+{
+    _objectController.onChange = std::bind_front(&ObjectGroupController::write, this);
+    _objectController.onRelationship = Keel::forwardingTo(onRelationship);
+    _objectController.onFetchedProperty = Keel::forwardingTo(onFechedProperty);
+    _objectController.onHasUtils = std::bind_front(&ObjectGroupController::hasUtils, this);
+    _objectController.onShowUtils = std::bind_front(&ObjectGroupController::showUtils, this);
+    _container->showChild(&_objectController);
+}
+
+ObjectList ObjectGroupController::objects() const
+{
+    return _configuration ? _configuration->objects : ObjectList();
+}
+
+void ObjectGroupController::updateUi()
+{
+    if (!_configuration || _configuration->objects.isEmpty()) {
+        _objectController.setConfiguration(std::nullopt);
+        _objectController.setHeaderConfiguration(std::nullopt);
+        return;
+    }
+
+    const auto& [objects, entity, properties] = *_configuration;
+    const ObjectView::Configuration rows(OrvKit::unifiedObject(entity, objects), properties,
+                                         std::bind_front(&ObjectGroupController::hasUtils, this));
+    ObjectHeaderView::Configuration header(entity, objects);
+    header.snapshot = rows.snapshot();
+
+    _objectController.setConfiguration(rows);
+    _objectController.setHeaderConfiguration(header);
+}
+
+void ObjectGroupController::write(const Change& change) const
+{
+    for (const auto& object : objects())
+        OrvKit::setObjectValue(object, change.newValue, change.attribute);
+}
+
+bool ObjectGroupController::hasUtils(const NSPropertyDescription* property) const
+{
+    return utilsPresenter && !objects().isEmpty()
+           && utilsPresenter->canPresentUtils(std::make_shared<UtilsRequest>(objects(), property));
+}
+
+void ObjectGroupController::showUtils(const NSPropertyDescription* property, QWidget* view,
+                                      std::function<void()> dismissed) const
+{
+    if (!utilsPresenter)
+        Keel::notify(dismissed);
+    else if (!objects().isEmpty())
+        utilsPresenter->presetUtils(std::make_shared<UtilsRequest>(objects(), property), view, nullptr,
+                                    std::move(dismissed));
+}
+
+} // namespace OrvUIObject

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ObjectController.h"
+
+#include <OrvUIControls/UtilsPresenting.h>
+
+namespace Loom {
+class ContainerView;
+}
+
+namespace OrvUIObject {
+
+/// The editor of a selection: it shows several objects of one entity as one, and writes each edit into all of them.
+class ObjectGroupController final : public Loom::ViewController {
+public:
+    struct Configuration {
+        ObjectList objects;
+        const NSEntityDescription* entity = nullptr;
+        /// In the order of the rows.
+        Properties properties;
+    };
+
+    /// Asked when a configuration is set, so set it first.
+    Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
+
+    /// Kept for the host: edits are written into the objects, and reported by their context.
+    std::function<void(const Change&)> onChange;
+    std::function<void(const NSRelationshipDescription*)> onRelationship;
+    std::function<void(const NSFetchedPropertyDescription*)> onFechedProperty;
+
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    /// Reads the objects anew, so set it again whenever they have changed. A text that is being typed stays while the
+    /// objects are the same, and goes into the old ones when they are not.
+    void setConfiguration(std::optional<Configuration> configuration);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    ObjectList objects() const;
+    void updateUi();
+    void write(const Change& change) const;
+    bool hasUtils(const NSPropertyDescription* property) const;
+    void showUtils(const NSPropertyDescription* property, QWidget* view, std::function<void()> dismissed) const;
+
+    std::optional<Configuration> _configuration;
+    ObjectController _objectController;
+    Loom::ContainerView* _container = nullptr; // The view.
+};
+
+} // namespace OrvUIObject
