@@ -1,0 +1,134 @@
+#include "ToOneVC.h"
+
+#include "ObjectPlaceholderView.h"
+
+#include <Keel/Callback.h>
+#include <Loom/DestroyLater.h>
+#include <OrvKit/NSManagedObject+Values.h>
+#include <OrvUIObject/ObjectController.h>
+#include <OrvUIObjects/NSEntityDescription+Properties.h>
+
+namespace OrvUIGraph {
+
+using namespace OrvUIObject;
+using OrvUIControls::UtilsRequest;
+
+ToOneVC::ToOneVC() = default;
+
+ToOneVC::~ToOneVC()
+{
+    dropWeakReferences();
+}
+
+void ToOneVC::setRequest(ToOneRequestRef request)
+{
+    _request = std::move(request);
+    // Its text names the relationship.
+    const std::shared_ptr<Loom::ViewController> placeholder = std::move(_placeholder);
+    update();
+    if (placeholder)
+        Loom::destroyLater(placeholder);
+}
+
+void ToOneVC::loadView()
+{
+    _container = setView(new Loom::ContainerView);
+}
+
+void ToOneVC::update()
+{
+    if (!isViewLoaded())
+        return;
+    if (!_request)
+        showNothing();
+    else if (const auto object = _request->relatedObject())
+        show(object, _request->destinationEntity());
+    else
+        showPlaceholder();
+}
+
+void ToOneVC::showNothing()
+{
+    Keel::notify(onWillShowNothing);
+    dropObjectController();
+    _container->removeChild();
+}
+
+void ToOneVC::showPlaceholder()
+{
+    Keel::notify(onWillShowPlaceholder);
+    dropObjectController();
+    if (!_placeholder)
+        _placeholder = makePlaceholder();
+    _placeholder->view()->setEnabled(!_request->object()->isDeleted());
+    _container->showChild(_placeholder.get());
+}
+
+void ToOneVC::show(const ObjectRef& object, const NSEntityDescription* entity)
+{
+    Keel::notify(onWillShowObject);
+    if (!_objectController)
+        _objectController = makeObjectController();
+    if (object != _shownObject)
+        _objectController->endEditing();
+    _shownObject = object;
+
+    const auto hasUtils = [presenter = utilsPresenter, object](const NSPropertyDescription* property) {
+        return presenter && presenter->canPresentUtils(std::make_shared<UtilsRequest>(object, property));
+    };
+    _objectController->setConfiguration(ObjectView::Configuration(OrvKit::unifiedObject(entity, object),
+                                                                  OrvUIObjects::supportedProperties(entity), hasUtils));
+    _objectController->setHeaderConfiguration(ObjectHeaderView::Configuration(object->entity(), object));
+    _container->showChild(_objectController.get());
+}
+
+void ToOneVC::dropObjectController()
+{
+    if (!_objectController)
+        return;
+    _objectController->endEditing();
+    Loom::destroyLater(std::move(_objectController));
+    _shownObject.reset();
+}
+
+std::unique_ptr<Loom::ViewController> ToOneVC::makePlaceholder()
+{
+    auto* placeholder = new ObjectPlaceholderView(*_request);
+    placeholder->onCreate = Keel::guarded(this, [this, request = _request] {
+        if (request->object()->isDeleted())
+            return;
+        request->addObject();
+        update();
+    });
+    placeholder->onSelect = Keel::guarded(
+        this, [this, request = _request] { Keel::notify(onWantsPicker, request->object(), request->relationship()); });
+    return Loom::ViewController::view(placeholder);
+}
+
+std::unique_ptr<ObjectController> ToOneVC::makeObjectController()
+{
+    // A dropped editor lives on for a moment, and may outlive the page.
+    const auto whileShown = [this](auto callback) {
+        return Keel::guarded(this, [this, callback](const auto&... arguments) {
+            if (const ObjectRef object = _shownObject)
+                callback(object, arguments...);
+        });
+    };
+
+    auto editor = std::make_unique<ObjectController>();
+    editor->onChange = whileShown([](const ObjectRef& object, const Change& change) {
+        OrvKit::setObjectValue(object, change.newValue, change.attribute);
+    });
+    editor->onRelationship = whileShown([this](const ObjectRef& object, const NSRelationshipDescription* relationship) {
+        Keel::notify(onRelationship, relationship, object);
+    });
+    editor->onFetchedProperty = whileShown(Keel::forwardingTo(onFetchedProperty));
+    editor->onShowUtils = whileShown([this](const ObjectRef& object, const NSPropertyDescription* property,
+                                            QWidget* view, const std::function<void()>& dismissed) {
+        if (utilsPresenter)
+            utilsPresenter->presetUtils(std::make_shared<UtilsRequest>(object, property), view, nullptr, dismissed);
+    });
+    return editor;
+}
+
+} // namespace OrvUIGraph
