@@ -5,8 +5,11 @@
 
 namespace Persistence {
 
+class TextMatcher;
+
 /// Compares two expressions. There is no third truth value: nil equals only nil, values of unlike kinds are
-/// unequal, and every operator but == and != is false for both.
+/// unequal, and every operator but == and != is false for both. On a collection, IN and CONTAINS are == with any
+/// of its elements.
 class NSComparisonPredicate final : public NSPredicate {
 public:
     /// The numbers of both enumerations are those of model files.
@@ -39,6 +42,9 @@ public:
     static PredicateRef make(ExpressionRef left, Operator type, ExpressionRef right,
                              Modifier modifier = Modifier::Direct, Options options = {false, false});
 
+    /// Whether two values in this order satisfy one of the six operators that compare.
+    static bool isSatisfied(Operator type, std::partial_ordering order);
+
     const ExpressionRef& leftExpression() const { return _left; }
     const ExpressionRef& rightExpression() const { return _right; }
     Operator predicateOperatorType() const { return _type; }
@@ -50,11 +56,19 @@ public:
     PredicateRef withSubstitutionVariables(const Value::Dictionary& variables) const override;
 
 private:
+    /// The answer if all that is asked is whether a to-many relationship holds an object.
+    std::optional<bool> evaluateMembership(const Value& object) const;
+    bool holds(const Value& left, Operator type, const Value& right) const;
+    bool isElement(const Value& value, const Value& collection) const;
+    const TextMatcher& matcher(Operator type, const QString& operand) const;
+
     ExpressionRef _left;
     Operator _type;
     ExpressionRef _right;
     Modifier _modifier;
     Options _options;
+    /// Made on first use, so that a malformed pattern fails only when it is evaluated.
+    mutable std::map<std::pair<Operator, QString>, std::shared_ptr<const TextMatcher>> _matchers;
 };
 
 } // namespace Persistence

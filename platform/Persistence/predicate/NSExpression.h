@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyPath.h"
+
 #include <Persistence/Forward.h>
 #include <Persistence/Value.h>
 
@@ -27,6 +29,9 @@ public:
     /// Something that a model holds and that cannot be evaluated here; the text stands for it in messages.
     static ExpressionRef unsupported(QString text);
 
+    /// Whether a call of the function can be evaluated.
+    static bool hasFunction(const QString& name, size_t argumentCount);
+
     Type expressionType() const { return _type; }
     const Value& constantValue() const { return _constantValue; }
     const QString& variable() const { return _text; }
@@ -41,11 +46,17 @@ public:
     QString description() const;
     /// Throws an NSError when the expression is unsupported, has an unbound variable or names an unknown key.
     Value expressionValue(const Value& object) const;
+    /// As KeyPath::holdsObject(); nothing for an expression that is no key path.
+    std::optional<bool> holdsObject(const Value& object, const ObjectRef& member) const;
+    ExpressionRef withSubstitutionVariables(const Value::Dictionary& variables) const;
 
 private:
+    static std::shared_ptr<NSExpression> make(Type type, QString text = {}, std::vector<ExpressionRef> arguments = {});
+
     Type _type = Type::ConstantValue;
     Value _constantValue;
     QString _text;
+    KeyPath _keyPath;
     ExpressionRef _operand;
     std::vector<ExpressionRef> _arguments;
 };
