@@ -59,7 +59,8 @@ ExistingLink::ExistingLink(ObjectGraph& graph, ObjectRef owner, const Relationsh
 void ExistingLink::breakUp(ObjectGraph& graph) const
 {
     detach(graph, _owner, _end, keyOf(_member));
-    if (_memberExists)
+    const bool isOwnInverse = _member == _owner && _end->inverse == _end;
+    if (_memberExists && !isOwnInverse)
         detach(graph, _member, _end->inverse, keyOf(_owner));
 }
 

@@ -14,7 +14,6 @@ public:
 
     const ObjectRef& member() const { return _member; }
     bool memberExists() const { return _memberExists; }
-    /// Breaking a link twice, or from both of its ends, does no harm.
     void breakUp(ObjectGraph& graph) const;
 
 private:
