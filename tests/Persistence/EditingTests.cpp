@@ -1,0 +1,231 @@
+#include "Refusal.h"
+
+#include <support/base/GraphSnapshot.h>
+#include <support/base/SampleStore.h>
+
+namespace Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Editing : public testing::Test {
+protected:
+    std::vector<Value> titles(const ObjectRef& owner, const QString& key) const
+    {
+        return valuesOf(relatedObjects(owner, key), "title");
+    }
+
+    SampleStore store;
+    ContextRef context = store.context();
+    ObjectRef saltRoad = store.book("The Salt Road");
+    ObjectRef ada = store.person("Ada Lindqvist");
+    ObjectRef ben = store.person("Ben Okafor");
+};
+
+TEST_F(Editing, BothEndsOfARelationshipFollow)
+{
+    const ObjectRef mara = store.person("Mara Ellison");
+    const ObjectRef noor = store.person("Noor Haddad");
+    saltRoad->setValue(noor, "author");
+    EXPECT_THAT(titles(noor, "books"), ElementsAre("The Salt Road"));
+    EXPECT_EQ(mara->count(store.property("Author.books")), 2);
+    EXPECT_THAT(context->updatedObjects(), UnorderedElementsAre(saltRoad, mara, noor));
+
+    ben->setValue(ada->value("card"), "card");
+    EXPECT_TRUE(ada->value("card").isNil());
+    ben->removeObject(ada, store.relationship("Person.friends"));
+    EXPECT_EQ(ada->count(store.property("Person.friends")), 0);
+}
+
+TEST_F(Editing, AnObjectCanBeItsOwnMember)
+{
+    const auto* friends = store.relationship("Person.friends");
+    ada->addObject(ada, friends);
+    EXPECT_EQ(ada->count(friends), 2);
+    ada->removeObject(ada, friends);
+    EXPECT_EQ(ada->count(friends), 1);
+}
+
+TEST_F(Editing, AMemberWithoutInverseHasOneOwner)
+{
+    const ObjectRef wish = store.book("Glass & Ember");
+    ben->addObject(wish, store.relationship("Member.wishlist"));
+
+    EXPECT_THAT(titles(ada, "wishlist"), IsEmpty());
+    EXPECT_THAT(context->updatedObjects(), UnorderedElementsAre(ada, ben));
+}
+
+TEST_F(Editing, OrderedRelationshipsKeepTheirOrder)
+{
+    const ObjectList chapters = relatedObjects(saltRoad, "chapters");
+    saltRoad->setValue(ObjectList{chapters.at(2), chapters.at(0), chapters.at(1)}, "chapters");
+    store.save();
+    store.insert("Chapter", {{"title", "Epilogue"}, {"book", saltRoad}});
+    saltRoad->addObject(chapters.at(2), store.relationship("Book.chapters"));
+    store.save();
+
+    EXPECT_THAT(titles(saltRoad, "chapters"), ElementsAre("Arrival", "Departure", "The Flats", "Epilogue"));
+    EXPECT_EQ(store.sql("SELECT Z_FOK_BOOK FROM ZCHAPTER WHERE ZBOOK = 1 ORDER BY 1"),
+              (SqlConnection::Rows{{2048}, {3072}, {4096}, {5120}}));
+}
+
+TEST_F(Editing, AppendsToAListWhoseOrderKeysAreUsedUp)
+{
+    store.sql("UPDATE ZCHAPTER SET Z_FOK_BOOK = 9223372036854775807 WHERE ZTITLE = 'Departure'");
+    store.insert("Chapter", {{"title", "Epilogue"}, {"book", saltRoad}});
+    store.save();
+
+    EXPECT_THAT(titles(saltRoad, "chapters"), ElementsAre("The Flats", "Arrival", "Departure", "Epilogue"));
+}
+
+TEST_F(Editing, DeletingCascadesAndBreaksEveryLink)
+{
+    context->deleteObject(saltRoad);
+    EXPECT_EQ(context->deletedObjects().size(), 4);
+    EXPECT_TRUE(ada->value("favourite").isNil());
+    EXPECT_THAT(titles(ada, "readingList"), ElementsAre("A Map of Tides"));
+
+    store.save();
+    EXPECT_TRUE(saltRoad->isDeleted());
+    EXPECT_EQ(saltRoad->managedObjectContext(), nullptr);
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZCHAPTER UNION ALL SELECT count(ZFAVOURITE) FROM ZPERSON"),
+              (SqlConnection::Rows{{2}, {0}}));
+}
+
+TEST_F(Editing, ADenyRuleHoldsUntilTheRelationshipIsEmpty)
+{
+    context->deleteObject(relatedObject(saltRoad, "publisher"));
+    saltRoad->setValue({}, "publisher");
+    EXPECT_THAT([&] { store.save(); },
+                isRefusedWith(NSValidationRelationshipDeniedDeleteError, "Publisher/p1: “books”"));
+
+    context->deleteObject(store.book("Winter Orchard"));
+    store.save();
+    EXPECT_TRUE(store.fetchAll("Publisher").isEmpty());
+}
+
+TEST_F(Editing, DiscardingRestoresBothEnds)
+{
+    const GraphDump before = GraphSnapshot(context).dump();
+    saltRoad->setValue("Other", "title");
+    saltRoad->setValue({}, "genres");
+    saltRoad->setValue({}, "chapters");
+    saltRoad->setValue(store.person("Noor Haddad"), "author");
+    context->refresh(saltRoad, NSManagedObjectContext::UnsavedChanges::Discard);
+
+    EXPECT_FALSE(saltRoad->isUpdated());
+    EXPECT_EQ(GraphSnapshot(context).dump().firstDifferenceFrom(before), std::nullopt);
+    store.save();
+    EXPECT_EQ(GraphSnapshot(context).dump().firstDifferenceFrom(before), std::nullopt);
+}
+
+TEST_F(Editing, OnlyChangedObjectsAreKeptAlive)
+{
+    const std::weak_ptr unchanged = store.book("Field Notes");
+    store.book("Winter Orchard")->setValue(9, "copies");
+    EXPECT_TRUE(unchanged.expired());
+    EXPECT_EQ(store.book("Winter Orchard")->changedValues(), (Value::Dictionary{{"copies", 9}}));
+}
+
+TEST_F(Editing, AnnouncesOncePerTurnOfTheEventLoop)
+{
+    std::vector<ContextNotification> notifications;
+    Value::Dictionary previous;
+    const auto subscription = context->didChangeObjects().subscribe([&](const ContextNotification& notification) {
+        notifications.push_back(notification);
+        previous = saltRoad->changedValuesForCurrentEvent();
+    });
+    saltRoad->setValue(5, "copies");
+    saltRoad->setValue(6, "copies");
+    const ObjectRef kept = store.insert("Genre", {{"name", "Poetry"}});
+    const ObjectRef dropped = store.insert("Genre");
+    context->deleteObject(dropped);
+    store.fetchAll("Genre");
+    EXPECT_THAT(notifications, IsEmpty());
+
+    turnEventLoop();
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_THAT(notifications[0].insertedObjects, ElementsAre(kept));
+    EXPECT_THAT(notifications[0].updatedObjects, ElementsAre(saltRoad));
+    EXPECT_THAT(notifications[0].deletedObjects, ElementsAre(dropped));
+    EXPECT_EQ(previous, (Value::Dictionary{{"copies", 4}}));
+    EXPECT_THAT(saltRoad->changedValuesForCurrentEvent(), IsEmpty());
+    EXPECT_FALSE(kept->isUpdated());
+}
+
+TEST_F(Editing, ASaveAnnouncesFirstAndReportsDerivedValues)
+{
+    const ObjectRef noor = store.person("Noor Haddad");
+    QStringList events;
+    const auto changes = context->didChangeObjects().subscribe([&](const auto&) { events << "change"; });
+    const auto saves = context->didSaveObjects().subscribe([&](const ContextNotification& notification) {
+        events << "save";
+        EXPECT_THAT(notification.refreshedObjects, ElementsAre(noor));
+        EXPECT_EQ(noor->value("bookCount"), Value(1));
+    });
+    const ObjectRef book = store.insert("Book", {{"title", "New"}, {"author", noor}, {"note", "transient"}});
+    store.save();
+    turnEventLoop();
+
+    EXPECT_THAT(events, ElementsAre("change", "save"));
+    EXPECT_EQ(book->value("note"), Value("transient"));
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST(Deleting, ACascadeMayBeVeryDeep)
+{
+    TestStore store(R"(<entity name="Node">
+        <relationship name="next" optional="YES" deletionRule="Cascade" destinationEntity="Node"/></entity>)");
+    store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+              "INSERT INTO ZNODE SELECT i, 1, 1, i % 20000 + 1 FROM n");
+    store.context()->deleteObject(store.fetchAll("Node").at(0));
+    store.save();
+    EXPECT_TRUE(store.fetchAll("Node").isEmpty());
+}
+
+TEST(Validating, SaysWhatIsWrongWithAValue)
+{
+    const std::vector<std::tuple<QString, Value, int, QString>> cases{
+        {"Book.title", {}, 1570, "“title” is a required value."},
+        {"Book.pages", 0, 1620, "“pages” must be at least 1."},
+        {"Book.pages", 70000, 1610, "“pages” is too large for a 16-bit integer."},
+        {"Book.copies", -5'000'000'000, 1620, "“copies” is too small for a 32-bit integer."},
+        {"Book.rating", 1e300, 1610, "“rating” is too large for a float."},
+        {"Book.words", 1.5, 1550, "“words” cannot hold this kind of value."},
+        {"Book.weight", std::nan(""), 1550, "“weight” cannot hold this kind of value."},
+        {"Member.name", QString(61, 'x'), 1660, "“name” is too long: its length must be at most 60."},
+        {"Member.email", "nobody", 1680, "“email” must match the pattern “.+@.+”."},
+    };
+    const SampleStore store;
+    for (const auto& [path, value, code, message] : cases) {
+        const ObjectRef object = store.fetchAll(path.section('.', 0, 0)).at(0);
+        object->setValue(value, store.property(path));
+        const NSError error = object->validateForUpdate().value_or(NSError(0, "passes"));
+        EXPECT_EQ(error.code, code);
+        EXPECT_EQ(error.message(), message);
+        EXPECT_EQ(error.validationKey, path.section('.', 1));
+        store.context()->refresh(object, NSManagedObjectContext::UnsavedChanges::Discard);
+    }
+}
+
+TEST(Validating, CountsMembersAndRefusesAbstractObjects)
+{
+    TestStore store(R"(<entity name="Team" isAbstract="YES">
+        <relationship name="pair" optional="YES" toMany="YES" minCount="2" maxCount="2" destinationEntity="Team"/>
+        </entity>)");
+    const ObjectRef team = store.insert("Team");
+    for (const int code : {0, 1580, 0, 1590}) {
+        EXPECT_EQ(team->validateForUpdate().value_or(NSError(0, {})).code, code);
+        team->addObject(store.insert("Team"), store.relationship("Team.pair"));
+    }
+    const NSError error = team->validateForInsert().value_or(NSError(0, {}));
+    EXPECT_EQ(error.code, NSValidationMultipleErrorsError);
+    EXPECT_EQ(error.detailedErrors.size(), 2);
+}
+
+} // namespace
+
+} // namespace Testing

@@ -1,0 +1,169 @@
+#include "Refusal.h"
+
+#include <Persistence/predicate/NSPredicate.h>
+#include <support/base/LogCatcher.h>
+#include <support/base/SampleStore.h>
+
+namespace Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Numbered from 1, with names that sort the other way round.
+void addChapters(const SampleStore& store, int count)
+{
+    store.sql(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                      "INSERT INTO ZCHAPTER (Z_PK, Z_ENT, Z_OPT, ZTITLE) "
+                      "SELECT i, (SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = 'Chapter'), 1, "
+                      "'A long common beginning ' || (900000 - i) FROM n")
+                  .arg(count));
+}
+
+TEST(Fetching, WalksMoreRowsThanTheCacheHoldsInBothDirections)
+{
+    constexpr int count = 40'000;
+    const SampleStore store(SampleStore::Content::Empty);
+    addChapters(store, count);
+    const ObjectList chapters = store.fetchAll("Chapter", "title");
+
+    ASSERT_EQ(chapters.size(), count);
+    for (int step = 0; step < 2 * count; ++step) {
+        const int index = step < count ? step : 2 * count - 1 - step;
+        ASSERT_EQ(chapters.at(index)->value("title"),
+                  Value("A long common beginning " + QString::number(900000 - count + index)));
+    }
+}
+
+TEST(Fetching, SortsIntegersExactlyAndTextsByCodePoint)
+{
+    SampleStore store(SampleStore::Content::Empty);
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    const std::vector<Value> words{{}, -largest - 1, -1, 0, largest - 1, largest};
+    const std::vector<Value> titles{"", "a", QString("a") + QChar(0), "ab", QString(u'\uFEFF'), "😀"};
+    for (const size_t index : {3, 5, 0, 4, 2, 1}) {
+        store.insert("Book", {{"words", words[index]}, {"title", titles[index]}});
+        if (index == 0)
+            store.save();
+    }
+
+    EXPECT_EQ(valuesOf(store.fetchAll("Book", "words"), "words"), words);
+    store.save();
+    EXPECT_EQ(valuesOf(store.fetchAll("Book", "title"), "title"), titles);
+}
+
+TEST(Fetching, LeavesOutPendingChangesOnRequest)
+{
+    SampleStore store;
+    store.insert("Genre", {{"name", "Poetry"}});
+    store.context()->deleteObject(store.find("Genre.name", "Travel"));
+
+    EXPECT_THAT(valuesOf(store.fetchAll("Genre"), "name"), ElementsAre("Fiction", "Poetry"));
+    EXPECT_THAT(
+        valuesOf(store.context()->fetch({.entity = store.entity("Genre"), .includesPendingChanges = false}), "name"),
+        ElementsAre("Fiction", "Travel"));
+}
+
+TEST(Fetching, FailsWithOneLineForWhatCannotBeEvaluated)
+{
+    const SampleStore store;
+    for (const PredicateRef& predicate :
+         {NSPredicate::withFormat("colour == 1"), NSPredicate::unsupported("SUBQUERY(…)"),
+          NSPredicate::withFormat("title == $UNBOUND")}) {
+        const LogCatcher log;
+        EXPECT_THROW(store.context()->fetch({store.entity("Book"), predicate}), NSError);
+        EXPECT_EQ(log.lines().size(), 1);
+    }
+}
+
+TEST(Fetching, FetchedPropertiesFollowEdits)
+{
+    const SampleStore store;
+    const ObjectRef book = store.book("The Salt Road");
+    EXPECT_THAT(valuesOf(relatedObjects(book, "bySameAuthor"), "title"),
+                ElementsAre("Winter Orchard", "Glass & Ember"));
+
+    store.book("Field Notes")->setValue(book->value("author"), "author");
+    EXPECT_EQ(book->count(store.property("Book.bySameAuthor")), 3);
+}
+
+TEST(Fetching, BrokenFetchedPropertiesHaveNoCount)
+{
+    TestStore store(R"(<entity name="Item">
+        <fetchedProperty name="bare"/>
+        <fetchedProperty name="endless">
+            <fetchRequest name="request" entity="Item" predicateString="endless.@count == 0"/>
+        </fetchedProperty></entity>)");
+    const ObjectRef item = store.insert("Item");
+
+    EXPECT_EQ(item->count(store.property("Item.bare")), std::nullopt);
+    EXPECT_EQ(item->value("bare"), Value(ObjectList()));
+    EXPECT_THROW(item->refetch(store.fetchedProperty("Item.bare")), NSError);
+    EXPECT_LE(relatedObjects(item, "endless").size(), 1);
+}
+
+TEST(Fetching, FindsObjectsWithEqualValues)
+{
+    SampleStore store;
+    const ObjectRef saved = store.book("Field Notes");
+    const ObjectRef movedAway = store.book("Winter Orchard");
+    const ObjectRef twin = store.insert("Book", {{"isbn", saved->value("isbn")}});
+    const ObjectRef heir = store.insert("Book", {{"isbn", movedAway->value("isbn")}});
+    const ObjectRef blank = store.insert("Book");
+    movedAway->setValue({}, "isbn");
+
+    const std::unordered_map<ObjectRef, ObjectList> expected{
+        {twin, {saved}}, {blank, {movedAway}}, {movedAway, {blank}}};
+    EXPECT_EQ(store.context()->objectsWithEqualValues({twin, heir, blank, movedAway}, store.entity("Book"), {"isbn"}),
+              expected);
+}
+
+TEST(Fetching, FindsEqualValuesOfManyObjectsWithoutAnIndex)
+{
+    SampleStore store(SampleStore::Content::Empty);
+    addChapters(store, 5000);
+    const ObjectList stored = store.fetchAll("Chapter");
+    std::vector<ObjectRef> twins;
+    for (int index = 0; index < 500; ++index)
+        twins.push_back(store.insert("Chapter", {{"title", stored.at(index)->value("title")}}));
+
+    const auto others = store.context()->objectsWithEqualValues(twins, store.entity("Chapter"), {"title", "book"});
+    ASSERT_EQ(others.size(), twins.size());
+    for (int index = 0; index < 500; ++index)
+        EXPECT_EQ(others.at(twins[index]), ObjectList{stored.at(index)});
+}
+
+TEST(ObjectLists, FindAndRemoveByPosition)
+{
+    const SampleStore store;
+    const ObjectList books = store.fetchAll("Book");
+    ObjectList rest = books.without(1);
+    rest.remove({0, 2});
+    rest.append(books.at(0));
+
+    EXPECT_EQ(rest, (ObjectList{books.at(2), books.at(4), books.at(0)}));
+    EXPECT_EQ(books.size(), 5);
+    EXPECT_EQ(books.indexesSharedWith(rest), (Keel::IndexSet{0, 2, 4}));
+    EXPECT_EQ(rest.indexesOf({books.at(0), books.at(1)}), (std::unordered_map<ObjectRef, int>{{books.at(0), 2}}));
+}
+
+TEST(ObjectLists, SurviveASaveAndTheirContext)
+{
+    SampleStore store;
+    store.insert("Genre", {{"name", "Poetry"}});
+    const ObjectList genres = store.fetchAll("Genre");
+    EXPECT_TRUE(genres.objectID(2).uriRepresentation().toString().startsWith("x-coredata:///Genre/t"));
+
+    store.save();
+    EXPECT_EQ(genres.indexOf(store.find("Genre.name", "Poetry")), 2);
+    const QString uuid = NSPersistentStoreCoordinator::metadataForPersistentStore(store.storeUrl()).uuid;
+    EXPECT_EQ(genres.objectID(2).uriRepresentation(), QUrl("x-coredata://" + uuid + "/Genre/p3"));
+
+    store.reopen();
+    EXPECT_EQ(genres.context(), nullptr);
+    EXPECT_TRUE(genres.at(2)->value("name").isNil());
+}
+
+} // namespace
+
+} // namespace Testing

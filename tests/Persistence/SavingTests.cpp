@@ -1,0 +1,202 @@
+#include "Refusal.h"
+
+#include <support/base/GraphSnapshot.h>
+#include <support/base/RandomEditor.h>
+#include <support/base/SampleStore.h>
+
+namespace Testing {
+
+namespace {
+
+using Rows = SqlConnection::Rows;
+
+/// The shapes of relationship that the sample model lacks.
+constexpr auto awkwardModel = R"(
+<entity name="Node">
+    <attribute name="childCount" optional="YES" attributeType="Integer 32" derived="YES"
+               derivationExpression="children.@count"/>
+    <relationship name="parent" optional="YES" destinationEntity="Node" inverseName="children"/>
+    <relationship name="children" optional="YES" toMany="YES" ordered="YES" destinationEntity="Node" inverseName="parent"/>
+    <relationship name="twin" optional="YES" destinationEntity="Node" inverseName="twin"/>
+    <relationship name="peers" optional="YES" toMany="YES" ordered="YES" destinationEntity="Node" inverseName="peers"/>
+    <relationship name="queue" optional="YES" toMany="YES" ordered="YES" deletionRule="No Action" destinationEntity="Leaf"/>
+    <relationship name="tags" optional="YES" toMany="YES" ordered="YES" destinationEntity="Ta&quot;g'; --" inverseName="nodes"/>
+</entity>
+<entity name="Leaf" parentEntity="Node"><attribute name="size" optional="YES" attributeType="String"/></entity>
+<entity name="Twig" parentEntity="Node"><attribute name="size" optional="YES" attributeType="Double"/></entity>
+<entity name="Ta&quot;g'; --">
+    <attribute name="x&quot;) %1 ?" optional="YES" attributeType="String"/>
+    <relationship name="nodes" optional="YES" toMany="YES" ordered="YES" destinationEntity="Node" inverseName="tags"/>
+</entity>)";
+
+void expectSavesToKeepTheGraph(TestStore& store)
+{
+    RandomValues random(1);
+    int saveCount = 0;
+    for (int round = 0; round < 40; ++round) {
+        RandomEditor(store.context(), random).editRound();
+        const GraphSnapshot before(store.context(), GraphSnapshot::DerivedAttributes::LeftOut);
+        try {
+            store.save();
+        } catch (const NSError& error) {
+            ASSERT_TRUE(isRefusalOfContent(error)) << error.what();
+            store.reopen();
+            continue;
+        }
+        ++saveCount;
+        const GraphDump expected = before.dump();
+        if (round % 2 == 0)
+            store.reopen();
+        const GraphSnapshot after(store.context(), GraphSnapshot::DerivedAttributes::LeftOut);
+        ASSERT_EQ(after.dump().firstDifferenceFrom(expected), std::nullopt);
+    }
+    EXPECT_GT(saveCount, 20);
+}
+
+TEST(Saving, TheStoreHoldsWhatTheContextHeld)
+{
+    SampleStore sample;
+    expectSavesToKeepTheGraph(sample);
+
+    TestStore awkward(awkwardModel);
+    expectSavesToKeepTheGraph(awkward);
+    for (const ObjectRef& node : awkward.fetchAll("Node"))
+        EXPECT_EQ(node->value("childCount"), Value(relatedObjects(node, "children").size()));
+}
+
+TEST(Saving, WritesOnlyWhatChanged)
+{
+    SampleStore store;
+    store.sql("UPDATE ZBOOK SET ZISBN = CAST(x'ff00fe' AS TEXT), ZWORDS = 'many', ZIDENTIFIER = x'01' WHERE Z_PK = 1");
+    store.book("The Salt Road")->setValue(9, "copies");
+    store.context()->deleteObject(store.insert("Book"));
+    store.save();
+
+    EXPECT_EQ(store.sql("SELECT ZCOPIES, hex(ZISBN), ZWORDS, hex(ZIDENTIFIER) FROM ZBOOK WHERE Z_OPT = 2"),
+              (Rows{{9, "FF00FE", "many", "01"}}));
+    EXPECT_EQ(store.sql("SELECT Z_MAX FROM Z_PRIMARYKEY WHERE Z_NAME = 'Book'"), Rows{{5}});
+}
+
+TEST(Saving, UniqueValuesCanBeTradedButNotShared)
+{
+    SampleStore store;
+    const ObjectRef first = store.book("The Salt Road");
+    const ObjectRef second = store.book("Field Notes");
+    const Value isbn = first->value("isbn");
+    first->setValue(second->value("isbn"), "isbn");
+    store.sql("DROP INDEX Z_Book_UNIQUE_isbn");
+    EXPECT_THAT([&] { store.save(); },
+                isRefusedWith(NSManagedObjectConstraintMergeError, "Book/p1: “isbn” must be unique, but Book/p5"));
+
+    store.sql("CREATE UNIQUE INDEX Z_Book_UNIQUE_isbn ON ZBOOK (ZISBN)");
+    second->setValue(isbn, "isbn");
+    store.insert("Book", {{"title", "No number"}});
+    store.insert("Book", {{"title", "No number either"}});
+    store.save();
+    EXPECT_EQ(store.sql("SELECT ZISBN FROM ZBOOK WHERE Z_PK = 5"), Rows{{isbn}});
+}
+
+TEST(Saving, ARefusalHalfwayChangesNothing)
+{
+    SampleStore store;
+    store.book("Field Notes")->setValue(9, "copies");
+    store.context()->deleteObject(store.book("Glass & Ember"));
+    const ObjectRef genre = store.insert("Genre");
+
+    for (const auto& [body, reason] : {
+             std::pair("SELECT RAISE(ABORT, 'not today')", "New Genre: SQLite reports: not today"),
+             std::pair("SELECT RAISE(IGNORE)", "did not take"),
+             std::pair("SELECT unknownFunction()", "no such function"),
+             std::pair(
+                 "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT i FROM n)",
+                 "does not come to an end"),
+         }) {
+        store.sql(QString("CREATE TRIGGER obstacle BEFORE INSERT ON ZGENRE BEGIN %1; END").arg(body));
+        EXPECT_THAT([&] { store.save(); }, testing::ThrowsMessage<NSError>(testing::HasSubstr(reason)));
+        EXPECT_EQ(store.sql("SELECT count(*), max(Z_OPT) FROM ZBOOK; DROP TRIGGER obstacle"), (Rows{{5, 1}}));
+        EXPECT_TRUE(genre->objectID().isTemporaryID());
+    }
+    store.save();
+    EXPECT_EQ(store.sql("SELECT count(*), max(ZCOPIES) FROM ZBOOK"), (Rows{{4, 9}}));
+}
+
+TEST(Saving, SaysSoWhenTheStoreHasMoved)
+{
+    SampleStore store;
+    store.insert("Genre");
+    ASSERT_TRUE(QFile::rename(store.storePath(), store.folder().path("Moved.sqlite")));
+    EXPECT_THAT([&] { store.save(); }, isRefusedWith(NSPersistentStoreSaveError, "moved"));
+    EXPECT_FALSE(QFile::exists(store.storePath()));
+}
+
+class RunningApplication : public testing::TestWithParam<const char*> {
+protected:
+    RunningApplication()
+    {
+        const QString copy = folder.path("Store.sqlite");
+        sample.sql("VACUUM INTO '" + copy + '\'');
+        application.emplace(copy).run(QString("PRAGMA journal_mode = ") + GetParam());
+        container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(copy)});
+        books = context->fetch({sample.entity("Book")});
+    }
+
+    SampleStore sample;
+    TemporaryFolder folder;
+    std::optional<SqlConnection> application;
+    NSPersistentContainer container{"test", sample.model()};
+    ContextRef context = container.viewContext();
+    ObjectList books;
+};
+
+TEST_P(RunningApplication, IsNeverBlockedAndKeepsItsKeys)
+{
+    books.at(0)->setValue(9, "copies");
+    EXPECT_EQ(valuesOf(relatedObjects(books.at(0), "chapters"), "title").size(), 3);
+    const ObjectRef genre = context->insertObject(sample.entity("Genre"));
+
+    application->run("BEGIN EXCLUSIVE; UPDATE Z_PRIMARYKEY SET Z_MAX = 40 WHERE Z_NAME = 'Genre'; "
+                     "DELETE FROM ZBOOK WHERE Z_PK = 5; COMMIT");
+    EXPECT_EQ(context->fetch({sample.entity("Book")}).size(), 4);
+    EXPECT_TRUE(books.at(4)->value("title").isNil());
+    context->save();
+    EXPECT_EQ(genre->objectID().key(), 41);
+    EXPECT_EQ(application->run("BEGIN EXCLUSIVE; COMMIT; PRAGMA journal_mode"), Rows{{GetParam()}});
+}
+
+TEST_P(RunningApplication, IsNeverOverwritten)
+{
+    const ObjectRef book = books.at(4);
+    book->setValue(9, "copies");
+    const auto refreshAndSave = [&] {
+        context->fetch({sample.entity("Book")});
+        context->refresh(book, NSManagedObjectContext::UnsavedChanges::Keep);
+        context->save();
+    };
+    application->run("UPDATE ZBOOK SET ZPAGES = 7, Z_OPT = 2 WHERE Z_PK = 5");
+    EXPECT_THAT([&] { context->save(); },
+                isRefusedWith(NSManagedObjectMergeError, "Book/p5: Another program has changed"));
+    refreshAndSave();
+    EXPECT_EQ(application->run("SELECT ZCOPIES, ZPAGES FROM ZBOOK WHERE Z_PK = 5"), (Rows{{9, 7}}));
+
+    book->setValue(10, "copies");
+    application->run("UPDATE ZBOOK SET ZCOPIES = 11, Z_OPT = 4 WHERE Z_PK = 5");
+    EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "changed"));
+    application->run("DELETE FROM ZBOOK WHERE Z_PK = 5");
+    EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "deleted"));
+}
+
+TEST_P(RunningApplication, MakesASaveFailWhileItHoldsALock)
+{
+    books.at(0)->setValue(9, "copies");
+    application->run("BEGIN EXCLUSIVE");
+    EXPECT_THAT([&] { context->save(); }, isRefusedWith(NSSQLiteError, "holds a lock"));
+    application->run("COMMIT");
+    context->save();
+    EXPECT_EQ(application->run("SELECT max(ZCOPIES) FROM ZBOOK"), Rows{{9}});
+}
+
+INSTANTIATE_TEST_SUITE_P(JournalModes, RunningApplication, testing::Values("wal", "delete"));
+
+} // namespace
+
+} // namespace Testing
