@@ -59,8 +59,9 @@ std::vector<ValidationRule> readLimits(const SourceElement& element, NSAttribute
 {
     std::vector<ValidationRule> rules;
     const auto addRule = [&](const ExpressionRef& subject, Operator comparison, const Value& operand, int code) {
-        rules.push_back(
-            {NSComparisonPredicate::make(subject, comparison, NSExpression::forConstantValue(operand)), code});
+        ValidationRule& rule = rules.emplace_back();
+        rule.predicate = NSComparisonPredicate::make(subject, comparison, NSExpression::forConstantValue(operand));
+        rule.warning = code;
     };
     const auto addBound = [&](const char* name, const ExpressionRef& subject, Operator comparison, int code) {
         if (element.text(name).isEmpty())
