@@ -35,6 +35,9 @@ struct ModelDraft {
         qint64 line = 0;
     };
 
+    /// Names are free-form, as long as they survive being written into a store's schema.
+    static bool isValidName(const QString& name);
+
     std::vector<Entity> entities;
     std::vector<Template> templates;
     QStringList versionIdentifiers;
