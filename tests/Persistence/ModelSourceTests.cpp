@@ -68,6 +68,17 @@ TEST(ModelSource, TurnsLimitsIntoRulesWithTheirCodes)
     }
 }
 
+TEST(ModelSource, TurnsTheOlderIndexesIntoFetchIndexes)
+{
+    const ModelRef model = modelFromSourceText(R"(<model><entity name="A">
+        <attribute name="a" attributeType="Date" indexed="YES"/><attribute name="b" attributeType="Date"/>
+        <compoundIndexes><compoundIndex><index value="b"/><index value="a"/></compoundIndex></compoundIndexes>
+        </entity></model>)");
+    EXPECT_THAT(model->entityNamed("A")->indexes(),
+                testing::ElementsAre(testing::FieldsAre("a", testing::SizeIs(1)),
+                                     testing::FieldsAre("b_a", testing::SizeIs(2))));
+}
+
 TEST(ModelSource, RefusesWhatIsWrongAndNamesTheLine)
 {
     const auto inEntity = [](const QByteArray& content) {

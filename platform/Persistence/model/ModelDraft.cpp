@@ -88,17 +88,29 @@ void settleConstraints(const Entity& draft)
     entity.setUniquenessConstraints(std::move(constraints));
 }
 
+/// Fetch indexes replace both of the older forms, so the indexed attributes are converted along with the lists.
+std::vector<NSFetchIndexDescription> convertOlderIndexes(const Entity& draft)
+{
+    std::vector<NSFetchIndexDescription> indexes;
+    for (const Property& property : draft.properties) {
+        const NSAttributeDescription* attribute = property.description->asAttribute();
+        if (attribute && attribute->isIndexed())
+            indexes.push_back({attribute->name(), {{attribute->name()}}});
+    }
+    for (const QStringList& names : draft.compoundIndexes) {
+        indexes.push_back({names.join('_')});
+        for (const QString& name : names)
+            indexes.back().elements.push_back({name});
+    }
+    return indexes;
+}
+
 void settleIndexes(const Entity& draft)
 {
     NSEntityDescription& entity = *draft.description;
     std::vector<NSFetchIndexDescription> indexes = entity.indexes();
-    if (indexes.empty()) {
-        for (const QStringList& names : draft.compoundIndexes) {
-            indexes.push_back({names.join('_')});
-            for (const QString& name : names)
-                indexes.back().elements.push_back({name});
-        }
-    }
+    if (indexes.empty() && !draft.compoundIndexes.empty())
+        indexes = convertOlderIndexes(draft);
     std::erase_if(indexes, [&](const NSFetchIndexDescription& index) {
         return !ModelDraft::isValidName(index.name) || index.elements.empty()
                || !std::ranges::all_of(
