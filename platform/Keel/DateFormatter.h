@@ -21,7 +21,7 @@ public:
     std::optional<QString> string(const QVariant& value) const override;
     /// Has the whole year and the time to the second, whatever the styles leave out.
     std::optional<QString> editingString(const QVariant& value) const override;
-    /// Reads what it writes, and the locale's other styles of a date with or without a time. Not an empty text.
+    /// Reads an editing text, and a date in any of the locale's styles, with or without a time. Not an empty text.
     std::optional<QVariant> objectValue(const QString& text) const override;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Keel {
 
-/// Writes and reads numbers as the user's locale does. Every 64-bit integer survives both ways exactly.
+/// Writes and reads numbers as the user's locale does. Integers never pass through a double.
 class NumberFormatter final : public Formatter {
 public:
     /// Decimal groups the digits.
@@ -26,7 +26,7 @@ public:
     void setLocale(const QString& identifier);
 
     std::optional<QString> string(const QVariant& value) const override;
-    /// Reads back to the very same number.
+    /// Reads back to the very same number. Not grouped, so that a digit can be added anywhere.
     std::optional<QString> editingString(const QVariant& value) const override;
     /// Nil for a blank text, else as number().
     std::optional<QVariant> objectValue(const QString& text) const override;

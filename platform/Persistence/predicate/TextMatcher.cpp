@@ -184,7 +184,9 @@ bool TextMatcher::matchesUtf8(std::string_view text) const
 {
     if (!_implementation->expression && isAscii(text))
         return _implementation->matches(text);
-    return matches(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    // Qt drops a leading byte order mark, but here it is part of the value.
+    const QString decoded = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return matches(text.starts_with("\xEF\xBB\xBF") ? QChar(QChar::ByteOrderMark) + decoded : decoded);
 }
 
 } // namespace Persistence
