@@ -28,6 +28,6 @@ private:
 };
 
 /// What the program's identifiers start with: `identifierPrefix + ".orv6"`.
-inline const QString identifierPrefix = QStringLiteral("dev.orvel");
+inline const QString identifierPrefix = QStringLiteral("org.orvel");
 
 } // namespace Loom

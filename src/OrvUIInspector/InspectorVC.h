@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Configuration.h"
+#include "EntityInspectorVC.h"
+#include "Inspector.h"
+#include "ObjectsInspectorVC.h"
+#include "UniquenessViolationsInspectorVC.h"
+
+#include <OrvKit/CoreDataChanges.h>
+
+namespace OrvUIInspector {
+
+/// The right-hand pane of the editor. It shows one of three inspectors, and keeps all of them up to date.
+class InspectorVC final : public Loom::ViewController {
+public:
+    /// A click on a count while exactly one object is selected.
+    std::function<void(const ObjectRef&, const NSRelationshipDescription*)> onRelationship;
+    std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
+
+    void setUtilsPresenter(OrvUIControls::UtilsPresenting* presenter);
+
+    const Configuration& configuration() const { return _configuration; }
+    /// Shown only if the view is loaded; loading it later does not catch up.
+    void setConfiguration(Configuration configuration);
+
+    /// The one asked for, and the one shown.
+    std::optional<Inspector> inspector() const { return _inspector; }
+    std::optional<Inspector> currentInspector() const { return _currentInspector; }
+    void setInspector(std::optional<Inspector> inspector);
+
+    ObjectsInspectorVC& objectsInspector() { return _objectsInspector; }
+    EntityInspectorVC& entityInspector() { return _entityInspector; }
+    UniquenessViolationsInspectorVC& uniquenessViolationsVC() { return _uniquenessViolationsVC; }
+
+    void contextDidChange(const OrvKit::CoreDataChanges&) { update(); }
+    void contextDidSave(const OrvKit::CoreDataChanges&) { update(); }
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void configure();
+    void update();
+    void switchToInspector();
+    Loom::ViewController& controllerFor(Inspector inspector);
+    /// Null unless exactly one is selected.
+    ObjectRef onlySelectedObject() const;
+
+    Configuration _configuration;
+    std::optional<Inspector> _inspector;
+    std::optional<Inspector> _currentInspector;
+    ObjectsInspectorVC _objectsInspector;
+    EntityInspectorVC _entityInspector;
+    UniquenessViolationsInspectorVC _uniquenessViolationsVC;
+    Loom::ContainerView* _container = nullptr; // The view.
+};
+
+} // namespace OrvUIInspector

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <Loom/ContainerView.h>
+#include <Loom/MessageView.h>
+#include <Plinth/ModelVC.h>
+
+namespace OrvWorkbench {
+
+/// The editor's left pane: the model tree, or a message while no project is open.
+class SidebarVC final : public Loom::ViewController {
+public:
+    using Configuration = Plinth::ModelView::Configuration;
+
+    std::function<void(const std::optional<Plinth::Selection>&)> onSelection;
+
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    void setConfiguration(std::optional<Configuration> configuration);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void apply();
+
+    std::optional<Configuration> _configuration;
+    Plinth::ModelVC _modelVC;
+    Loom::MessageVC _message{{.text = "not configured"}};
+    Loom::ContainerView* _container = nullptr; // The view.
+};
+
+} // namespace OrvWorkbench
