@@ -2,8 +2,6 @@
 
 #include <QtEndian>
 
-#include <span>
-
 namespace Persistence {
 
 namespace {
@@ -11,6 +9,9 @@ namespace {
 using Length = quint32;
 
 constexpr size_t windowSize = sizeof(quint64);
+constexpr size_t blockSize = 1 << 16;
+/// Sorted entries point all over the blocks, so their records are asked for this many entries early.
+constexpr size_t lookahead = 16;
 
 } // namespace
 
@@ -21,47 +22,80 @@ std::string_view KeySorter::Entry::bytes() const
 
 void KeySorter::Entry::moveWindow(size_t offset)
 {
+    const std::string_view rest = bytes().substr(std::min(offset, bytes().size()));
     char padded[windowSize] = {};
-    if (const std::string_view all = bytes(); offset < all.size())
-        all.copy(padded, windowSize, offset);
-    window = qFromBigEndian<quint64>(padded);
+    if (rest.size() < windowSize)
+        rest.copy(padded, windowSize);
+    window = qFromBigEndian<quint64>(rest.size() < windowSize ? padded : rest.data());
 }
 
 void KeySorter::add(const ObjectKey& key, SortKey& sortKey)
 {
     sortKey.append(key, SortKey::Direction::Ascending);
     const std::string& bytes = sortKey.bytes();
-    auto* record = static_cast<char*>(_records.allocate(sizeof(Length) + bytes.size(), 1));
-    qToUnaligned(Length(bytes.size()), record);
-    bytes.copy(record + sizeof(Length), bytes.size());
-    _entries.push_back({0, record});
+    if (_count++ == 0)
+        _sharedStart = bytes;
+    _sharedStart.erase(std::ranges::mismatch(_sharedStart, bytes).in1, _sharedStart.end());
+
+    const auto length = Length(bytes.size());
+    if (_blocks.empty() || _blocks.back().size() + sizeof(length) + length > blockSize)
+        _blocks.emplace_back().reserve(blockSize);
+    _blocks.back().append(reinterpret_cast<const char*>(&length), sizeof(length)).append(bytes);
 }
 
-std::vector<ObjectKey> KeySorter::sortedKeys()
+std::vector<ObjectKey> KeySorter::sortedKeys() const
 {
-    // Runs of entries whose sort keys are equal before the offset.
-    std::vector<std::pair<std::span<Entry>, size_t>> runs{{_entries, 0}};
+    std::vector<Entry> entries = makeEntries();
+    // Runs of entries whose sort keys are equal before the offset, where their windows are.
+    std::vector<std::pair<std::span<Entry>, size_t>> runs{{entries, _sharedStart.size()}};
     while (!runs.empty()) {
         const auto [run, offset] = runs.back();
         runs.pop_back();
-        for (Entry& entry : run)
-            entry.moveWindow(offset);
         if (!std::ranges::is_sorted(run, {}, &Entry::window))
-            std::ranges::sort(run, {}, &Entry::window);
+            std::sort(run.begin(), run.end(), [](const Entry& a, const Entry& b) { return a.window < b.window; });
 
         for (auto first = run.begin(); first != run.end();) {
             const auto last = std::find_if(first, run.end(), [&](const Entry& e) { return e.window != first->window; });
-            if (last - first > 1 && offset + windowSize < first->bytes().size())
+            if (last - first > 1 && offset + windowSize < first->bytes().size()) {
                 runs.emplace_back(std::span(first, last), offset + windowSize);
+                moveWindows(runs.back().first, runs.back().second);
+            }
             first = last;
         }
     }
 
     std::vector<ObjectKey> keys;
-    keys.reserve(_entries.size());
-    for (const Entry& entry : _entries)
-        keys.push_back(SortKey::trailingObject(entry.bytes()));
+    keys.reserve(entries.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (index + 2 * lookahead < entries.size()) {
+            __builtin_prefetch(entries[index + 2 * lookahead].record);
+            __builtin_prefetch(&entries[index + lookahead].bytes().back());
+        }
+        keys.push_back(SortKey::trailingObject(entries[index].bytes()));
+    }
     return keys;
+}
+
+std::vector<KeySorter::Entry> KeySorter::makeEntries() const
+{
+    std::vector<Entry> entries;
+    entries.reserve(_count);
+    for (const std::string& block : _blocks) {
+        for (size_t start = 0; start < block.size(); start += sizeof(Length) + entries.back().bytes().size()) {
+            entries.push_back({0, block.data() + start});
+            entries.back().moveWindow(_sharedStart.size());
+        }
+    }
+    return entries;
+}
+
+void KeySorter::moveWindows(std::span<Entry> entries, size_t offset)
+{
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (index + lookahead < entries.size())
+            __builtin_prefetch(entries[index + lookahead].record);
+        entries[index].moveWindow(offset);
+    }
 }
 
 } // namespace Persistence

@@ -2,31 +2,36 @@
 
 #include <Persistence/store/SortKey.h>
 
-#include <memory_resource>
+#include <span>
 
 namespace Persistence {
 
 /// Puts objects in the order of their sort keys, and those with equal ones in the order of their IDs.
-/// It takes about half the time of an ORDER BY, and sorts stored and unsaved objects alike.
+/// It is quicker than an ORDER BY, and sorts stored and unsaved objects alike.
 class KeySorter {
 public:
     /// Appends the object to its sort key.
     void add(const ObjectKey& key, SortKey& sortKey);
-    std::vector<ObjectKey> sortedKeys();
+    std::vector<ObjectKey> sortedKeys() const;
 
 private:
     struct Entry {
         /// The eight bytes that are being compared, so that comparing rarely leaves the array.
         quint64 window;
-        /// The length of the sort key, then its bytes.
         const char* record;
 
         std::string_view bytes() const;
         void moveWindow(size_t offset);
     };
 
-    std::pmr::monotonic_buffer_resource _records;
-    std::vector<Entry> _entries;
+    std::vector<Entry> makeEntries() const;
+    static void moveWindows(std::span<Entry> entries, size_t offset);
+
+    /// Records, each the length of a sort key and its bytes. Blocks never grow: touching fresh memory is what costs.
+    std::vector<std::string> _blocks;
+    size_t _count = 0;
+    /// What all sort keys start with.
+    std::string _sharedStart;
 };
 
 } // namespace Persistence
