@@ -25,14 +25,18 @@ std::optional<GraphContent> GraphNavigationController::top() const
 
 void GraphNavigationController::setInitial(std::unique_ptr<Loom::ViewController> page)
 {
-    if (!page && !top()) {
-        reportTop();
-        return;
-    }
     std::vector<std::unique_ptr<Loom::ViewController>> pages;
-    if (page)
+    if (page) {
+        loadIfShown(*page);
         pages.push_back(std::move(page));
+    }
     _navController.setViewControllers(std::move(pages));
+}
+
+void GraphNavigationController::push(std::unique_ptr<Loom::ViewController> page)
+{
+    loadIfShown(*page);
+    _navController.pushViewController(std::move(page));
 }
 
 void GraphNavigationController::popTo(const GraphRequestRef& request)
@@ -60,7 +64,14 @@ void GraphNavigationController::viewDidLoad()
     Loom::ovLayout(_navController.view(), view());
 }
 
-void GraphNavigationController::reportTop()
+// A page calls back while it loads. Were it on top by then, the owner would hear of it in the middle of the change.
+void GraphNavigationController::loadIfShown(Loom::ViewController& page) const
+{
+    if (isViewLoaded())
+        page.view();
+}
+
+void GraphNavigationController::navigationControllerDidShow(Loom::NavigationController&, Loom::ViewController*)
 {
     if (delegate)
         delegate->navigationControllerDidMakeTop(*this, top());

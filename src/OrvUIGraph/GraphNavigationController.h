@@ -31,7 +31,7 @@ public:
 
     /// Starts again from that page, or from none. The delegate hears of it once.
     void setInitial(std::unique_ptr<Loom::ViewController> page);
-    void push(std::unique_ptr<Loom::ViewController> page) { _navController.pushViewController(std::move(page)); }
+    void push(std::unique_ptr<Loom::ViewController> page);
     /// The root stays.
     void pop() { _navController.popViewController(); }
     /// Leaves the page with that request on top. A request that no page holds changes nothing.
@@ -44,8 +44,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void navigationControllerDidShow(Loom::NavigationController&, Loom::ViewController*) override { reportTop(); }
-    void reportTop();
+    void navigationControllerDidShow(Loom::NavigationController&, Loom::ViewController*) override;
+    void loadIfShown(Loom::ViewController& page) const;
 
     Loom::NavigationController _navController;
 };

@@ -15,6 +15,7 @@ namespace OrvUIObject {
 using OrvUIControls::DataInputValueControl;
 using OrvUIControls::RelationshipButton;
 using OrvUIControls::TextInputValueControl;
+using EndReason = Loom::TextField::EndReason;
 
 namespace {
 
@@ -83,6 +84,15 @@ void ItemView::setConfiguration(Configuration configuration)
     applyItem();
 }
 
+bool ItemView::beginEditing()
+{
+    auto* field = dynamic_cast<TextInputValueControl*>(_control);
+    if (!field || !field->isEditable())
+        return false;
+    field->beginEditing();
+    return true;
+}
+
 void ItemView::replaceControl()
 {
     auto* layout = static_cast<QBoxLayout*>(_controlGuide->layout());
@@ -108,6 +118,10 @@ QWidget* ItemView::makeControl()
     if (kind == ControlKind::Text) {
         auto* field = new TextInputValueControl;
         field->onEndEditing = Keel::guarded(this, [this](const QVariant& value) { reportEdit(value); });
+        field->onEditingStopped = Keel::guarded(this, [this](EndReason reason) {
+            if (reason == EndReason::Tab || reason == EndReason::Backtab)
+                Keel::notify(onTab, reason == EndReason::Tab ? TabDirection::Forward : TabDirection::Backward);
+        });
         return field;
     }
     auto* button = new RelationshipButton;

@@ -20,7 +20,7 @@ constexpr int margin = 10;
 constexpr int typeIconMargin = 9;
 constexpr int buttonSide = 20;
 /// How far a control reaches out to the left of the name, so that its text, and not its border, lines up with it.
-constexpr int controlOverhang = 5;
+constexpr int controlOverhang = 6;
 
 Loom::View* makeColoredView(const QString& colorName)
 {
@@ -31,6 +31,7 @@ Loom::View* makeColoredView(const QString& colorName)
 void styleButton(Loom::IconButton& button, const Loom::Color& tint)
 {
     button.setSymbol(button.symbol(), tint);
+    button.setBezel(Loom::Button::Bezel::None);
     button.setFixedSize(buttonSide, buttonSide);
     auto policy = button.sizePolicy();
     policy.setRetainSizeWhenHidden(true);

@@ -27,6 +27,8 @@ public:
         Keel::DateStyle timeStyle = Keel::DateStyle::Medium;
     };
 
+    enum class TabDirection { Forward, Backward };
+
     /// Red behind a row with errors, and otherwise the colour of updated objects behind an unsaved value.
     class BackgroundView;
 
@@ -39,6 +41,8 @@ public:
     std::function<void(const ValidationErrorList&, QWidget* mark)> onShowErrors;
     std::function<void(const NSRelationshipDescription*)> onRelationship;
     std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    /// An edit has ended with Tab or Shift-Tab. Unless this moves the focus, the next key view gets it.
+    std::function<void(TabDirection)> onTab;
 
     const Configuration& configuration() const { return _configuration; }
     /// A text that is being typed stays for the same property, and is committed before another takes its place.
@@ -51,6 +55,8 @@ public:
 
     /// The text field, the byte count or the count button.
     QWidget* control() const { return _control; }
+    /// False for a row without a field that can be typed in.
+    bool beginEditing();
     /// In the order in which Tab visits them.
     std::vector<QWidget*> keyViews() const;
 

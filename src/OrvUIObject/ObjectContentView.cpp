@@ -3,9 +3,18 @@
 #include <Keel/Callback.h>
 #include <Loom/TextField.h>
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace OrvUIObject {
+
+static void scrollIntoView(QWidget* view)
+{
+    for (QWidget* ancestor = view; ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor))
+            return area->ensureWidgetVisible(view, 0, 0);
+    }
+}
 
 ObjectContentView::ObjectContentView()
     : _layout(new QVBoxLayout(this))
@@ -48,6 +57,7 @@ void ObjectContentView::configure(ItemView* row, ItemView::Configuration configu
     row->onShowErrors = Keel::forwardingTo(onShowErrors);
     row->onRelationship = Keel::forwardingTo(onRelationship);
     row->onFetchedProperty = Keel::forwardingTo(onFetchedProperty);
+    row->onTab = std::bind_front(&ObjectContentView::editNextField, this, row);
 }
 
 void ObjectContentView::updateTabOrder()
@@ -60,6 +70,18 @@ void ObjectContentView::updateTabOrder()
             if (previous)
                 setTabOrder(previous, view);
             previous = view;
+        }
+    }
+}
+
+void ObjectContentView::editNextField(const ItemView* row, ItemView::TabDirection direction)
+{
+    const int step = direction == ItemView::TabDirection::Forward ? 1 : -1;
+    const auto start = std::ranges::find(_itemViews, row) - _itemViews.begin();
+    for (auto index = start + step; index >= 0 && index < std::ssize(_itemViews); index += step) {
+        if (_itemViews[index]->beginEditing()) {
+            scrollIntoView(_itemViews[index]);
+            return;
         }
     }
 }

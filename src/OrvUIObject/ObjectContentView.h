@@ -7,6 +7,7 @@ class QVBoxLayout;
 namespace OrvUIObject {
 
 /// The column of rows that an object view scrolls. It passes on what its rows report, except edits.
+/// Tab takes an edit from field to field; outside an edit it also visits the buttons.
 class ObjectContentView final : public Loom::View {
 public:
     ObjectContentView();
@@ -25,6 +26,7 @@ public:
 
 private:
     void updateTabOrder();
+    void editNextField(const ItemView* row, ItemView::TabDirection direction);
 
     // Owned by this view.
     QVBoxLayout* _layout;
