@@ -120,8 +120,9 @@ ObjectList answerInMemory(const TestStore& store, const NSFetchRequest& request)
     std::ranges::stable_sort(objects, [&](const ObjectRef& first, const ObjectRef& second) {
         for (const auto& [key, isAscending] : request.sortDescriptors) {
             const auto path = key == "objectID" ? NSExpression::forEvaluatedObject() : NSExpression::forKeyPath(key);
-            if (const auto order = path->expressionValue(first).compare(path->expressionValue(second)); order != 0)
-                return isAscending ? order < 0 : order > 0;
+            if (const auto order = path->expressionValue(first).compare(path->expressionValue(second));
+                std::is_neq(order))
+                return isAscending ? std::is_lt(order) : std::is_gt(order);
         }
         return false;
     });

@@ -71,8 +71,8 @@ Value convertedFor(const NSAttributeDescription* attribute, const Value& value)
     const auto integer = value.toInteger();
     if (isInteger(type) && integer)
         return *integer;
-    if (type == Boolean && (integer == 0 || integer == 1))
-        return integer == 1;
+    if (type == Boolean && integer && (*integer == 0 || *integer == 1))
+        return *integer == 1;
     if (const auto real = value.toDouble(); isReal(type) && real && Value(*real) == value)
         return *real;
     return value;

@@ -25,12 +25,12 @@ QUrl NSManagedObjectID::uriRepresentation() const
 
 bool NSManagedObjectID::operator==(const NSManagedObjectID& other) const
 {
-    return (*this <=> other) == 0;
+    return std::is_eq(*this <=> other);
 }
 
 std::strong_ordering NSManagedObjectID::operator<=>(const NSManagedObjectID& other) const
 {
-    if (const auto order = objectKey() <=> other.objectKey(); order != 0)
+    if (const auto order = objectKey() <=> other.objectKey(); std::is_neq(order))
         return order;
     // Temporary numbers are unique anyway, and can be older than the store.
     return _isTemporary ? std::strong_ordering::equal : _storeUuid.compare(other._storeUuid) <=> 0;

@@ -2,6 +2,8 @@
 
 #include "Statement.h"
 
+#include <QHash>
+
 #include <chrono>
 #include <unordered_map>
 

@@ -38,7 +38,7 @@ void SortKey::appendUtf8(std::string_view text, Direction direction)
 void SortKey::append(const std::optional<ObjectKey>& key, Direction direction)
 {
     const size_t start = _bytes.size();
-    _bytes += !key ? Nil : key->isTemporary ? InsertedObject : SavedObject;
+    _bytes.push_back(!key ? Nil : key->isTemporary ? InsertedObject : SavedObject);
     if (key) {
         appendBigEndian(quint64(key->key) ^ signBit, sizeof(quint64));
         appendBigEndian(key->entity, entitySize);
@@ -68,7 +68,7 @@ void SortKey::appendAscending(const Value& value)
                    [&](const QByteArray& data) { appendString(Bytes, view(data)); },
                    [&](const QUuid& uuid) { appendString(Bytes, view(uuid.toRfc4122())); },
                    [&](const QUrl& url) { appendString(Text, view(url.toString().toUtf8())); },
-                   [&](const auto&) { _bytes += Nil; },
+                   [&](const auto&) { _bytes.push_back(Nil); },
                },
                value.storage());
 }
@@ -82,11 +82,11 @@ void SortKey::appendBigEndian(quint64 number, int size)
 void SortKey::appendReal(Kind kind, double number, int remainder)
 {
     if (std::isnan(number)) {
-        _bytes += NotANumber;
+        _bytes.push_back(NotANumber);
         return;
     }
     const auto bits = std::bit_cast<quint64>(number == 0 ? 0.0 : number);
-    _bytes += kind;
+    _bytes.push_back(kind);
     appendBigEndian(bits & signBit ? ~bits : bits | signBit, sizeof(bits));
     appendBigEndian(remainder + 0x8000, 2);
 }
@@ -94,7 +94,7 @@ void SortKey::appendReal(Kind kind, double number, int remainder)
 void SortKey::appendString(Kind kind, std::string_view string)
 {
     // Two zeros end the string, so a zero inside it is followed by something greater.
-    _bytes += kind;
+    _bytes.push_back(kind);
     for (size_t zero = string.find('\0'); zero != std::string_view::npos; zero = string.find('\0')) {
         _bytes.append(string.substr(0, zero + 1)) += '\1';
         string.remove_prefix(zero + 1);

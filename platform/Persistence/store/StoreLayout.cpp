@@ -3,8 +3,6 @@
 #include "ColumnCoding.h"
 #include "Sql.h"
 
-#include <ranges>
-
 namespace Persistence {
 
 namespace {
@@ -194,8 +192,9 @@ void StoreLayout::addJoinTables(const QSet<QString>& existingTables)
 {
     QSet<QString> takenColumns;
     for (const auto* entity : byName(_model.entities())) {
-        const auto properties = declaredStoredProperties(entity);
-        for (const auto* property : properties | std::views::reverse) {
+        auto properties = declaredStoredProperties(entity);
+        std::ranges::reverse(properties);
+        for (const auto* property : properties) {
             const auto* end = _ends.of(property);
             if (!end || _links.contains(end))
                 continue;
