@@ -31,6 +31,7 @@ public:
     /// The order that a fetch gives; empty where the rows have an order of their own.
     virtual std::vector<NSSortDescriptor> effectiveSortDescriptors() const { return {}; }
     virtual UiInstructionResult applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
+    virtual bool isFiltered() const { return false; }
     virtual UiInstructionResult applyPredicate(const PredicateRef& predicate);
     /// Fetches only if the last fetch failed.
     virtual UiInstructionResult refresh();

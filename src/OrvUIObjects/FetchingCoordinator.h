@@ -15,6 +15,7 @@ public:
     /// The applied ones, or else the entity's best.
     std::vector<NSSortDescriptor> effectiveSortDescriptors() const override;
     UiInstructionResult applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors) override;
+    bool isFiltered() const override { return _appliedPredicate->constantValue() != true; }
     UiInstructionResult applyPredicate(const PredicateRef& predicate) override;
     void deleteObjects(const ObjectList& objects) override;
     std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) override;

@@ -2,6 +2,9 @@
 
 #include "ObjectsController.h"
 
+#include <Loom/ContainerView.h>
+#include <OrvKit/ContextObserver.h>
+
 namespace OrvUIObjects {
 
 /// A table of candidates from which the user picks objects. Its cells cannot be typed in.
@@ -37,7 +40,9 @@ private:
 
     ObjectsController _objectsController;
     std::optional<Request> _request;
-    std::vector<Keel::Subscription> _subscriptions;
+    /// The utilities of a right click change objects here too, and nobody else tells this table.
+    std::optional<OrvKit::ContextObserver> _observer;
+    Loom::ContainerView* _objectsContainer = nullptr; // The view.
 };
 
 } // namespace OrvUIObjects

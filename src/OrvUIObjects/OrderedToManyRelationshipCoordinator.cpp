@@ -21,8 +21,10 @@ void OrderedToManyRelationshipCoordinator::deleteObjects(const ObjectList& objec
 std::optional<UiInstructionResult>
 OrderedToManyRelationshipCoordinator::contextDidChange(const CoreDataChanges& changes)
 {
+    const ObjectRef& owner = _request->object();
     // Without an inverse, deleting a member does not update the owner.
-    const bool mayHaveOtherMembers = changes.hasChanges(_request->relationship(), _request->object())
+    const bool mayHaveOtherMembers = changes.hasChanges(_request->relationship(), owner)
+                                     || changes.insertions.contains(owner) || changes.refreshes.contains(owner)
                                      || !objects().indexesOf(changes.deletions).empty();
     UiInstructions instructions = mayHaveOtherMembers ? orderedDifference(objects(), fetchObjects())
                                                       : UiInstructions{.resultingObjects = objects()};

@@ -1,0 +1,186 @@
+#include "ObjectsController.h"
+
+#include "Coordinator.h"
+#include "NSEntityDescription+Search.h"
+
+#include <Keel/Callback.h>
+#include <Keel/Fatal.h>
+#include <OrvUIControls/UtilsProvider.h>
+
+namespace OrvUIObjects {
+
+namespace {
+
+Loom::MessageView::Configuration emptyMessage(const Coordinator& coordinator)
+{
+    if (const auto& reason = coordinator.fetchFailure())
+        return {"The objects could not be fetched.\n" + *reason, "exclamationmark.triangle.fill", {}};
+    if (coordinator.isFiltered())
+        return {"No Matching Objects", "magnifyingglass", {}};
+    return {"No Objects", "cube", {}};
+}
+
+} // namespace
+
+ObjectsController::ObjectsController() = default;
+
+ObjectsController::~ObjectsController()
+{
+    dropWeakReferences();
+}
+
+void ObjectsController::setConfiguration(std::optional<ObjectsTableView::Configuration> configuration)
+{
+    _configuration = std::move(configuration);
+    if (isViewLoaded())
+        configure();
+}
+
+void ObjectsController::setOptions(const ObjectsTableView::Options& options)
+{
+    _options = options;
+    if (isViewLoaded())
+        _objectsView->setOptions(options);
+}
+
+void ObjectsController::setUtilsProvider(const std::shared_ptr<OrvUIControls::UtilsProviding>& provider)
+{
+    _utilsProvider = provider;
+    if (isViewLoaded())
+        _objectsView->utilsProvider = provider;
+}
+
+ObjectList ObjectsController::selectedObjects() const
+{
+    return table().selectedObjects();
+}
+
+std::optional<ObjectsViewRequest> ObjectsController::request() const
+{
+    return table().request();
+}
+
+void ObjectsController::applyFilter(const std::optional<QString>& text)
+{
+    Keel::precondition(_coordinator != nullptr, "The objects table cannot be filtered before it is configured");
+    // What is being typed counts for the search.
+    Loom::endEditing(&table());
+    apply(_coordinator->applyPredicate(text && !text->isEmpty() ? searchPredicate(request()->entity(), *text)
+                                                                : NSPredicate::truePredicate()));
+}
+
+void ObjectsController::insertObject()
+{
+    if (_coordinator)
+        _coordinator->addObject();
+}
+
+void ObjectsController::deleteObjects()
+{
+    if (_coordinator)
+        _coordinator->deleteObjects(selectedObjects());
+}
+
+void ObjectsController::refresh()
+{
+    if (_coordinator)
+        apply(_coordinator->refresh());
+}
+
+void ObjectsController::contextDidChange(const CoreDataChanges& changes)
+{
+    if (showsRows())
+        apply(_coordinator->contextDidChange(changes));
+}
+
+void ObjectsController::contextDidSave(const CoreDataChanges& changes)
+{
+    if (showsRows())
+        apply(_coordinator->contextDidSave(changes));
+}
+
+void ObjectsController::loadView()
+{
+    _objectsView = setView(new ObjectsView(std::make_shared<OrvUIControls::UtilsProvider>()));
+}
+
+void ObjectsController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    _objectsView->utilsProvider = utilsProvider();
+    _objectsView->dataSource = static_cast<ObjectsViewDataSource*>(this);
+    _objectsView->onRelationship = Keel::guarded(this, Keel::forwardingTo(onRelationship));
+    _objectsView->onColumnConfiguration = Keel::guarded(this, Keel::forwardingTo(onColumnConfiguration));
+    _objectsView->onSelectionChanged = Keel::guarded(this, Keel::forwardingTo(onSelectionChanged));
+    table().onSortDescriptors =
+        Keel::guarded(this, [this](const auto& descriptors) { applySortDescriptors(descriptors); });
+    _objectsView->setOptions(_options);
+    configure();
+}
+
+ObjectRef ObjectsController::objectAtIndex(const ObjectsView&, int index) const
+{
+    Keel::precondition(_coordinator != nullptr, "The objects table has no rows before it is configured");
+    return _coordinator->fetchedObject(index);
+}
+
+ObjectList ObjectsController::objectsAtIndexes(const ObjectsView&, const Keel::IndexSet& indexes) const
+{
+    return showsRows() ? _coordinator->objects().objectsAt(indexes) : ObjectList();
+}
+
+int ObjectsController::numberOfObjects(const ObjectsView&) const
+{
+    return showsRows() ? _coordinator->numberOfFetchedObjects() : 0;
+}
+
+std::optional<int> ObjectsController::indexFor(const ObjectsView&, const ObjectRef& object) const
+{
+    return showsRows() ? _coordinator->firstIndex(object) : std::nullopt;
+}
+
+ObjectsTableView& ObjectsController::table() const
+{
+    Keel::precondition(isViewLoaded(), "The view of the objects controller is not loaded");
+    return _objectsView->table();
+}
+
+bool ObjectsController::showsRows() const
+{
+    return _coordinator && !_coordinator->fetchFailure();
+}
+
+void ObjectsController::configure()
+{
+    Loom::endEditing(&table());
+    _coordinator = _configuration ? _configuration->request.makeCoordinator() : nullptr;
+    if (_coordinator)
+        _coordinator->refetch();
+    table().transition(_configuration);
+    if (_coordinator)
+        showFetchState();
+}
+
+void ObjectsController::applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors)
+{
+    Loom::endEditing(&table());
+    if (_coordinator)
+        apply(_coordinator->applySortDescriptors(descriptors));
+}
+
+void ObjectsController::apply(const std::optional<UiInstructionResult>& result)
+{
+    if (!result)
+        return;
+    if (!result->instructions())
+        showFetchState();
+    table().apply(*result);
+}
+
+void ObjectsController::showFetchState()
+{
+    table().showSortDescriptors(_coordinator->effectiveSortDescriptors());
+    table().setEmptyMessage(emptyMessage(*_coordinator));
+}
+
+} // namespace OrvUIObjects

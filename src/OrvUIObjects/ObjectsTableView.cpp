@@ -1,0 +1,214 @@
+#include "ObjectsTableView.h"
+
+#include "CellProvider.h"
+#include "ColumnLayout.h"
+#include "ObjectsTable.h"
+#include "UiInstructions.h"
+
+#include <Keel/Callback.h>
+#include <Loom/Layout.h>
+#include <OrvKit/CoreDataChanges.h>
+#include <OrvKit/NSManagedObject+Validation.h>
+#include <OrvUIControls/UtilsPresenting.h>
+
+#include <QContextMenuEvent>
+#include <QScopedValueRollback>
+
+namespace OrvUIObjects {
+
+namespace {
+
+/// More than the tallest screen shows.
+constexpr size_t keptRowCount = 256;
+
+} // namespace
+
+ObjectsTableView::ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresenting> utilsPresenter)
+    : _utilsPresenter(std::move(utilsPresenter))
+    , _cellProvider(makeCellProvider())
+    , _table(new ObjectsTable)
+    , _emptyMessage(new Loom::MessageView)
+{
+    _table->setDataSource(this);
+    _table->onSelectionChanged = Keel::guarded(this, [this] { Keel::notify(onSelectionChanged, selectedObjects()); });
+    _table->onSortDescriptors = [this](const std::vector<Loom::SortDescriptor>& requested) {
+        std::vector<NSSortDescriptor> descriptors;
+        for (const auto& [key, ascending] : requested)
+            descriptors.push_back({key, ascending});
+        Keel::notify(onSortDescriptors, descriptors);
+    };
+    _table->onColumnConfiguration = Keel::guarded(this, Keel::forwardingTo(onColumnConfiguration));
+    _table->onColumnVisibilty = [this](Loom::TableColumn& column, ObjectsTable::Visibility visibility) {
+        _table->setTableColumnHidden(column, visibility == ObjectsTable::Visibility::Hidden);
+        Keel::notify(onColumnConfiguration, _table->columnConfiguration());
+    };
+    _table->onRightClick = [this](auto location, const QContextMenuEvent& event) { presentUtils(location, &event); };
+
+    _emptyMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Loom::ovLayout(_table, this);
+    Loom::ovLayout(_emptyMessage, this, {0, _table->horizontalHeader()->sizeHint().height(), 0, 0});
+    setFocusProxy(_table);
+    updateEmptyMessage();
+}
+
+ObjectsTableView::~ObjectsTableView()
+{
+    dropWeakReferences();
+}
+
+const ObjectsTableView::Options& ObjectsTableView::options() const
+{
+    return _cellProvider->options();
+}
+
+void ObjectsTableView::setOptions(const Options& options)
+{
+    _cellProvider->setOptions(options);
+    _table->reloadData();
+}
+
+std::optional<ObjectsViewRequest> ObjectsTableView::request() const
+{
+    return _configuration ? std::optional(_configuration->request) : std::nullopt;
+}
+
+void ObjectsTableView::transition(std::optional<Configuration> configuration)
+{
+    const bool hadSelection = !_table->selectedRowIndexes().isEmpty();
+    reloadWithoutSelection();
+    _table->setConfiguration(std::nullopt);
+    _configuration = std::move(configuration);
+    if (_configuration) {
+        const auto* entity = _configuration->request.entity();
+        const auto sorting = _configuration->sortingEnabled() ? Sorting::Enabled : Sorting::Disabled;
+        const auto columns = tableColumns(entity, _configuration->baseId, sorting);
+        _table->setAllowsMultipleSelection(_configuration->allowsMultipleSelection);
+        _table->setAccessibleName(entity->name());
+        _table->setConfiguration(
+            {{_configuration->baseId, laidOutColumns(columns, _configuration->columnConfiguration)}});
+        _table->leavesReturnToWindow = !_configuration->isEditable;
+        _cellProvider->setEditable(_configuration->isEditable);
+    }
+    updateEmptyMessage();
+    if (hadSelection)
+        Keel::notify(onSelectionChanged, ObjectList());
+}
+
+void ObjectsTableView::apply(const UiInstructionResult& result)
+{
+    const auto& instructions = result.instructions();
+    if (!instructions) {
+        reloadWithoutSelection();
+        updateEmptyMessage();
+        Keel::notify(onSelectionChanged, ObjectList());
+        return;
+    }
+
+    if (!instructions->deletions.isEmpty() || !instructions->insertions.isEmpty()) {
+        // A row may leave while its object lives on, and the table would drop what has been typed into it.
+        if (const auto current = _table->currentLocation(); current && instructions->deletions.contains(current->row))
+            Loom::endEditing(_table);
+        _objectsByRow.clear();
+        updateEmptyMessage();
+        _table->updateRows(instructions->deletions, instructions->insertions);
+    }
+    // Whichever cells have changed, so may the colour of their row.
+    for (const auto& reload : instructions->reloads)
+        _table->reloadRow(reload.index);
+}
+
+void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
+{
+    if (!dataSource)
+        return;
+    const ObjectSet saved = changes.allObjects();
+    const auto [firstRow, endRow] = _table->visibleRows();
+    for (int row = firstRow; row < endRow; ++row) {
+        if (saved.contains(objectOfRow(row)))
+            _table->reloadRow(row);
+    }
+}
+
+ObjectList ObjectsTableView::selectedObjects() const
+{
+    return dataSource ? dataSource->objectsAtIndexes(*this, _table->selectedRowIndexes()) : ObjectList();
+}
+
+void ObjectsTableView::showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors)
+{
+    std::vector<Loom::SortDescriptor> shown;
+    for (const auto& [key, ascending] : descriptors)
+        shown.push_back({key, ascending});
+    _table->setSortDescriptors(std::move(shown));
+}
+
+void ObjectsTableView::setEmptyMessage(const Loom::MessageView::Configuration& message)
+{
+    _emptyMessage->setConfiguration(message);
+}
+
+int ObjectsTableView::numberOfRows() const
+{
+    return dataSource ? dataSource->numberOfObjects(*this) : 0;
+}
+
+Loom::ReusableTableCellView* ObjectsTableView::cell(int row, const Loom::TableColumn& column)
+{
+    const ObjectRef object = objectOfRow(row);
+    return object ? _cellProvider->configureCell(object, static_cast<const PropertyColumn&>(column)) : nullptr;
+}
+
+void ObjectsTableView::paintRow(QPainter& painter, const Loom::TableRow& row)
+{
+    if (const ObjectRef object = objectOfRow(row.index))
+        _cellProvider->rowView(object).paint(painter, row);
+}
+
+std::unique_ptr<CellProvider> ObjectsTableView::makeCellProvider()
+{
+    return std::make_unique<CellProvider>(
+        [] { return ObjectRowView(); },
+        [](ObjectRowView& view, const ObjectRef& object) { view.snapshot = OrvKit::stateSnapshot(object); },
+        Keel::guarded(this,
+                      [this](const ObjectRef& object, const NSRelationshipDescription* relationship) {
+                          Keel::notify(onRelationship, RelationshipAction{object, relationship});
+                      }),
+        Keel::guarded(this, [this](const ObjectRef& object, const NSFetchedPropertyDescription* property) {
+            if (_configuration)
+                Keel::notify(_configuration->onFetchedProperty, object, property);
+        }));
+}
+
+ObjectRef ObjectsTableView::objectOfRow(int row)
+{
+    if (const auto kept = _objectsByRow.find(row); kept != _objectsByRow.end())
+        return kept->second;
+    // While it follows a change, the table may still ask about a row that has gone.
+    if (row >= numberOfRows())
+        return nullptr;
+    if (_objectsByRow.size() == keptRowCount)
+        _objectsByRow.clear();
+    return _objectsByRow[row] = dataSource->objectAtIndex(*this, row);
+}
+
+void ObjectsTableView::reloadWithoutSelection()
+{
+    const QScopedValueRollback<std::function<void()>> silence(_table->onSelectionChanged, nullptr);
+    _table->selectRows({});
+    _objectsByRow.clear();
+    _table->reloadData();
+}
+
+void ObjectsTableView::updateEmptyMessage()
+{
+    _emptyMessage->setVisible(_configuration && numberOfRows() == 0);
+}
+
+void ObjectsTableView::presentUtils(Loom::TableView::Location location, const QEvent* event)
+{
+    const auto& column = static_cast<const PropertyColumn&>(*_table->tableColumns().at(location.column));
+    const auto request = std::make_shared<OrvUIControls::UtilsRequest>(objectOfRow(location.row), column.property());
+    _utilsPresenter->presetUtils(request, {_table->viewport(), _table->cellRect(location)}, event);
+}
+
+} // namespace OrvUIObjects
