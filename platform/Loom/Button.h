@@ -2,6 +2,8 @@
 
 #include "Symbol.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -9,7 +11,6 @@
 namespace Loom {
 
 /// A button with a plain-text title, an icon or both. An edit that is pending in its window ends before it acts.
-/// With QPushButton::setMenu() it shows a chevron and opens the menu.
 class Button : public QPushButton {
 public:
     using Action = std::function<void()>;
@@ -48,6 +49,11 @@ public:
     Role role() const { return _role; }
     void setRole(Role role);
 
+    /// Not owned. With a menu the button shows a chevron, and opens the menu instead of acting. Unlike QPushButton's,
+    /// it does not block while the menu is open.
+    QMenu* menu() const { return _menu; }
+    void setMenu(QMenu* menu);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -55,13 +61,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    int horizontalPadding() const;
     int widthWithoutTitle() const;
+
+private:
+    void act();
+    void updateShape();
+    int horizontalPadding() const;
     QColor foregroundColor() const;
     void paintBezel(QPainter& painter) const;
 
     QString _title;
+    QPointer<QMenu> _menu;
     std::optional<Color> _titleColor;
     std::optional<Color> _tintColor;
     Qt::Alignment _titleAlignment = Qt::AlignHCenter;

@@ -68,6 +68,9 @@ public:
     QSize sizeHint() const override;
     QString displayText() const override { return title; }
     std::function<void()> action() const override { return onAction; }
+
+private:
+    QFont _font = Fonts::body();
 };
 
 } // namespace Loom

@@ -7,8 +7,7 @@
 #include <functional>
 #include <optional>
 
-class QCalendarWidget;
-class QTimeEdit;
+class QDateTimeEdit;
 
 namespace Loom {
 
@@ -25,9 +24,7 @@ protected:
     void loadView() override;
 
 private:
-    // Owned by the view.
-    QCalendarWidget* _calendar = nullptr;
-    QTimeEdit* _time = nullptr;
+    QDateTimeEdit* _field = nullptr; // Owned by the view.
 };
 
 } // namespace Loom

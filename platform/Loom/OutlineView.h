@@ -6,7 +6,11 @@
 
 #include <QTreeView>
 
+#include <set>
+
 namespace Loom {
+
+class OutlineModel;
 
 /// Where an item is in an outline: its index among its siblings, for each level from the top. Empty for the root.
 using IndexPath = std::vector<int>;
@@ -57,9 +61,8 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
-    class Model;
-
-    Model* _model; // Owned by this view.
+    OutlineModel* _model; // Owned by this view.
+    std::set<IndexPath> _expandedItems;
     bool _isReloading = false;
 };
 

@@ -13,6 +13,6 @@ QString plainTitle(const QString& text);
 QString plainToolTip(const QString& text);
 
 /// One line that is quick to lay out: a line break becomes ↵, and a very long text loses its middle.
-QString singleLine(const QString& text);
+QString singleLine(const QString& text, qsizetype maximumLength = 1000);
 
 } // namespace Loom

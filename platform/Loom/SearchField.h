@@ -16,6 +16,7 @@ public:
     std::function<void(const QString&)> onSearch;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

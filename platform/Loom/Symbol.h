@@ -19,6 +19,8 @@ inline constexpr SymbolEntry symbolTable[] = {
     {"arrow.down.circle", "arrow-down-circle"},
     {"checkmark.circle", "check-circle"},
     {"chevron.backward", "chevron-left"},
+    {"chevron.forward", "chevron-right"},
+    {"chevron.up", "chevron-up"},
     {"cube", "box"},
     {"doc", "file-earmark"},
     {"e.square", "explicit"},
@@ -28,9 +30,11 @@ inline constexpr SymbolEntry symbolTable[] = {
     {"exclamationmark.triangle.fill", "exclamation-triangle-fill"},
     {"filemenu.and.selection", "menu-button-wide"},
     {"folder", "folder2"},
+    {"folder.badge.plus", "folder-plus"},
     {"gearshape", "gear"},
     {"gearshape.2", "gear-wide-connected"},
     {"hammer", "hammer"},
+    {"list.bullet", "list-ul"},
     {"m.square.fill", "diagram-3-fill"},
     {"magnifyingglass", "search"},
     {"minus", "dash-lg"},
@@ -39,6 +43,7 @@ inline constexpr SymbolEntry symbolTable[] = {
     {"plus", "plus-lg"},
     {"plus.circle.fill", "plus-circle-fill"},
     {"sidebar.trailing", "layout-sidebar-reverse"},
+    {"square.grid.2x2", "grid"},
     {"xmark.circle.fill", "x-circle-fill"},
 };
 

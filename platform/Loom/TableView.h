@@ -13,6 +13,8 @@
 
 namespace Loom {
 
+class TableModel;
+
 /// Where a table gets its rows. It is asked only about cells that are on screen.
 class TableViewDataSource : public virtual Keel::WeaklyReferenced {
 public:
@@ -117,6 +119,9 @@ public:
     /// The field of the cell being edited.
     TextField* cellEditor() const { return _editor; }
 
+    /// The room to the right of the last column belongs to the row.
+    QModelIndex indexAt(const QPoint& point) const override;
+    /// Qt would read every row to find a typed letter.
     void keyboardSearch(const QString&) override {}
 
 protected:
@@ -132,18 +137,49 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
-private:
-    class Model;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
+private:
     QModelIndex modelIndex(Location location) const;
     Location locationOf(const QModelIndex& index) const;
-    ReusableTableCellView* cell(const QModelIndex& index) const;
 
-    Model* _model; // Owned by this view.
+    void countRows();
+    Keel::IndexSet allowedSelection(const Keel::IndexSet& rows, int fallbackRow) const;
+    void showSelection(Keel::IndexSet rows, std::optional<int> currentRow);
+
+    void columnWasResized(int section, int width);
+    void reportColumnConfiguration();
+    void sortBySection(int section);
+
+    QRect contentRect(const QModelIndex& index) const;
+    std::optional<Location> buttonAt(const QPoint& point) const;
+    void paintRow(QPainter& painter, int row, const std::vector<int>& sections);
+
+    bool performAction(Location location);
+    void placeEditor();
+    void editorDidStop(TextField::EndReason reason);
+
+    Style _style;
+    TableModel* _model;                  // Owned by this view.
+    QWidget* _positioningView = nullptr; // Owned by the viewport.
     Keel::Weak<TableViewDataSource> _dataSource;
+    bool _hasCountedRows = false;
+    /// Set while the table itself changes Qt's columns or selection, whose signals are then no news.
+    bool _isUpdating = false;
+
     std::vector<SortDescriptor> _sortDescriptors;
+    bool _isHeaderPressed = false;
+    bool _hasUnreportedColumnChange = false;
+
     Keel::IndexSet _selectedRows;
+    bool _allowsEmptySelection = true;
+    bool _showsCurrentCell = false;
+
+    std::optional<Location> _hoveredButton;
+    std::optional<Location> _pressedButton;
+    std::optional<Location> _cellToEditOnRelease;
     QPointer<TextField> _editor;
+    Location _editedCell;
 };
 
 } // namespace Loom

@@ -85,6 +85,7 @@ protected:
 
 private:
     bool hasTypedText() const;
+    bool isSelectingText() const;
     void startEditing();
     bool commit(EndReason reason);
     void stopEditing();

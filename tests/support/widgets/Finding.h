@@ -13,6 +13,9 @@ std::vector<QWidget*> shownWidgets(QWidget* root);
 /// The plain text of a label, a button or a field; a placeholder where that shows instead.
 QString textOf(const QWidget* widget);
 
+/// The title of an action or a button as the user reads it.
+QString withoutMnemonics(QString title);
+
 /// Every text below the root that is not empty.
 QStringList shownTexts(QWidget* root);
 

@@ -1,0 +1,50 @@
+#include "FilePanel.h"
+
+#include <Keel/Callback.h>
+
+#include <QFileDialog>
+
+namespace Loom {
+namespace {
+
+QFileDialog* makeDialog(QWidget* view, const QString& title, FilePanelCompletion completion)
+{
+    auto* dialog = new QFileDialog(view ? view->window() : nullptr, title);
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QObject::connect(
+        dialog, &QDialog::finished, view ? view : dialog, [dialog, completion = std::move(completion)](int result) {
+            const QStringList files = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+            Keel::notify(completion,
+                         files.isEmpty() ? std::nullopt : std::optional(QUrl::fromLocalFile(files.first())));
+        });
+    return dialog;
+}
+
+} // namespace
+
+void OpenPanel::beginSheetModal(QWidget* view, FilePanelCompletion completion) const
+{
+    QFileDialog* dialog = makeDialog(view, title, std::move(completion));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (!nameFilters.isEmpty())
+        dialog->setNameFilters(nameFilters);
+    if (location.isLocalFile()) {
+        const QFileInfo start(location.toLocalFile());
+        dialog->setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    }
+    dialog->open();
+}
+
+void SavePanel::beginSheetModal(QWidget* view, FilePanelCompletion completion) const
+{
+    QFileDialog* dialog = makeDialog(view, title, std::move(completion));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    if (!prompt.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, prompt);
+    if (!nameFieldLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::FileName, nameFieldLabel);
+    dialog->selectFile(nameFieldStringValue);
+    dialog->open();
+}
+
+} // namespace Loom

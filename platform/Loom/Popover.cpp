@@ -1,0 +1,109 @@
+#include "Popover.h"
+
+#include "ContainerView.h"
+#include "look/Drawing.h"
+
+#include <Keel/Callback.h>
+
+#include <QLayout>
+#include <QScreen>
+
+namespace Loom {
+namespace {
+
+constexpr int gap = 4;
+
+/// Along one axis: before or after the anchor as preferred, unless only the other side has room.
+int beside(int anchorStart, int anchorEnd, int length, int screenStart, int screenEnd, bool prefersBefore)
+{
+    const int before = anchorStart - gap - length;
+    const int after = anchorEnd + gap + 1;
+    const bool fitsBefore = before >= screenStart;
+    const bool fitsAfter = after + length <= screenEnd;
+    return (fitsBefore == fitsAfter ? prefersBefore : fitsBefore) ? before : after;
+}
+
+QPoint position(const QSize& size, const QRect& anchor, Qt::Edge edge, const QRect& screen)
+{
+    QPoint point = anchor.center() - QRect({}, size).center();
+    if (edge == Qt::TopEdge || edge == Qt::BottomEdge)
+        point.setY(
+            beside(anchor.top(), anchor.bottom(), size.height(), screen.top(), screen.bottom(), edge == Qt::TopEdge));
+    else
+        point.setX(
+            beside(anchor.left(), anchor.right(), size.width(), screen.left(), screen.right(), edge == Qt::LeftEdge));
+    return {std::max(screen.left(), std::min(point.x(), screen.right() - size.width())),
+            std::max(screen.top(), std::min(point.y(), screen.bottom() - size.height()))};
+}
+
+} // namespace
+
+class Popover::Frame final : public ContainerView {
+public:
+    std::function<void()> onHide;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawPopupPanel(painter, rect());
+    }
+
+    void resizeEvent(QResizeEvent*) override { setMask(popupMask(rect())); }
+    void hideEvent(QHideEvent*) override { Keel::notify(std::exchange(onHide, nullptr)); }
+};
+
+Popover::Popover(ViewController* controller)
+    : _controller(controller)
+{}
+
+Popover::~Popover()
+{
+    dropWeakReferences();
+    close();
+}
+
+void Popover::show(const QRect& rect, QWidget* view, Qt::Edge preferredEdge)
+{
+    close();
+    auto* frame = new Frame;
+    _frame = frame;
+    frame->setParent(view->window(), Qt::Popup);
+    frame->setAttribute(Qt::WA_NoMouseReplay);
+    frame->layout()->setContentsMargins(1, 1, 1, 1);
+    frame->showChild(controller());
+    frame->onHide = [frame, didClose = Keel::guarded(this, [this] {
+                                _frame = nullptr;
+                                Keel::notify(onClose);
+                            })] {
+        frame->removeChild();
+        frame->deleteLater();
+        didClose();
+    };
+
+    QSize size = frame->sizeHint();
+    if (frame->hasHeightForWidth())
+        size.setHeight(frame->heightForWidth(size.width()));
+    const QRect anchor(view->mapToGlobal(rect.topLeft()), rect.size());
+    frame->setGeometry({position(size, anchor, preferredEdge, view->screen()->availableGeometry()), size});
+    frame->show();
+    frame->setFocus();
+}
+
+void Popover::close()
+{
+    if (_frame)
+        _frame->hide();
+}
+
+bool Popover::isShown() const
+{
+    return !_frame.isNull();
+}
+
+DetailsPopover::DetailsPopover(std::unique_ptr<ViewController> controller)
+    : Popover(controller.get())
+    , _ownedController(std::move(controller))
+{}
+
+} // namespace Loom

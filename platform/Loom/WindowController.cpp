@@ -1,0 +1,152 @@
+#include "WindowController.h"
+
+#include "Button.h"
+#include "ContainerView.h"
+#include "TextField.h"
+
+#include <Keel/Callback.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace Loom {
+
+class WindowController::Window final : public QMainWindow {
+public:
+    explicit Window(WindowController& controller)
+        : _controller(controller)
+    {}
+
+    /// QMainWindow would offer to hide the tool bar.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        endEditing(this);
+        event->setAccepted(_controller.windowShouldClose());
+        if (!event->isAccepted())
+            return;
+        _controller.windowWillClose();
+        _controller.stopModal();
+        Keel::notify(_controller.onClose);
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        if (!event->spontaneous())
+            _controller.stopModal();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (isReturn || event->key() == Qt::Key_Escape) {
+            if (Button* button = buttonWithRole(isReturn ? Button::Role::Default : Button::Role::Cancel))
+                return button->click();
+        }
+        QMainWindow::keyPressEvent(event);
+    }
+
+private:
+    Button* buttonWithRole(Button::Role role) const
+    {
+        for (QPushButton* candidate : findChildren<QPushButton*>()) {
+            auto* button = dynamic_cast<Button*>(candidate);
+            if (button && button->role() == role && button->isVisible() && button->window() == this)
+                return button;
+        }
+        return nullptr;
+    }
+
+    WindowController& _controller;
+};
+
+WindowController::WindowController() = default;
+
+WindowController::~WindowController()
+{
+    dropWeakReferences();
+    stopModal();
+    cancelEditing(_window.get());
+}
+
+QMainWindow* WindowController::window()
+{
+    if (!_window) {
+        _window = std::make_unique<Window>(*this);
+        _content = new ContainerView;
+        _window->setCentralWidget(_content);
+        didCreateWindow(_window.get());
+    }
+    return _window.get();
+}
+
+void WindowController::setContentViewController(ViewController* controller)
+{
+    window();
+    _content->showChild(controller);
+}
+
+ViewController* WindowController::contentViewController() const
+{
+    return _content ? _content->child() : nullptr;
+}
+
+void WindowController::showWindow()
+{
+    window()->setWindowState(window()->windowState() & ~Qt::WindowMinimized);
+    window()->show();
+    window()->raise();
+    window()->activateWindow();
+}
+
+void WindowController::close()
+{
+    if (_window)
+        _window->close();
+}
+
+void WindowController::centerWindow()
+{
+    window()->move(window()->screen()->availableGeometry().center() - window()->rect().center());
+}
+
+int WindowController::runModal()
+{
+    QMainWindow* window = this->window();
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    if (const QWidget* owner = QApplication::activeWindow(); owner && owner != window) {
+        window->winId();
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    showWindow();
+
+    QEventLoop loop;
+    _modalLoop = &loop;
+    const Keel::Weak<WindowController> self = this;
+    const int code = loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        _modalLoop = nullptr;
+        window->setWindowModality(Qt::NonModal);
+    }
+    return code;
+}
+
+void WindowController::stopModal(int code)
+{
+    if (QEventLoop* loop = std::exchange(_modalLoop, nullptr))
+        loop->exit(code);
+}
+
+void WindowController::didCreateWindow(QMainWindow* window)
+{
+    window->setWindowTitle(QApplication::applicationDisplayName());
+    window->resize(720, 520);
+}
+
+} // namespace Loom
