@@ -1,54 +1,59 @@
 #include "PathControl.h"
 
+#include "FileDrop.h"
 #include "PlainText.h"
 
 #include <Keel/Callback.h>
 
+#include <QDir>
+
 namespace Loom {
+
 namespace {
-
 constexpr qsizetype longestTrail = 3;
-
-QString trail(const QUrl& url)
-{
-    const QStringList components = url.path().split(u'/', Qt::SkipEmptyParts);
-    return components.last(std::min(components.size(), longestTrail)).join("  ›  ");
-}
-
 } // namespace
 
 PathControl::PathControl()
 {
     onAction = [this] { chooseFile(); };
+    acceptFileDrops(this, Keel::forwardingTo(onUrl));
     setTitleAlignment(Qt::AlignLeft);
     setElideMode(Qt::ElideLeft);
-    setPlaceholder("Choose…");
+    setPathItems({});
 }
 
-void PathControl::setUrl(std::optional<QUrl> url)
+void PathControl::setPathItems(std::vector<Item> items)
 {
-    _url = std::move(url);
-    setTitle(_url ? trail(*_url) : _placeholder);
-    setTitleColor(_url ? Colors::label() : Colors::secondaryLabel());
-    setIcon((_url ? Symbol("doc") : Symbol("folder")).icon(Colors::secondaryLabel()));
-    setToolTip(_url ? plainToolTip(_url->toDisplayString(QUrl::PreferLocalFile)) : QString());
+    _items = std::move(items);
+    const QStringList all = titles();
+    const bool isEmpty = _items.empty();
+    setTitle(isEmpty ? "Choose…" : all.last(std::min(all.size(), longestTrail)).join("  ›  "));
+    setTitleColor(isEmpty ? Colors::secondaryLabel() : Colors::label());
+    setIcon(isEmpty ? Symbol("folder").icon(Colors::secondaryLabel()) : _items.back().image);
+    setToolTip(isEmpty ? QString() : plainToolTip(path()));
 }
 
-void PathControl::setPlaceholder(const QString& placeholder)
+QStringList PathControl::titles() const
 {
-    _placeholder = placeholder;
-    setUrl(_url);
+    QStringList titles;
+    for (const Item& item : _items)
+        titles.append(item.title);
+    return titles;
+}
+
+QString PathControl::path() const
+{
+    return QDir::cleanPath(u'/' + titles().join(u'/'));
 }
 
 void PathControl::chooseFile()
 {
     OpenPanel panel = openPanel;
-    panel.location = _url.value_or(panel.location);
+    if (!_items.empty())
+        panel.location = QUrl::fromLocalFile(path());
     panel.beginSheetModal(this, [this](const std::optional<QUrl>& file) {
-        if (!file)
-            return;
-        setUrl(file);
-        Keel::notify(onUrl, *file);
+        if (file)
+            Keel::notify(onUrl, *file);
     });
 }
 

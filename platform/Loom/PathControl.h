@@ -3,29 +3,42 @@
 #include "Button.h"
 #include "FilePanel.h"
 
+#include <vector>
+
 namespace Loom {
 
-/// A button that shows where a file is, as a trail of its last folders, and opens a file dialog to choose another.
+/// A button that shows where a file is, as a trail of its last folders. A click opens a file dialog to choose another,
+/// and one can be dropped on it.
 class PathControl : public Button {
 public:
+    /// One component of the path.
+    struct Item {
+        QString title;
+        QIcon image;
+
+        bool operator==(const Item& other) const
+        {
+            return title == other.title && image.cacheKey() == other.image.cacheKey();
+        }
+    };
+
     PathControl();
 
     /// The dialog that a click opens. It starts at the file shown.
     OpenPanel openPanel;
-    /// With the chosen file, which the control then shows.
+    /// With the chosen or dropped file. The control goes on showing its items.
     std::function<void(const QUrl&)> onUrl;
 
-    const std::optional<QUrl>& url() const { return _url; }
-    void setUrl(std::optional<QUrl> url);
-
-    /// The title while there is no file; "Choose…" unless set.
-    void setPlaceholder(const QString& placeholder);
+    /// From the outermost folder down to the file, whose image the button shows.
+    const std::vector<Item>& pathItems() const { return _items; }
+    void setPathItems(std::vector<Item> items);
 
 private:
+    QStringList titles() const;
+    QString path() const;
     void chooseFile();
 
-    std::optional<QUrl> _url;
-    QString _placeholder;
+    std::vector<Item> _items;
 };
 
 } // namespace Loom

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Preferences.h"
+#include "UpdatesConfiguration.h"
+
+#include <Keel/Published.h>
+#include <Loom/Label.h>
+#include <Loom/ViewController.h>
+
+class QCheckBox;
+
+namespace OrvSettings {
+
+class UpdateIntervalPicker;
+
+/// The Updates pane. It only shows and reports the settings; checking is the host's business.
+class UpdatesVC final : public Loom::ViewController {
+public:
+    std::function<void(bool)> onAutomaticallyChecksForUpdates;
+
+    const Keel::Published<Preferences::Updates>& updatesPreferences() const { return _updatesPreferences; }
+    void setUpdatesPreferences(const Preferences::Updates& preferences);
+    const UpdatesConfiguration& configuration() const { return _configuration; }
+    void setConfiguration(const UpdatesConfiguration& configuration);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void updateControls();
+
+    Keel::Published<Preferences::Updates> _updatesPreferences;
+    UpdatesConfiguration _configuration;
+    // Owned by the view.
+    QCheckBox* _automaticallyCheckForUpdatesCheckbox = nullptr;
+    UpdateIntervalPicker* _intervalPicker = nullptr;
+    Loom::Label* _lastUpdateDateLabel = nullptr;
+};
+
+} // namespace OrvSettings

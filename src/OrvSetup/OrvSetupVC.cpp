@@ -1,0 +1,64 @@
+#include "OrvSetupVC.h"
+
+#include <Keel/Callback.h>
+#include <Loom/ContainerView.h>
+#include <Loom/Label.h>
+#include <Loom/Layout.h>
+
+namespace OrvSetup {
+
+namespace {
+
+constexpr int modelListHeight = 200;
+
+QWidget* sectionLabel(const QString& title)
+{
+    auto* label = new Loom::Label(title);
+    label->setTextColor(Loom::Colors::secondaryLabel());
+    return label;
+}
+
+QWidget* containerOf(Loom::ViewController& chooser)
+{
+    auto* container = new Loom::ContainerView;
+    container->showChild(&chooser);
+    return container;
+}
+
+} // namespace
+
+void OrvSetupVC::setConfiguration(std::optional<Configuration> configuration)
+{
+    _configuration = std::move(configuration);
+    if (isViewLoaded())
+        configure();
+}
+
+void OrvSetupVC::loadView()
+{
+    using namespace Loom;
+
+    QWidget* store = containerOf(_storeVC);
+    QWidget* model = containerOf(_modelVC);
+    model->setFixedHeight(modelListHeight);
+    setView(Column{sectionLabel("Store"), store, space(2 * systemSpacing), sectionLabel("Model"), model, stretch()}
+                .margins({0, 0, 0, systemSpacing})
+                .makeView());
+}
+
+void OrvSetupVC::viewDidLoad()
+{
+    _modelVC.onFileUrl = Keel::forwardingTo(onModelUrl);
+    _modelVC.onSelection = Keel::forwardingTo(onModel);
+    _storeVC.onStoreUrl = Keel::forwardingTo(onStoreUrl);
+    configure();
+}
+
+void OrvSetupVC::configure()
+{
+    const Configuration shown = _configuration.value_or(Configuration());
+    _storeVC.setStoreUrlItems(shown.storeItems);
+    _modelVC.setConfiguration({{shown.modelItems, shown.selectedModelItemIndex}});
+}
+
+} // namespace OrvSetup

@@ -1,0 +1,52 @@
+#include "StoreConfigurationVC.h"
+
+#include <Keel/Callback.h>
+#include <Loom/Alert.h>
+#include <Loom/FilePanel.h>
+
+#include <QSaveFile>
+
+namespace OrvSetup {
+
+void StoreConfigurationVC::setStoreUrlItems(std::vector<StoreItem> items)
+{
+    _storeUrlItems = std::move(items);
+    if (isViewLoaded())
+        _storeView->setStoreUrlItems(_storeUrlItems);
+}
+
+void StoreConfigurationVC::loadView()
+{
+    _storeView = setView(new StoreConfigurationView);
+    _storeView->setStoreUrlItems(_storeUrlItems);
+    _storeView->onStoreUrl = Keel::forwardingTo(onStoreUrl);
+    _storeView->onCreateStore = [this] { askForNewStore(); };
+}
+
+void StoreConfigurationVC::askForNewStore()
+{
+    const Loom::SavePanel panel{
+        .title = "Create empty Store",
+        .prompt = "Create",
+        .nameFieldLabel = "Store File Name",
+        .nameFieldStringValue = "store.sqlite",
+    };
+    panel.beginSheetModal(view(), Keel::guarded(this, [this](const std::optional<QUrl>& url) {
+                              if (url)
+                                  createEmptyStore(*url);
+                          }));
+}
+
+void StoreConfigurationVC::createEmptyStore(const QUrl& url)
+{
+    // An existing file is replaced, not truncated: some window or application may have it open.
+    QSaveFile file(url.toLocalFile());
+    if (file.open(QIODevice::WriteOnly) && file.commit()) {
+        Keel::notify(onStoreUrl, url);
+        return;
+    }
+    Loom::Alert::critical("Unable to create the store", file.fileName() + ": " + file.errorString())
+        .beginSheetModal(view());
+}
+
+} // namespace OrvSetup

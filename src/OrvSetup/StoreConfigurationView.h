@@ -1,0 +1,23 @@
+#pragma once
+
+#include "StoreItem.h"
+
+#include <Loom/View.h>
+
+namespace OrvSetup {
+
+/// A box with the store's location and the button that creates an empty store.
+class StoreConfigurationView final : public Loom::View {
+public:
+    StoreConfigurationView();
+
+    std::function<void()> onCreateStore;
+    std::function<void(const std::optional<QUrl>&)> onStoreUrl;
+
+    void setStoreUrlItems(std::vector<StoreItem> items) { _storePathControl->setPathItems(std::move(items)); }
+
+private:
+    Loom::PathControl* _storePathControl; // Owned by this view.
+};
+
+} // namespace OrvSetup
