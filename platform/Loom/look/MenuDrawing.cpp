@@ -27,7 +27,7 @@ int titleStart(const QStyleOptionMenuItem& item)
 QSize menuItemSize(const QStyleOptionMenuItem& item, const QSize& titleSize)
 {
     if (item.menuItemType == QStyleOptionMenuItem::Separator)
-        return {0, 9};
+        return {1, 9}; // A menu leaves out an item without width.
     // The menu tells the items above the first one with an icon nothing of it, so every item keeps room for one.
     const int roomBeforeShortcut = item.text.contains(u'\t') ? 16 : 0;
     return {std::max(120, iconStart(item) + iconColumnWidth + titleSize.width() + roomBeforeShortcut + 2 * padding),
