@@ -1,0 +1,107 @@
+#include "UtilsFixture.h"
+
+#include <support/widgets/Finding.h>
+#include <support/widgets/Input.h>
+
+#include <QCalendarWidget>
+
+namespace {
+
+using namespace Testing;
+using testing::Each;
+
+using UtilsPresenter = UtilsFixture;
+
+TEST_F(UtilsPresenter, PresentsNothingForAPropertyWithoutUtilities)
+{
+    TestStore odd(R"(<entity name="Odd"><attribute name="blank" transient="YES" attributeType="Undefined"/></entity>)");
+    const std::pair<ObjectList, QString> cases[] = {
+        {books, "chapters"},
+        {{fullBook}, "bySameAuthor"},
+        {{store.person("Mara Ellison")}, "bookCount"},
+        {{odd.insert("Odd")}, "blank"},
+    };
+    for (const auto& [objects, key] : cases) {
+        EXPECT_FALSE(presenter->canPresentUtils(request(objects, key))) << qPrintable(key);
+        present(objects, key);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+    EXPECT_EQ(dismissals, 0);
+    EXPECT_TRUE(presenter->canPresentUtils(request(books, "published")));
+}
+
+TEST_F(UtilsPresenter, AMenuReportsItsEndOnceAndGoes)
+{
+    present(books, "pages");
+    const QPointer menu = openMenu();
+    EXPECT_EQ(dismissals, 0);
+    dismissPopup();
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_TRUE(eventually([&] { return menu.isNull(); }));
+
+    apply(books, "pages", "Set to 0");
+    EXPECT_EQ(dismissals, 2);
+}
+
+TEST_F(UtilsPresenter, AMenuOpensAtThePointerOrElseBelowTheCell)
+{
+    const QRect cell(20, 30, 100, 24);
+    const auto pointer = view.mapToGlobal(QPoint(70, 40));
+    const QContextMenuEvent click(QContextMenuEvent::Mouse, view.mapFromGlobal(pointer), pointer);
+    const QContextMenuEvent key(QContextMenuEvent::Keyboard, view.mapFromGlobal(pointer), pointer);
+    for (const auto& [event, corner] : {std::pair(&click, pointer), {&key, view.mapToGlobal(cell.bottomLeft())}}) {
+        presenter->presetUtils(request(books, "title"), {&view, cell}, event);
+        ASSERT_TRUE(openMenu());
+        EXPECT_LE((openMenu()->pos() - corner).manhattanLength(), 4);
+        dismissPopup();
+    }
+}
+
+TEST_F(UtilsPresenter, APickedDateGoesIntoEveryObjectAndClosesThePopover)
+{
+    present(books, "published");
+    ASSERT_TRUE(openPopover());
+    find<QCalendarWidget>(openPopover())->setSelectedDate({2031, 5, 17});
+    EXPECT_FALSE(store.context()->hasChanges());
+    clickButton(openPopover(), "Set Date");
+
+    const auto date = fullBook->value("published");
+    EXPECT_EQ(date.toVariant().value<Keel::Date>().toDateTime().date(), QDate(2031, 5, 17));
+    EXPECT_EQ(bareBook->value("published"), date);
+    EXPECT_FALSE(openPopover());
+    EXPECT_EQ(dismissals, 1);
+
+    present(books, "published");
+    clickButton(openPopover(), "Set to nil");
+    EXPECT_THAT(valuesOf(books, "published"), Each(Value()));
+}
+
+TEST_F(UtilsPresenter, ASecondPopoverReplacesTheFirst)
+{
+    present({fullBook}, "published");
+    present({bareBook}, "published");
+    EXPECT_EQ(dismissals, 1);
+
+    clickButton(openPopover(), "Set Date");
+    EXPECT_FALSE(fullBook->isUpdated());
+    EXPECT_TRUE(bareBook->isUpdated());
+    EXPECT_FALSE(openPopover());
+    EXPECT_EQ(dismissals, 2);
+}
+
+TEST_F(UtilsPresenter, NothingCallsBackOnceThePresenterIsGone)
+{
+    const auto dateRequest = request(books, "published");
+    presenter->presetUtils(dateRequest, &view, nullptr, [this] { ++dismissals; });
+    present(books, "title");
+
+    presenter.reset();
+    dateRequest->dismiss();
+    if (openMenu())
+        dismissPopup();
+    turnEventLoop();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(dismissals, 0);
+}
+
+} // namespace
