@@ -1,0 +1,10 @@
+#pragma once
+
+#include <Persistence/Forward.h>
+
+namespace Cabinet {
+
+/// The entities of the project store. Stores that users already have open only with this very model.
+Persistence::ModelRef makeModel();
+
+} // namespace Cabinet

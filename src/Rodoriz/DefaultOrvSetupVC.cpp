@@ -1,0 +1,55 @@
+#include "DefaultOrvSetupVC.h"
+
+#include "SBProject+Setup.h"
+
+#include <Cabinet/Store.h>
+
+namespace Rodoriz {
+
+using Cabinet::SBProject;
+
+DefaultOrvSetupVC::DefaultOrvSetupVC(SBProject project)
+    : _project(std::move(project))
+{}
+
+void DefaultOrvSetupVC::loadView()
+{
+    _container = setView(new Loom::ContainerView);
+}
+
+void DefaultOrvSetupVC::viewDidLoad()
+{
+    _container->showChild(&_vc);
+    _vc.onModel = [this](const auto& item) { chooseModel(item); };
+    _vc.onModelUrl = [this](const auto& url) { chooseLocation(&SBProject::setModelUrl, url); };
+    _vc.onStoreUrl = [this](const auto& url) { chooseLocation(&SBProject::setStoreUrl, url); };
+    showProject();
+}
+
+void DefaultOrvSetupVC::showProject()
+{
+    // The choices come first: the chooser reports the row it selects while it is being configured.
+    _choices = modelChoices(_project, OrvSetup::DefaultFileSystem());
+    _vc.setConfiguration(projectVCConfiguration(_project, _choices));
+}
+
+void DefaultOrvSetupVC::chooseModel(const std::optional<OrvSetup::ModelItem>& item)
+{
+    if (!item) {
+        _project.setModelUrl(std::nullopt);
+        _project.setRelativeModelPath(std::nullopt);
+    } else if (const auto file = _choices.file(*item)) {
+        _project.setModelUrl(file->url);
+        _project.setRelativeModelPath(file->relativePath);
+    }
+    _project.store().save();
+}
+
+void DefaultOrvSetupVC::chooseLocation(LocationSetter setLocation, const std::optional<QUrl>& url)
+{
+    (_project.*setLocation)(url);
+    showProject();
+    _project.store().save();
+}
+
+} // namespace Rodoriz

@@ -1,0 +1,27 @@
+#include "DefaultRodorizModel.h"
+
+namespace Rodoriz {
+
+DefaultRodorizModel DefaultRodorizModel::make(const std::optional<QUrl>& modelUrl,
+                                              const std::optional<QString>& relativeModelPath,
+                                              const OrvSetup::FileSystem& fs)
+{
+    DefaultRodorizModel model;
+    auto& [items, selectedIndex] = model.modelConfig;
+    for (const ModelFile& file : ModelFile::modelFiles(modelUrl, fs)) {
+        // A location that is itself the model is the only choice, whatever path was chosen below an earlier one.
+        if (!file.relativePath || file.relativePath == relativeModelPath)
+            selectedIndex = static_cast<int>(items.size());
+        items.push_back({file.fileUrl().toLocalFile()});
+        model.mapping.emplace(items.back(), file);
+    }
+    return model;
+}
+
+std::optional<ModelFile> DefaultRodorizModel::file(const Item& item) const
+{
+    const auto found = mapping.find(item);
+    return found == mapping.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace Rodoriz

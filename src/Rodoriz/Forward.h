@@ -1,0 +1,20 @@
+#pragma once
+
+// The names of Rodoriz that are mostly passed by pointer or reference. Those of Persistence need no prefix here.
+
+#include <OrvKit/Forward.h>
+
+namespace Cabinet {
+class Store;
+} // namespace Cabinet
+
+namespace Rodoriz {
+
+using namespace Persistence;
+
+class RodorizApp;
+class RodorizProjectConfigurator;
+
+using ConfiguratorRef = std::shared_ptr<RodorizProjectConfigurator>;
+
+} // namespace Rodoriz

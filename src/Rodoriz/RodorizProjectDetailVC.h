@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Forward.h"
+#include "RodorizProjectMetadata.h"
+
+#include <Loom/Button.h>
+#include <Loom/ContainerView.h>
+#include <Loom/TextField.h>
+
+namespace Rodoriz {
+
+class RodorizProjectDetailVC;
+
+class RodorizProjectDetailVCDelegate : public virtual Keel::WeaklyReferenced {
+public:
+    virtual void projectDetailVCDidChangeTitle(RodorizProjectDetailVC& detail, const QString& title) = 0;
+};
+
+/// One project in the picker: its editable title, its setup view and the button that opens it.
+class RodorizProjectDetailVC final : public Loom::ViewController {
+public:
+    /// Callers know it as RodorizDetailVC::Configuration.
+    struct Configuration {
+        RodorizProjectMetadata project;
+        ConfiguratorRef configurator;
+    };
+
+    std::function<void()> onOpen;
+
+    Keel::Weak<RodorizProjectDetailVCDelegate> delegate;
+
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    /// Only stores it.
+    void setConfiguration(std::optional<Configuration> configuration) { _configuration = std::move(configuration); }
+    /// The view must be loaded.
+    void updateUI(const std::optional<Configuration>& previousConfiguration);
+
+    /// Loads the view.
+    Loom::TextField* titleLabel();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    std::optional<Configuration> _configuration;
+    // Owned by the view.
+    Loom::ContainerView* _container = nullptr;
+    Loom::TextField* _titleLabel = nullptr;
+    Loom::Button* _openButton = nullptr;
+};
+
+} // namespace Rodoriz

@@ -1,0 +1,56 @@
+#include "SBProject+Setup.h"
+
+#include <Keel/ExceptionError.h>
+#include <Loom/Symbol.h>
+
+#include <QFileInfo>
+
+namespace Rodoriz {
+
+namespace {
+
+QIcon iconOfItem(const QString& path)
+{
+    const QFileInfo item(path);
+    if (!item.exists())
+        return {};
+    return (item.isDir() ? Loom::Symbol("folder") : Loom::Symbol("doc")).icon();
+}
+
+std::vector<OrvSetup::StoreItem> storeItems(const std::optional<QUrl>& storeUrl)
+{
+    if (!storeUrl)
+        return {};
+    std::vector<OrvSetup::StoreItem> items{{"/", iconOfItem("/")}};
+    QString path;
+    for (const QString& component : storeUrl->toLocalFile().split('/', Qt::SkipEmptyParts)) {
+        path += '/' + component;
+        items.push_back({component, iconOfItem(path)});
+    }
+    return items;
+}
+
+} // namespace
+
+DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSetup::FileSystem& fs)
+{
+    try {
+        return DefaultRodorizModel::make(project.modelUrl(), project.relativeModelPath(), fs);
+    } catch (const Keel::ExceptionError&) {
+        return {};
+    }
+}
+
+OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
+                                                           const OrvSetup::FileSystem& fs)
+{
+    return projectVCConfiguration(project, modelChoices(project, fs));
+}
+
+OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
+                                                           const DefaultRodorizModel& choices)
+{
+    return {choices.modelConfig.items, choices.modelConfig.indexOfSelectedItem, storeItems(project.storeUrl())};
+}
+
+} // namespace Rodoriz

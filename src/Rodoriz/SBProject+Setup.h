@@ -1,0 +1,21 @@
+#pragma once
+
+// What the setup screen shows of a project record.
+
+#include "DefaultRodorizModel.h"
+
+#include <Cabinet/SBProject.h>
+#include <OrvSetup/OrvSetupVC.h>
+
+namespace Rodoriz {
+
+/// Empty when the model location cannot be read.
+DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSetup::FileSystem& fs);
+
+OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
+                                                           const OrvSetup::FileSystem& fs);
+/// For a caller that has searched the model location already.
+OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
+                                                           const DefaultRodorizModel& choices);
+
+} // namespace Rodoriz
