@@ -1,0 +1,82 @@
+#include <OrvKit/NSManagedObjectContext+Uniqueness.h>
+#include <support/base/TestStore.h>
+
+#include <gmock/gmock.h>
+
+using namespace OrvKit;
+using namespace Testing;
+
+namespace {
+
+class Uniqueness : public testing::Test {
+protected:
+    Uniqueness() { store.save(); }
+
+    ObjectRef insert(const QString& entity, const Value& email, const Value& floor = {}, const Value& room = {})
+    {
+        auto object = store.insert(entity, {{"email", email}});
+        if (entity == "Employee") {
+            object->setValue(floor, "floor");
+            object->setValue(room, "room");
+        }
+        return object;
+    }
+
+    ConstraintConflicts detect() const { return detectConstraintConflicts(store.context()); }
+
+    TestStore store{R"(
+        <entity name="Person">
+            <attribute name="email" optional="YES" attributeType="String"/>
+            <uniquenessConstraints>
+                <uniquenessConstraint><constraint value="email"/></uniquenessConstraint>
+            </uniquenessConstraints>
+        </entity>
+        <entity name="Customer" parentEntity="Person"/>
+        <entity name="Employee" parentEntity="Person">
+            <attribute name="floor" optional="YES" attributeType="Integer 16"/>
+            <attribute name="room" optional="YES" attributeType="Integer 16"/>
+            <uniquenessConstraints>
+                <uniquenessConstraint><constraint value="floor"/><constraint value="room"/></uniquenessConstraint>
+            </uniquenessConstraints>
+        </entity>)"};
+    ObjectRef customer = insert("Customer", "a@example.com");
+    ObjectRef employee = insert("Employee", "b@example.com", 1, 1);
+};
+
+} // namespace
+
+TEST_F(Uniqueness, InheritedConstraintCountsAcrossSiblingEntitiesAndComesFirst)
+{
+    const auto newcomer = insert("Employee", "a@example.com", 1, 1);
+    insert("Employee", "c@example.com", 1, 2);
+
+    const std::vector<ConstraintConflict> expected{{newcomer, {"email"}, {customer}},
+                                                   {newcomer, {"floor", "room"}, {employee}}};
+    EXPECT_EQ(detect(), (ConstraintConflicts{{newcomer->objectID(), expected}}));
+    EXPECT_EQ(detectConstraintConflicts(store.context(), newcomer), expected);
+    EXPECT_THROW(store.save(), NSError);
+}
+
+TEST_F(Uniqueness, UnsavedObjectsNameEachOtherEvenOverNil)
+{
+    const auto inserted = insert("Person", {});
+    customer->setValue({}, "email");
+
+    EXPECT_EQ(detect(), (ConstraintConflicts{{inserted->objectID(), {{inserted, {"email"}, {customer}}}},
+                                             {customer->objectID(), {{customer, {"email"}, {inserted}}}}}));
+    EXPECT_NO_THROW(store.save());
+    EXPECT_TRUE(detect().empty());
+}
+
+TEST_F(Uniqueness, EditingOrDeletingTheOtherObjectEndsAConflict)
+{
+    insert("Person", "a@example.com");
+    insert("Person", "b@example.com");
+    EXPECT_EQ(detect().size(), 2);
+
+    customer->setValue("z@example.com", "email");
+    employee->setValue(2, "floor");
+    store.context()->deleteObject(employee);
+    EXPECT_TRUE(detect().empty());
+    EXPECT_EQ(detectConstraintConflicts(store.context(), employee), std::nullopt);
+}
