@@ -31,7 +31,7 @@ Value ifOfType(const Value& value)
 
 Value asBoolean(const Value& value)
 {
-    const auto number = value.toInteger();
+    const qint64 number = value.toInteger().value_or(-1);
     return number == 0 || number == 1 ? Value(number == 1) : Value();
 }
 

@@ -196,7 +196,8 @@ TEST_F(EditorScreen, ConfiguringWithNothingFreesTheStackAndClosesTheFile)
     editor.setConfiguration(std::nullopt);
     turnEventLoop();
     EXPECT_TRUE(context.expired());
-    EXPECT_THAT(shownTexts(editor.view()), testing::UnorderedElementsAre("not configured", "No Entity Selected", "No Object Selected"));
+    EXPECT_THAT(shownTexts(editor.view()),
+                testing::UnorderedElementsAre("not configured", "No Entity Selected", "No Object Selected"));
     EXPECT_EQ(openDescriptorsOf(path), 0);
     editor.switchToInspector(Inspector::Entity);
     EXPECT_THAT(shownTexts(inspector()), ElementsAre("No Entity Selected"));
