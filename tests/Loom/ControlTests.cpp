@@ -1,0 +1,202 @@
+#include <Loom/DateTimePickerController.h>
+#include <Loom/DestroyLater.h>
+#include <Loom/Label.h>
+#include <Loom/PathControl.h>
+#include <Loom/Picker.h>
+#include <Loom/Popover.h>
+#include <Loom/ScrollView.h>
+#include <Loom/SearchField.h>
+#include <Loom/SegmentedControl.h>
+#include <Loom/SingleFilePickerPopupButton.h>
+#include <Loom/SplitButton.h>
+#include <support/base/Environment.h>
+#include <support/widgets/Finding.h>
+#include <support/widgets/Input.h>
+#include <support/widgets/Windows.h>
+
+#include <QCalendarWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gmock/gmock.h>
+
+using namespace Loom;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Picker, ReportsOnlyTheUsersChoice)
+{
+    std::vector<int> chosen;
+    Picker<int> picker;
+    picker.makeMenuItem = [](int item) { return std::make_unique<MenuItem>(QString("R&D %1").arg(item)); };
+    picker.onSelection = [&](std::optional<int> item) { chosen.push_back(*item); };
+    picker.setNoSelectionPlaceholder("Nothing");
+    picker.setItems({1, 2, 3});
+    EXPECT_EQ(picker.title(), "Nothing");
+    picker.setSelectedPickerItem(3);
+    const TestWindow window(picker);
+
+    click(&picker);
+    EXPECT_THAT(menuTitles(), ElementsAre("R&D 1", "R&D 2", "R&D 3"));
+    chooseMenuItem("R&D 2");
+    picker.setItems({2, 4});
+    EXPECT_EQ(picker.title(), "R&D 2");
+    EXPECT_THAT(chosen, ElementsAre(2));
+}
+
+TEST(SplitButton, CanBeReconfiguredByItsOwnAction)
+{
+    QStringList log;
+    SplitButton button("Insert");
+    const auto becomeSingle = [&] {
+        button.setConfiguration({"plus", [&] { log << "single"; }});
+        log << "secondary";
+    };
+    button.setConfiguration({"plus", std::vector<SplitButton::SecondaryAction>{{"Create", {}, becomeSingle}}});
+    const TestWindow window(button);
+
+    click(&button);
+    chooseMenuItem("Create");
+    click(&button);
+    button.setConfiguration({"plus"});
+    click(&button);
+    EXPECT_THAT(log, ElementsAre("secondary", "single"));
+    EXPECT_FALSE(openMenu());
+}
+
+TEST(SegmentedControl, ReportsOnlyTheUsersChoice)
+{
+    std::vector<int> chosen;
+    SegmentedControl control({{"cube", "A"}, {"plus", "B"}, {"minus", "C"}});
+    control.onSelection = [&](int index) { chosen.push_back(index); };
+    const TestWindow window(control);
+    control.setSelectedIndex(1);
+    clickButton(&control, "C");
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(control.selectedIndex(), 2);
+}
+
+TEST(SearchField, WaitsForAPauseUnlessCleared)
+{
+    QStringList searches;
+    SearchField field;
+    field.onSearch = [&](const QString& text) { searches << text; };
+    const TestWindow window(field);
+    click(&field);
+    type("abc");
+    ASSERT_TRUE(eventually([&] { return !searches.isEmpty(); }));
+    press(Qt::Key_Escape);
+    EXPECT_THAT(searches, ElementsAre("abc", ""));
+}
+
+TEST(FilePanel, ControlsReportTheChosenFileAndKeepTheirsOnCancel)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const QUrl url = QUrl::fromLocalFile(file.fileName());
+    std::vector<std::optional<QUrl>> reported;
+    const auto report = [&](const std::optional<QUrl>& url) { reported.push_back(url); };
+
+    SingleFilePickerPopupButton picker;
+    picker.onFileUrl = report;
+    const TestWindow pickerWindow(picker);
+    for (const bool cancels : {false, true}) {
+        click(&picker);
+        chooseMenuItem("Choose…");
+        cancels ? cancelFileDialog() : chooseFile(file.fileName());
+        EXPECT_EQ(picker.title(), url.fileName());
+    }
+
+    PathControl path;
+    path.onUrl = report;
+    const TestWindow pathWindow(path);
+    for (const bool cancels : {false, true}) {
+        click(&path);
+        cancels ? cancelFileDialog() : chooseFile(file.fileName());
+    }
+
+    SavePanel{.nameFieldStringValue = "store.sqlite"}.beginSheetModal(&path, report);
+    chooseFile(file.fileName() + ".new");
+    EXPECT_THAT(reported, ElementsAre(url, std::nullopt, url, QUrl::fromLocalFile(file.fileName() + ".new")));
+}
+
+TEST(Alert, NoKeyPressesADestructiveButton)
+{
+    std::vector<int> answers;
+    ViewController controller;
+    const TestWindow window(controller);
+    const auto ask = [&] {
+        Alert::alertWith("Delete?", "For good.")
+            .addButton("Delete", Button::Role::Destructive)
+            .addButton("Cancel")
+            .beginSheetModal(controller.view(), [&](int index) { answers.push_back(index); });
+    };
+
+    ask();
+    press(Qt::Key_Return);
+    EXPECT_THAT(answers, IsEmpty());
+    press(Qt::Key_Escape);
+    ask();
+    answerAlert("Delete");
+    EXPECT_THAT(answers, ElementsAre(1, 0));
+
+    Alert::critical("Failed", "").beginSheetModal(controller.view());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(openAlert());
+}
+
+TEST(Popover, ReportsEachClosingOnceAndMayBeDroppedByItsContent)
+{
+    ViewController anchor;
+    const TestWindow window(anchor);
+    auto ownedPicker = std::make_unique<DateTimePickerController>();
+    DateTimePickerController& picker = *ownedPicker;
+    auto popover = std::make_unique<DetailsPopover>(std::move(ownedPicker));
+    int closings = 0;
+    popover->onClose = [&] { ++closings; };
+    const auto show = [&] { popover->show({100, 20, 10, 10}, anchor.view(), Qt::BottomEdge); };
+
+    show();
+    show();
+    EXPECT_GT(openPopover()->y(), anchor.view()->mapToGlobal(QPoint(0, 30)).y());
+    dismissPopup();
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(popover->isShown());
+
+    std::optional<Keel::Date> picked;
+    picker.onDateSelection = [&](const std::optional<Keel::Date>& date) {
+        picked = date;
+        popover->close();
+        destroyLater(std::move(popover));
+    };
+    picker.setDate({3600.5});
+    show();
+    find<QCalendarWidget>(openPopover())->setSelectedDate({2001, 1, 2});
+    clickButton(openPopover(), "Set Date");
+    EXPECT_EQ(picked, Keel::Date{25 * 3600});
+    EXPECT_EQ(closings, 3);
+    EXPECT_FALSE(openPopover());
+}
+
+TEST(ScrollView, KeepsItsHeaderInPlaceAndTellsWhileTheUserScrolls)
+{
+    auto* document = new View;
+    document->setFixedHeight(5000);
+    auto* header = new FloatingHeaderView;
+    header->setContent(new Label("Header"));
+    ScrollView view(document);
+    view.setFloatingHeaderView(header);
+    const TestWindow window(view);
+    std::vector<bool> states;
+    const auto subscription =
+        view.isLiveScrolling().subscribe([&](bool isScrolling) { states.push_back(isScrolling); });
+
+    find<QScrollArea>(&view)->verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
+    EXPECT_LT(document->mapTo(&view, QPoint()).y(), 0);
+    EXPECT_EQ(header->y(), 0);
+    ASSERT_TRUE(eventually([&] { return !view.isLiveScrolling().value(); }));
+    EXPECT_THAT(states, ElementsAre(false, true, false));
+}
