@@ -226,4 +226,20 @@ void IconButton::setSymbol(Symbol symbol, std::optional<Color> tint)
     setIcon(symbol.icon(tint));
 }
 
+bool pressButtonForKey(const QWidget& window, const QKeyEvent& event)
+{
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (!isReturn && event.key() != Qt::Key_Escape)
+        return false;
+    const auto role = isReturn ? Button::Role::Default : Button::Role::Cancel;
+    for (QPushButton* candidate : window.findChildren<QPushButton*>()) {
+        auto* button = dynamic_cast<Button*>(candidate);
+        if (button && button->role() == role && button->isVisible() && button->window() == &window) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Loom

@@ -93,4 +93,7 @@ private:
     Symbol _symbol;
 };
 
+/// Presses the window's default button for Return, or its cancel button for Escape. False when there is none to press.
+bool pressButtonForKey(const QWidget& window, const QKeyEvent& event);
+
 } // namespace Loom

@@ -21,7 +21,6 @@ OutlineView::OutlineView(Style style)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Scrolling by pixels would measure every row.
     setVerticalScrollMode(ScrollPerItem);
-    setViewportMargins(TableRow::inset, 6, TableRow::inset, 0);
     setItemDelegate(new CellDelegate([this](const QModelIndex& index) { return _model->cell(index); }, this));
     setModel(_model);
 
@@ -91,14 +90,15 @@ void OutlineView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
 {
     const bool isSelected = selectionModel()->isSelected(index);
     const bool isEmphasized = isSelected && hasFocus();
-    const QRect row(0, option.rect.top(), viewport()->width(), option.rect.height());
+    const QRect row(TableRow::inset, option.rect.top(), viewport()->width() - 2 * TableRow::inset,
+                    option.rect.height());
     if (isSelected)
         drawRounded(*painter, row, controlRadius, isEmphasized ? Colors::accent() : Colors::pressedOverlay());
     else if (hasKeyboardFocus(*this) && index == currentIndex())
         drawFocusRing(*painter, row);
 
     QStyleOptionViewItem cell;
-    cell.rect = visualRect(index);
+    cell.rect = visualRect(index).adjusted(TableRow::inset + 2, 0, -TableRow::inset, 0);
     cell.state.setFlag(QStyle::State_Selected, isEmphasized);
     if (_model->hasChildren(index) && !_model->isGroup(index)) {
         drawChevron(*painter, QPointF(cell.rect.left() - 4, QRectF(row).center().y()),

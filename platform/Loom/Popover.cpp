@@ -1,5 +1,6 @@
 #include "Popover.h"
 
+#include "Button.h"
 #include "ContainerView.h"
 #include "look/Drawing.h"
 
@@ -47,6 +48,12 @@ protected:
     {
         QPainter painter(this);
         drawPopupPanel(painter, rect());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!pressButtonForKey(*this, *event))
+            ContainerView::keyPressEvent(event);
     }
 
     void resizeEvent(QResizeEvent*) override { setMask(popupMask(rect())); }

@@ -43,25 +43,11 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (isReturn || event->key() == Qt::Key_Escape) {
-            if (Button* button = buttonWithRole(isReturn ? Button::Role::Default : Button::Role::Cancel))
-                return button->click();
-        }
-        QMainWindow::keyPressEvent(event);
+        if (!pressButtonForKey(*this, *event))
+            QMainWindow::keyPressEvent(event);
     }
 
 private:
-    Button* buttonWithRole(Button::Role role) const
-    {
-        for (QPushButton* candidate : findChildren<QPushButton*>()) {
-            auto* button = dynamic_cast<Button*>(candidate);
-            if (button && button->role() == role && button->isVisible() && button->window() == this)
-                return button;
-        }
-        return nullptr;
-    }
-
     WindowController& _controller;
 };
 

@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gmock/gmock.h>
@@ -92,7 +91,7 @@ TEST(SearchField, WaitsForAPauseUnlessCleared)
     EXPECT_THAT(searches, ElementsAre("abc", ""));
 }
 
-TEST(FilePanel, ControlsReportTheChosenFileAndKeepTheirsOnCancel)
+TEST(FilePanel, ControlsReportTheChosenFile)
 {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
@@ -175,7 +174,7 @@ TEST(Popover, ReportsEachClosingOnceAndMayBeDroppedByItsContent)
     picker.setDate({3600.5});
     show();
     find<QCalendarWidget>(openPopover())->setSelectedDate({2001, 1, 2});
-    clickButton(openPopover(), "Set Date");
+    press(Qt::Key_Return);
     EXPECT_EQ(picked, Keel::Date{25 * 3600});
     EXPECT_EQ(closings, 3);
     EXPECT_FALSE(openPopover());

@@ -46,6 +46,9 @@ TEST(OutlineView, GroupsAreSkippedAndAReloadKeepsWhatStillExists)
     for (const IndexPath& item : {IndexPath{0, 1}, IndexPath{1}})
         clickAt(outline.viewport(), outline.visualRect(outline.modelIndex(item)).center());
     press(Qt::Key_Down);
+    const QRect row = outline.visualRect(outline.modelIndex({1, 0}));
+    clickAt(outline.viewport(), {row.left() + 8, row.center().y()});
+    EXPECT_TRUE(outline.isExpanded(outline.modelIndex({1, 0})));
     outline.selectItem(IndexPath{1, 1, 1});
     outline.reloadData();
     EXPECT_EQ(outline.selectedItem(), (IndexPath{1, 1, 1}));

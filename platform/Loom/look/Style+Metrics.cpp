@@ -2,7 +2,9 @@
 #include "MenuDrawing.h"
 #include "Style.h"
 
+#include <Loom/OutlineView.h>
 #include <Loom/Symbol.h>
+#include <Loom/TableRow.h>
 
 #include <QStyleOption>
 
@@ -126,6 +128,9 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == SE_LineEditContents && frame && frame->lineWidth > 0)
         return usual.adjusted(3, 0, -3, 0);
+    // An outline paints its rows inset, their chevrons included.
+    if (element == SE_TreeViewDisclosureItem && dynamic_cast<const OutlineView*>(widget))
+        return usual.adjusted(TableRow::inset, 0, TableRow::inset + 4, 0);
     return usual;
 }
 

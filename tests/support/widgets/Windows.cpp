@@ -35,6 +35,21 @@ void returnTo(const QPointer<QWidget>& window)
         activate(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window.data());
 }
 
+int modalWorkCount = 0;
+
+/// By the next turn a loop that was ended has returned, though the test may have gone on to run another.
+void expectModalLoopToEnd(QWidget* window)
+{
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [window, count = modalWorkCount, level = QThread::currentThread()->loopLevel()] {
+        if (count == modalWorkCount && window->isVisible() && QThread::currentThread()->loopLevel() >= level) {
+            ADD_FAILURE() << "The modal loop was not ended";
+            window->hide();
+        }
+    });
+}
+
 } // namespace
 
 void activate(QWidget* window)
@@ -44,6 +59,8 @@ void activate(QWidget* window)
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "The window does not become active; is a sheet open?";
+    // The offscreen platform announces nothing for a window that was hidden and shown again while it was active.
+    QApplication::setActiveWindow(window);
     turnEventLoop();
 }
 
@@ -153,28 +170,23 @@ void cancelFileDialog()
 
 void whenModal(std::function<void(QWidget*)> work)
 {
-    // The timer goes with the test, so that work for a window that never came cannot run in the next one.
     auto* timer = new QTimer(qApp);
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, test, work = std::move(work)] {
-        const QPointer<QWidget> window = QApplication::activeModalWidget();
+        // Work for a window that never came must not run in the next test.
         const bool isSameTest = test == testing::UnitTest::GetInstance()->current_test_info();
+        const QPointer<QWidget> window = QApplication::activeModalWidget();
         if (isSameTest && !window)
             return;
         timer->stop();
         if (isSameTest) {
             activate(window);
             work(window);
+            expectModalLoopToEnd(window);
         }
-        // By the next turn a loop that was ended has returned.
-        QTimer::singleShot(0, timer, [timer, window, isSameTest, level = QThread::currentThread()->loopLevel()] {
-            if (isSameTest && window && window->isVisible() && QThread::currentThread()->loopLevel() >= level) {
-                ADD_FAILURE() << "The modal loop was not ended";
-                window->hide();
-            }
-            timer->deleteLater();
-        });
+        timer->deleteLater();
     });
+    ++modalWorkCount;
     timer->start(0);
 }
 
