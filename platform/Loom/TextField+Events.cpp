@@ -75,7 +75,7 @@ void TextField::paintRestingText(QPainter& painter) const
     const bool isEmpty = text().isEmpty();
     const Color color = !isEnabled() ? Colors::disabledText() : isEmpty ? Colors::placeholderText() : Colors::label();
     drawTextLine(painter, rect().adjusted(textInset, 0, -textInset, 0), isEmpty ? placeholderText() : text(), color,
-                 _elideMode, alignment() & Qt::AlignHorizontal_Mask);
+                 isEmpty ? Qt::ElideRight : _elideMode, alignment() & Qt::AlignHorizontal_Mask);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
