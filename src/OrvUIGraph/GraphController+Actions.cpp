@@ -90,7 +90,7 @@ void GraphController::onToOneDeleteObject()
 void GraphController::onToOneUnassignObject()
 {
     ifEditable<GraphState::ToOne>(currentState(), [](const auto& page) {
-        if (page.relatedObject)
+        if (!OrvKit::valueForRelationship(page.object, page.relationship).isNil())
             OrvKit::setValueForRelationship(page.object, {}, page.relationship);
     });
 }

@@ -88,7 +88,7 @@ ObjectRef ObjectGraphToOneRelationshipRequest::relatedObject() const
 {
     const Value value = OrvKit::valueForRelationship(_object, _relationship);
     const auto* related = value.getIf<ObjectRef>();
-    return related ? *related : nullptr;
+    return related && !(*related)->isDeleted() ? *related : nullptr;
 }
 
 ObjectRef ObjectGraphToOneRelationshipRequest::addObject() const

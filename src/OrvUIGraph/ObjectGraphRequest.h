@@ -82,7 +82,7 @@ public:
     /// The object that the relationship starts from.
     const ObjectRef& object() const { return _object; }
     const NSRelationshipDescription* relationship() const { return _relationship; }
-    /// Null while the relationship is empty.
+    /// Null while the relationship is empty, or holds a deleted object, as it does under the Deny rule.
     ObjectRef relatedObject() const;
     const NSEntityDescription* destinationEntity() const { return _relationship->destinationEntity(); }
 

@@ -17,7 +17,7 @@ constexpr int margin = 10;
 
 Loom::Button* makeButton(const QString& title, Loom::Symbol symbol, Loom::Button::Action action)
 {
-    auto* button = new Loom::Button(title, symbol.icon(Loom::Colors::accent()), std::move(action));
+    auto* button = new Loom::Button(title, symbol.icon(Loom::Colors::systemBlue()), std::move(action));
     button->setControlSize(Loom::Button::ControlSize::Large);
     return button;
 }

@@ -126,6 +126,7 @@ QWidget* ItemView::makeControl()
     }
     auto* button = new RelationshipButton;
     button->setElideMode(Qt::ElideRight);
+    button->setFixedHeight(button->fontMetrics().height() + 6); // As high as a field, so that all rows are.
     button->onAction = [this] { reportCountClick(); };
     return button;
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int margin = 10;
 constexpr int typeIconMargin = 9;
 constexpr int buttonSide = 20;
-/// How far a control reaches out to the left of the name, so that its text, and not its border, lines up with it.
+/// How far a control reaches out on both sides, so that its text, and not its border, lines up with the name.
 constexpr int controlOverhang = 6;
 
 Loom::View* makeColoredView(const QString& colorName)
@@ -77,7 +77,7 @@ void ItemView::layOut()
             typeColumn,
             new Separator(Qt::Vertical),
             stretched(Column{Row{space(controlOverhang), _label}.spacing(0), _controlGuide}.spacing(5).margins(
-                {margin - controlOverhang, margin, systemSpacing, margin})),
+                {margin - controlOverhang, margin, systemSpacing - controlOverhang, margin})),
             aligned(_errorsButton, Qt::AlignVCenter),
             aligned(_utilsButton, Qt::AlignVCenter),
             space(margin),
