@@ -8,6 +8,7 @@ namespace {
 constexpr int iconGap = 7;
 constexpr int lineGap = 3;
 constexpr int buttonPadding = 5;
+constexpr int chevronWidth = 12;
 
 QFont subtitleFont()
 {
@@ -39,14 +40,15 @@ void TextCell::paint(QPainter& painter, const QRect& rect, const CellState& stat
     line.setHeight(painter.fontMetrics().height());
     line.moveTop(rect.top() + (rect.height() - line.height() - subtitlesHeight(*this)) / 2);
     if (text.isEmpty())
-        drawTextLine(painter, line, placeholder, quietColor(Colors::placeholderText(), state), elideMode);
+        drawTextLine(painter, line, placeholder, quietColor(Colors::placeholderText(), state), elideMode, alignment);
     else
-        drawTextLine(painter, line, text, state.isEmphasized ? Colors::selectedText() : textColor, elideMode);
+        drawTextLine(painter, line, text, state.isEmphasized ? Colors::selectedText() : textColor, elideMode,
+                     alignment);
 
     for (const QString& subtitle : subtitles) {
         painter.setFont(subtitleFont());
         line = QRect(line.left(), line.bottom() + 1 + lineGap, line.width(), painter.fontMetrics().height());
-        drawTextLine(painter, line, subtitle, quietColor(Colors::secondaryLabel(), state), elideMode);
+        drawTextLine(painter, line, subtitle, quietColor(Colors::secondaryLabel(), state), elideMode, alignment);
     }
 }
 
@@ -69,18 +71,21 @@ QString TextCell::displayText() const
 
 void ButtonCell::paint(QPainter& painter, const QRect& rect, const CellState& state) const
 {
+    const QRect bezel(rect.left(), rect.top(), std::min(rect.width(), sizeHint().width()), rect.height());
     if (state.isHovered) {
-        const QRect bezel(rect.left(), rect.top(), std::min(rect.width(), sizeHint().width()), rect.height());
         drawRounded(painter, bezel.adjusted(-buttonPadding, 3, buttonPadding, -3), controlRadius - 1,
                     state.isEmphasized ? Colors::selectedText().withAlpha(0.2) : Colors::pressedOverlay());
     }
     painter.setFont(_font);
-    drawTextLine(painter, rect, title, state.isEmphasized ? Colors::selectedText() : titleColor, Qt::ElideRight);
+    drawTextLine(painter, bezel.adjusted(0, 0, -chevronWidth, 0), title,
+                 state.isEmphasized ? Colors::selectedText() : titleColor, Qt::ElideRight);
+    drawChevron(painter, QPointF(bezel.right() - 2, QRectF(bezel).center().y()), Qt::RightArrow,
+                quietColor(Colors::placeholderText(), state));
 }
 
 QSize ButtonCell::sizeHint() const
 {
-    return {textLineWidth(_font, title), QFontMetrics(_font).height()};
+    return {textLineWidth(_font, title) + chevronWidth, QFontMetrics(_font).height()};
 }
 
 } // namespace Loom

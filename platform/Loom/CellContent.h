@@ -46,6 +46,7 @@ public:
     QFont font = Fonts::body();
     Color textColor = Colors::label();
     Qt::TextElideMode elideMode = Qt::ElideRight;
+    Qt::Alignment alignment = Qt::AlignLeft;
     QIcon icon;
     int iconSize = 16;
     /// Empty for a cell that cannot be edited.
@@ -57,7 +58,7 @@ public:
     std::unique_ptr<TextField> makeEditor() const override { return editorProvider ? editorProvider() : nullptr; }
 };
 
-/// A button at the left of its cell, with a bezel only under the pointer.
+/// A button at the left of its cell, with a chevron after its title and a bezel only under the pointer.
 class ButtonCell : public CellContent {
 public:
     QString title;

@@ -29,6 +29,8 @@ public:
     QString title;
     int width = 100;
     bool isHidden = false;
+    /// Of the title and the cell editor: Qt::AlignRight over numbers.
+    Qt::Alignment alignment = Qt::AlignLeft;
     /// What the first click on the header asks for. Without one the column cannot be sorted.
     std::optional<SortDescriptor> sortDescriptorPrototype;
 };

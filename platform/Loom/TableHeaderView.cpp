@@ -52,7 +52,8 @@ void TableHeaderView::paintSection(QPainter* painter, const QRect& rect, int log
     }
     painter->setFont(font());
     drawTextLine(*painter, room, model()->headerData(logicalIndex, Qt::Horizontal).toString(),
-                 isSorted ? Colors::label() : Colors::secondaryLabel(), Qt::ElideRight);
+                 isSorted ? Colors::label() : Colors::secondaryLabel(), Qt::ElideRight,
+                 Qt::Alignment(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt()));
 }
 
 QSize TableHeaderView::sectionSizeFromContents(int logicalIndex) const

@@ -20,6 +20,7 @@ bool TableView::editCell(Location location)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     scrollTo(index);
     editor->setRequireBeginEditing(true);
+    editor->setAlignment(_model->columns()[index.column()]->alignment);
     editor->setAccessibleName(_model->columns()[index.column()]->title);
     editor->onEditingStopped = [this](TextField::EndReason reason) { editorDidStop(reason); };
     editor->setParent(viewport());

@@ -51,7 +51,9 @@ void TableView::paintRow(QPainter& painter, int row, const std::vector<int>& sec
         option.state.setFlag(QStyle::State_MouseOver, _hoveredButton && _hoveredButton == locationOf(index));
         itemDelegate()->paint(&painter, option, index);
 
-        const bool needsRing = _showsCurrentCell && hasFocus() && (_style == Style::Plain || !tableRow.isSelected);
+        const bool needsRing = hasFocus()
+                               && (_style == Style::Plain ? _showsCurrentCell || tableRow.isSelected
+                                                          : _showsCurrentCell && !tableRow.isSelected);
         if (needsRing && index == currentIndex())
             drawRounded(painter, option.rect.adjusted(2, 2, 0, -2), 4, Qt::transparent,
                         isEmphasized ? Colors::selectedText().withAlpha(0.7) : Colors::focusRing());

@@ -66,6 +66,8 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(_columns[section]->alignment);
     if (role == Qt::ToolTipRole)
         return plainToolTip(_columns[section]->title);
     return role == Qt::DisplayRole ? QVariant(_columns[section]->title) : QVariant();
