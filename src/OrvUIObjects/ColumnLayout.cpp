@@ -15,7 +15,10 @@ constexpr int widestDefault = 320;
 
 int usualValueWidth(const NSPropertyDescription* property)
 {
-    switch (property->asAttribute() ? OrvKit::type(property->asAttribute()) : OrvKit::AttributeType::Undefined) {
+    const auto* attribute = property->asAttribute();
+    if (!attribute)
+        return property->asRelationship() && !property->asRelationship()->isToMany() ? 0 : 130;
+    switch (OrvKit::type(attribute)) {
     case OrvKit::AttributeType::String:
         return 180;
     case OrvKit::AttributeType::Date:

@@ -1,5 +1,6 @@
 #include "PropertyColumn.h"
 
+#include "NSAttributeType+Supported.h"
 #include "NSEntityDescription+Properties.h"
 
 #include <Keel/Fatal.h>
@@ -87,6 +88,8 @@ AttributeColumn::AttributeColumn(const QVariantMap& archive, const NSManagedObje
 
 void AttributeColumn::configure()
 {
+    if (isIntegerType(attribute()->attributeType()) || isFloatingPointType(attribute()->attributeType()))
+        alignment = Qt::AlignRight;
     if (_sortingEnabled && OrvKit::isSortable(OrvKit::type(attribute())))
         sortDescriptorPrototype = {.key = attribute()->name(), .ascending = true};
 }

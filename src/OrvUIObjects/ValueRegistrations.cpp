@@ -51,7 +51,7 @@ void configureData(const ObjectRef& object, Loom::TextCell& cell, const Loom::Ta
 ValueRegistrations::ValueRegistrations()
     : _data(Registration(configureData, [](auto&, Loom::ReusableTableCellView& cell) { cell.insets = valueInsets; }))
     , _text(Registration([this](const ObjectRef& object, Loom::TextCell& cell,
-                                const Loom::TableColumn& column) { configureText(object, cell, attributeOf(column)); },
+                                const Loom::TableColumn& column) { configureText(object, cell, column); },
                          [](Loom::TextCell& content, Loom::ReusableTableCellView& cell) {
                              content.elideMode = Qt::ElideMiddle;
                              cell.insets = valueInsets;
@@ -73,10 +73,11 @@ Loom::ReusableTableCellView* ValueRegistrations::makeCell(const ObjectRef& objec
     return Loom::dequeueConfiguredReusableCell(holdsData ? _data : _text, object, column);
 }
 
-void ValueRegistrations::configureText(const ObjectRef& object, Loom::TextCell& cell,
-                                       const NSAttributeDescription* attribute)
+void ValueRegistrations::configureText(const ObjectRef& object, Loom::TextCell& cell, const Loom::TableColumn& column)
 {
+    const auto* attribute = attributeOf(column);
     const AttributeType type = OrvKit::type(attribute);
+    cell.alignment = column.alignment;
     textConfiguration(type).displayText(shownValue(object, attribute)).showIn(cell);
     cell.editorProvider = nullptr;
     // A write to either would be dropped without a word.

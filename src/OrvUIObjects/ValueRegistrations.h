@@ -28,7 +28,7 @@ public:
 private:
     using TextConfiguration = OrvUIControls::TextInputValueControl::Configuration;
 
-    void configureText(const ObjectRef& object, Loom::TextCell& cell, const NSAttributeDescription* attribute);
+    void configureText(const ObjectRef& object, Loom::TextCell& cell, const Loom::TableColumn& column);
     const TextConfiguration& textConfiguration(OrvKit::AttributeType type);
 
     TableOptions _options;
