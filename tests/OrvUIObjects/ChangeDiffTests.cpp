@@ -1,0 +1,94 @@
+#include "Requests.h"
+
+#include <OrvUIObjects/ChangeDiff.h>
+#include <OrvUIObjects/OrderedDifference.h>
+
+namespace OrvUIObjects {
+namespace {
+
+class ChangeDiff : public testing::Test {
+protected:
+    ChangeDiff()
+    {
+        for (const QChar letter : QString("ABCDE"))
+            objects[letter] = store.insert("Item", {{"title", QString(letter)}});
+        store.save();
+    }
+
+    ObjectList list(const QString& letters)
+    {
+        ObjectList listed;
+        for (const QChar letter : letters)
+            listed.append(objects.at(letter));
+        return listed;
+    }
+
+    ObjectSet set(const QString& letters) { return OrvKit::asManagedObjects(list(letters)); }
+
+    OrvKit::ObjectUpdateSet updates(const QString& letters)
+    {
+        OrvKit::ObjectUpdateSet made;
+        for (const auto& object : list(letters))
+            made.insert({object, {OrvKit::ValueChange{object, title, OrvKit::ObjectValue::string("")}}});
+        return made;
+    }
+
+    UiInstructions diff(const QString& letters, const CoreDataChanges& changes, const QString& predicate)
+    {
+        return changeDiff(list(letters), changes, store.entity("Item"), NSPredicate::withFormat(predicate));
+    }
+
+    TestStore store{R"(<entity name="Item"><attribute name="title" optional="YES" attributeType="String"/></entity>
+                       <entity name="Part" parentEntity="Item"/><entity name="Other"/>)"};
+    const NSAttributeDescription* title = store.attribute("Item.title");
+    std::map<QChar, ObjectRef> objects;
+};
+
+TEST_F(ChangeDiff, RemovesAtOldPositionsAndAppendsAndReloadsAtNewOnes)
+{
+    objects['P'] = store.insert("Part", {{"title", "P"}});
+    objects['O'] = store.insert("Other");
+
+    const auto result = diff("ABCD", {set("PO"), set("A"), updates("BCDE"), set("D")}, "title != 'B'");
+
+    EXPECT_EQ(result.resultingObjects, list("CDPE"));
+    EXPECT_EQ(result.deletions, (Keel::IndexSet{0, 1}));
+    EXPECT_EQ(result.insertions, (Keel::IndexSet{2, 3}));
+    EXPECT_EQ(result.reloads, (std::set<ReloadInstruction>{{0, {title}}, {1, {}}}));
+    EXPECT_THAT(result.reloads.begin()->attributes(), ElementsAre(title));
+    EXPECT_THAT(result.reloads.begin()->relationships(), IsEmpty());
+}
+
+TEST_F(ChangeDiff, ListsNoObjectTwiceAndADeletedOneNever)
+{
+    store.context()->deleteObject(objects['E']);
+    const auto result = diff("AB", {set("AC"), set("BD"), updates("BCDE"), {}}, "TRUEPREDICATE");
+
+    EXPECT_EQ(result.resultingObjects, list("AC"));
+    EXPECT_EQ(result.deletions, Keel::IndexSet{1});
+    EXPECT_EQ(result.insertions, Keel::IndexSet{1});
+}
+
+TEST_F(ChangeDiff, LeavesObjectsWhereTheyAreWhenThePredicateThrows)
+{
+    EXPECT_EQ(diff("AB", {set("C"), {}, updates("AD"), {}}, "title == $UNBOUND").resultingObjects, list("AB"));
+}
+
+TEST_F(ChangeDiff, OrderedDifferenceIsTheShortest)
+{
+    const struct {
+        QString before, after;
+        Keel::IndexSet deletions, insertions;
+    } cases[] = {
+        {"ABC", "BCA", {0}, {2}},     {"ABC", "CAB", {2}, {0}},     {"AB", "ABC", {}, {2}}, {"AB", "", {0, 1}, {}},
+        {"ABCDE", "ADBCE", {3}, {1}}, {"ABCD", "EBD", {0, 2}, {0}}, {"AB", "AB", {}, {}},
+    };
+    for (const auto& [before, after, deletions, insertions] : cases) {
+        const auto result = orderedDifference(list(before), list(after));
+        EXPECT_EQ(result.deletions, deletions) << (before + " " + after).toStdString();
+        EXPECT_EQ(result.insertions, insertions) << (before + " " + after).toStdString();
+    }
+}
+
+} // namespace
+} // namespace OrvUIObjects

@@ -1,0 +1,165 @@
+#include "Requests.h"
+
+#include <OrvUIObjects/Coordinator.h>
+#include <OrvUIObjects/NSPredicate+Variables.h>
+
+namespace OrvUIObjects {
+namespace {
+
+class Coordinators : public testing::Test {
+protected:
+    void show(const ObjectsViewRequest& request)
+    {
+        coordinator = request.makeCoordinator();
+        coordinator->performFetch();
+    }
+
+    /// What the coordinator makes of the pending changes.
+    std::optional<UiInstructions> announce()
+    {
+        result.reset();
+        store.context()->processPendingChanges();
+        return result ? result->instructions() : std::nullopt;
+    }
+
+    std::vector<Value> shown() const { return titles(coordinator->objects()); }
+
+    SampleStore store;
+    std::unique_ptr<Coordinator> coordinator;
+    std::optional<UiInstructionResult> result;
+    ChangeFeed feed{store.context(), [this](const auto& changes) { result = coordinator->contextDidChange(changes); },
+                    [this](const auto& changes) { result = coordinator->contextDidSave(changes); }};
+};
+
+TEST_F(Coordinators, SortingAndFilteringCombineAndAFailedFetchKeepsTheList)
+{
+    show(propertyRequest(store.person("Mara Ellison"), "books"));
+    coordinator->applySortDescriptors({{"pages", false}});
+    coordinator->applyPredicate(NSPredicate::withFormat("isAvailable == YES"));
+    EXPECT_THAT(shown(), ElementsAre("Glass & Ember", "The Salt Road"));
+
+    EXPECT_FALSE(coordinator->applyPredicate(NSPredicate::unsupported("SUBQUERY")).instructions());
+    EXPECT_TRUE(coordinator->fetchFailure());
+    EXPECT_THROW(coordinator->performFetch(), NSError);
+    EXPECT_EQ(coordinator->numberOfFetchedObjects(), 2);
+}
+
+TEST_F(Coordinators, AnInheritedRelationshipIsFollowedUntilItsOwnerIsDeleted)
+{
+    const auto ada = store.person("Ada Lindqvist");
+    const auto request = propertyRequest(ada, "friends");
+    show(request);
+    EXPECT_THAT(valuesOf(coordinator->objects(), "name"), ElementsAre("Ben Okafor"));
+    EXPECT_TRUE(request.isValid());
+
+    store.context()->deleteObject(ada);
+    EXPECT_FALSE(request.isValid());
+}
+
+TEST_F(Coordinators, ARelationshipWithoutInverseFollowsItsMembers)
+{
+    const auto ben = store.person("Ben Okafor");
+    const auto* wishlist = store.relationship("Member.wishlist");
+    show(propertyRequest(ben, "wishlist"));
+    ben->addObject(store.book("Field Notes"), wishlist);
+    coordinator->addObject()->setValue("New", "title");
+    announce();
+    EXPECT_THAT(shown(), ElementsAre("New", "Field Notes"));
+
+    ben->removeObject(store.book("Field Notes"), wishlist);
+    announce();
+    EXPECT_THAT(shown(), ElementsAre("New"));
+}
+
+TEST_F(Coordinators, ASaveKeepsListAndInstructionsInAgreement)
+{
+    show(entityRequest(store, "Author"));
+    coordinator->applyPredicate(NSPredicate::withFormat("bookCount == 1"));
+    store.book("Field Notes")->setValue(store.person("Noor Haddad"), "author");
+    store.save();
+
+    EXPECT_THAT(valuesOf(coordinator->objects(), "name"), ElementsAre("Tomás Ibarra", "Noor Haddad"));
+    EXPECT_EQ(result->instructions()->insertions, Keel::IndexSet{1});
+}
+
+TEST_F(Coordinators, TemplateVariablesAreEmptyStringsOrMatchNothing)
+{
+    store.book("Field Notes")->setValue("", "isbn");
+    const std::pair<QString, int> cases[] = {
+        {"title == $A OR isbn == $A", 1},
+        {"title != $A", 5},
+        {"pages != $A", 0},
+        {"$A != author", 0},
+        {"author.name != $A AND pages > 500", 2},
+        {"title IN {$NESTED, 'Field Notes'} OR pages == 204", 1},
+    };
+    for (const auto& [format, count] : cases) {
+        NSFetchRequest request;
+        request.entity = store.entity("Book");
+        request.predicate = NSPredicate::withFormat(format);
+        request.resultType = NSFetchRequestResultType::Count;
+        show(std::make_shared<FetchRequestTemplateRequest>("Template", store.context(), request));
+        EXPECT_EQ(coordinator->numberOfFetchedObjects(), count) << format.toStdString();
+    }
+    EXPECT_EQ(coordinator->addObject(), nullptr);
+    EXPECT_THAT(variables(*NSPredicate::withFormat("$A == $B OR NOT (x == $A AND y IN {$C})")),
+                ElementsAre("A", "B", "A"));
+}
+
+TEST_F(Coordinators, AnOrderedListFollowsMovesAndEditsButNotSortingOrFiltering)
+{
+    const auto book = store.book("The Salt Road");
+    show(propertyRequest(book, "chapters"));
+    const ObjectList before = coordinator->objects();
+    coordinator->applySortDescriptors({{"title", false}});
+    coordinator->applyPredicate(NSPredicate::falsePredicate());
+    EXPECT_EQ(coordinator->objects(), before);
+
+    book->setValue(9, "pages");
+    EXPECT_FALSE(announce());
+
+    before.at(1)->setValue("Edited", "title");
+    EXPECT_THAT(announce()->reloads, ElementsAre(ReloadInstruction{1, {store.property("Chapter.title")}}));
+
+    book->setValue(ObjectList{before.at(1), before.at(2), before.at(0)}, "chapters");
+    const auto added = coordinator->addObject();
+    const auto moved = announce();
+    EXPECT_EQ(moved->deletions, Keel::IndexSet{0});
+    EXPECT_EQ(moved->insertions, (Keel::IndexSet{2, 3}));
+    EXPECT_EQ(coordinator->firstIndex(added), 3);
+}
+
+TEST(OrderedCoordinator, DropsADeletedMemberWithoutAnInverse)
+{
+    TestStore store(R"(<entity name="Item"/><entity name="List">
+        <relationship name="items" optional="YES" toMany="YES" ordered="YES" destinationEntity="Item"/></entity>)");
+    const auto item = store.insert("Item");
+    const auto coordinator =
+        propertyRequest(store.insert("List", {{"items", ObjectList{item}}}), "items").makeCoordinator();
+    store.save();
+    coordinator->performFetch();
+
+    coordinator->deleteObjects({item});
+    EXPECT_EQ(coordinator->contextDidChange({{}, {item}, {}, {}})->instructions()->deletions, Keel::IndexSet{0});
+}
+
+TEST_F(Coordinators, AFetchedPropertyChangesOnlyOnReloadWhichKeepsTheOwnersEdits)
+{
+    const auto book = store.book("The Salt Road");
+    show(propertyRequest(book, "bySameAuthor"));
+    EXPECT_EQ(coordinator->addObject(), nullptr);
+    coordinator->deleteObjects(coordinator->objects());
+    EXPECT_FALSE(store.context()->hasChanges());
+
+    book->setValue("Unsaved", "title");
+    store.book("Winter Orchard")->setValue({}, "author");
+    EXPECT_EQ(announce()->reloads.size(), 1);
+    EXPECT_THAT(shown(), ElementsAre("Winter Orchard", "Glass & Ember"));
+
+    coordinator->refresh();
+    EXPECT_THAT(shown(), ElementsAre("Glass & Ember"));
+    EXPECT_EQ(book->value("title"), "Unsaved");
+}
+
+} // namespace
+} // namespace OrvUIObjects
