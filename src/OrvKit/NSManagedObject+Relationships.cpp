@@ -6,17 +6,6 @@
 
 namespace OrvKit {
 
-namespace {
-
-/// The relationship by which each member names its one owner, if there is one.
-const NSRelationshipDescription* toOneInverse(const NSRelationshipDescription* relationship)
-{
-    const auto* inverse = relationship->inverseRelationship();
-    return inverse && isToOne(inverse) ? inverse : nullptr;
-}
-
-} // namespace
-
 Value valueForRelationship(const ObjectRef& object, const NSRelationshipDescription* relationship)
 {
     return object->value(relationship);
@@ -85,14 +74,8 @@ void assignObjects(const ObjectRef& owner, const ObjectList& objects, const NSRe
         owner->setValue(objects.at(0), relationship);
         return;
     }
-
-    const auto* inverse = toOneInverse(relationship);
-    for (const auto& object : objects) {
-        if (!inverse)
-            owner->addObject(object, relationship);
-        else if (object->value(inverse) != owner)
-            object->setValue(owner, inverse);
-    }
+    for (const auto& object : objects)
+        owner->addObject(object, relationship);
 }
 
 void unassign(const ObjectRef& owner, const ObjectList& objects, const NSRelationshipDescription* relationship)
@@ -103,14 +86,8 @@ void unassign(const ObjectRef& owner, const ObjectList& objects, const NSRelatio
         owner->setValue({}, relationship);
         return;
     }
-
-    const auto* inverse = toOneInverse(relationship);
-    for (const auto& object : objects) {
-        if (inverse)
-            object->setValue({}, inverse);
-        else
-            owner->removeObject(object, relationship);
-    }
+    for (const auto& object : objects)
+        owner->removeObject(object, relationship);
 }
 
 } // namespace OrvKit

@@ -75,6 +75,7 @@ TEST_F(Relationships, AssigningTakesObjectsFromTheirOwnerAndLeavesMembersAlone)
 {
     const auto* books = store.relationship("Author.books");
     assignObjects(mara, {saltRoad}, books);
+    unassign(mara, {tides}, books);
     assignObjects(saltRoad, {}, store.relationship("Book.author"));
     unassign(saltRoad, {}, store.relationship("Book.author"));
     EXPECT_FALSE(store.context()->hasChanges());
