@@ -77,7 +77,7 @@ private:
     void addBook(const Catalogue::Book& book)
     {
         const QString surname = QString(book.author).section(' ', -1);
-        const QString shelfMark = QString("%1-%2").arg(surname.left(3).toUpper()).arg(book.year);
+        const QString shelfMark = QString("%1-%2").arg(surname.left(3).toUpper()).arg(101 + _books.size());
         const QString thumbnail = QString(R"(<svg xmlns="http://www.w3.org/2000/svg"><text y="20">%1</text></svg>)");
         _books.push_back(insert("Book", {{"title", book.title},
                                          {"author", _authors.at(book.author)},
