@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Loom/Layout.h>
+#include <Loom/ProgressIndicator.h>
+#include <Loom/Sheet.h>
+
+namespace Rodoriz {
+
+/// The sheet with a spinning wheel that blocks a window while its project's model is compiled.
+class LoadingWindow final : public Loom::Sheet {
+public:
+    LoadingWindow()
+    {
+        setAccessibleName("Opening Project");
+        Loom::Row{Loom::aligned(new Loom::ProgressIndicator, Qt::AlignCenter)}
+            .margins(Loom::layoutMargin)
+            .attachTo(this)
+            ->setSizeConstraint(QLayout::SetFixedSize);
+    }
+};
+
+} // namespace Rodoriz

@@ -1,0 +1,125 @@
+// What the windows ask of the application object about projects and their records.
+
+#include "ProjectRecords.h"
+#include "RodorizApp.h"
+
+#include <Keel/Fatal.h>
+#include <Loom/Alert.h>
+#include <Loom/TableView.h>
+#include <Loom/TextField.h>
+
+#include <QMainWindow>
+
+namespace Rodoriz {
+
+using Loom::Alert;
+
+void RodorizApp::setStore(std::shared_ptr<Cabinet::Store> store)
+{
+    _store = std::move(store);
+    _failedSavesSubscription.cancel();
+    if (_store) {
+        _failedSavesSubscription =
+            _store->didFailToSave().subscribe([this](const QString& reason) { reportFailedSaveOfStore(reason); });
+    }
+}
+
+Cabinet::Store& RodorizApp::requiredStore() const
+{
+    Keel::precondition(_store != nullptr, "the application has no project store");
+    return *_store;
+}
+
+void RodorizApp::reportFailedSaveOfStore(const QString& reason)
+{
+    RodorizWC* window = keyWindowController();
+    if (!window && !_windowControllers.empty())
+        window = _windowControllers.back().get();
+    Alert::critical("Your project settings could not be saved", reason)
+        .beginSheetModal(window ? window->window() : nullptr);
+}
+
+std::shared_ptr<OrvKit::CoreDataStackProviding>
+RodorizApp::rodorizWCStackProviderFor(RodorizWC&, const RodorizProjectMetadata& project)
+{
+    return delegate ? delegate->rodorizAppStackProviderFor(*this, project) : nullptr;
+}
+
+ConfiguratorRef RodorizApp::rodorizWCProjectConfiguratorFor(RodorizWC&, const RodorizProjectMetadata& project)
+{
+    Keel::precondition(delegate.get(), "only a delegate knows a project's configurator");
+    return delegate->rodorizAppConfiguratorFor(*this, project);
+}
+
+void RodorizApp::rodorizWCDidRequestCreationOfProject(RodorizWC& window)
+{
+    const RodorizProjectMetadata project = createProjectAndNotifyWindowControllers();
+
+    RodorizProjectsPickerVC& picker = window.rodorizVC().pickerVC();
+    if (const auto row = picker.listVC().configuration().indexOfProject(project.id)) {
+        picker.listVC().table()->selectRows({*row});
+        picker.listVC().table()->scrollRowToVisible(*row);
+    }
+    picker.showDetail(project);
+    picker.detailVC().detailVC().titleLabel()->setFocus();
+}
+
+RodorizProjectMetadata RodorizApp::createProjectAndNotifyWindowControllers()
+{
+    RodorizProjectMetadata project = createProject(requiredStore());
+    for (const auto& window : _windowControllers)
+        window->appendProject(project);
+    return project;
+}
+
+void RodorizApp::rodorizWCDidChangeTitle(RodorizWC&, const QString& title, const RodorizProjectMetadata& project)
+{
+    if (delegate)
+        delegate->rodorizAppDidChangeTitle(*this, title, project);
+    for (const auto& window : _windowControllers)
+        window->updateTitle(title, project);
+}
+
+void RodorizApp::rodorizWCDeleteProjectFor(RodorizWC& window, const RodorizProjectMetadata& project)
+{
+    const auto deleteIfConfirmed = [this, project](int button) {
+        if (button == 0)
+            deleteProject(project);
+    };
+    Alert::alertWith("Are you sure you want to permanently delete the project?",
+                     "The model and store files referenced by this project won't be deleted. "
+                     "Only the actual project configuration. You can’t undo this action.")
+        .addButton("Delete Project", Loom::Button::Role::Destructive)
+        .addButton("Cancel")
+        .beginSheetModal(window.window(), Keel::guarded(this, deleteIfConfirmed));
+}
+
+void RodorizApp::deleteProject(const RodorizProjectMetadata& project)
+{
+    if (_store)
+        Rodoriz::deleteProject(*_store, project);
+    for (const auto& window : _windowControllers)
+        window->deleteProject(project);
+}
+
+std::optional<Cabinet::SBProject> RodorizApp::openRecord(RodorizWC& window) const
+{
+    const RodorizVC::Editing* editing = window.rodorizVC().editing();
+    return editing ? findProject(requiredStore(), editing->project) : std::nullopt;
+}
+
+std::optional<Loom::ColumnConfiguration> RodorizApp::rodorizWCColumnConfigurationForView(RodorizWC& window,
+                                                                                         const QString& viewName)
+{
+    const auto record = openRecord(window);
+    return record ? readColumnLayout(*record, viewName) : std::nullopt;
+}
+
+void RodorizApp::rodorizWCDidChangeColumnConfiguration(RodorizWC& window, const Loom::ColumnConfiguration& layout,
+                                                       const QString& viewName)
+{
+    if (const auto record = openRecord(window))
+        writeColumnLayout(layout, *record, viewName);
+}
+
+} // namespace Rodoriz

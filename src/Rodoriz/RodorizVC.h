@@ -1,0 +1,103 @@
+#pragma once
+
+#include "RodorizProjectsPickerVC.h"
+
+#include <OrvUIControls/UtilsPresenter.h>
+#include <OrvWorkbench/EditorVC.h>
+
+namespace Rodoriz {
+
+class RodorizVC;
+
+class RodorizVCDelegate : public virtual Keel::WeaklyReferenced {
+public:
+    /// The requests are those of the navigator's pages, from bottom to top.
+    virtual void rodorizVCDidChangeState(RodorizVC& content, const OrvUIGraph::GraphState& state,
+                                         const std::vector<OrvUIGraph::GraphRequestRef>& requests) = 0;
+    virtual ConfiguratorRef rodorizVCProjectConfiguratorFor(RodorizVC& content,
+                                                            const RodorizProjectMetadata& project) = 0;
+    virtual void rodorizVCDidChangeTitle(RodorizVC& content, const QString& title,
+                                         const RodorizProjectMetadata& project) = 0;
+    virtual void rodorizVCDeleteProjectFor(RodorizVC& content, const RodorizProjectMetadata& project) = 0;
+    /// A view is named after the entity whose objects it lists.
+    virtual void rodorizVCDidChangeColumnConfiguration(RodorizVC& content, const Loom::ColumnConfiguration& layout,
+                                                       const QString& viewName) = 0;
+    virtual std::optional<Loom::ColumnConfiguration> rodorizVCColumnConfigurationForView(RodorizVC& content,
+                                                                                         const QString& viewName) = 0;
+    virtual void rodorizVCDidSelect(RodorizVC& content, const std::optional<RodorizProjectMetadata>& project) = 0;
+    virtual void rodorizVCDidRequestCreationOfProject(RodorizVC& content) = 0;
+    virtual void rodorizVCDidRequestOpeningOf(RodorizVC& content, const RodorizProjectMetadata& project) = 0;
+};
+
+/// The content of a main window: the projects picker, or the editor of one open project.
+/// It passes what both report on to its delegate.
+class RodorizVC final : public Loom::ViewController,
+                        public OrvWorkbench::NavigatorCommands,
+                        private OrvWorkbench::EditorVCDelegate,
+                        private RodorizProjectsPickerVCDelegate {
+public:
+    struct Editing {
+        std::shared_ptr<OrvKit::CoreDataStack> stack;
+        RodorizProjectMetadata project;
+    };
+    struct Browsing {};
+    using Configuration = std::variant<Editing, Browsing>;
+
+    RodorizVC();
+    ~RodorizVC() override;
+
+    Keel::Weak<RodorizVCDelegate> delegate;
+
+    RodorizProjectsPickerVC& pickerVC() { return _pickerVC; }
+    OrvWorkbench::EditorVC& editorVC() { return _editorVC; }
+    OrvUIGraph::GraphController& navigator() override { return _editorVC.navigator(); }
+
+    // Both configurations take effect at once or when the view loads.
+
+    const ProjectsListVC::Configuration& pickerConfiguration() const { return _pickerConfiguration; }
+    void setPickerConfiguration(ProjectsListVC::Configuration configuration);
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    void setConfiguration(std::optional<Configuration> configuration);
+    /// Null unless a project is open.
+    const Editing* editing() const { return _configuration ? std::get_if<Editing>(&*_configuration) : nullptr; }
+
+    void updatePickerUI() { _pickerVC.updateUI(); }
+
+    bool hasUnsavedChanges() const { return editing() && editing()->stack->context()->hasChanges(); }
+    /// Commits a field that is being edited, then saves the open project, if there is one.
+    /// False when the save is refused: an alert says which object and why, and the changes stay.
+    bool saveContext();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void editorVCDidChangeState(OrvWorkbench::EditorVC&, const OrvUIGraph::GraphState& state,
+                                const std::vector<OrvUIGraph::GraphRequestRef>& requests) override;
+    std::optional<Loom::ColumnConfiguration>
+    editorVCColumnConfigurationFor(OrvWorkbench::EditorVC&, const OrvUIGraph::GraphRequestRef& request) override;
+    void editorVCDidChangeColumnConfiguration(OrvWorkbench::EditorVC&, const Loom::ColumnConfiguration& layout,
+                                              const OrvUIGraph::GraphRequestRef& request) override;
+
+    ConfiguratorRef projectsPickerVCProjectConfiguratorFor(RodorizProjectsPickerVC&,
+                                                           const RodorizProjectMetadata& project) override;
+    void projectsPickerVCDidChangeTitle(RodorizProjectsPickerVC&, const QString& title,
+                                        const RodorizProjectMetadata& project) override;
+    void projectsPickerVCDeleteProjectFor(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project) override;
+    void projectsPickerVCDidSelect(RodorizProjectsPickerVC&,
+                                   const std::optional<RodorizProjectMetadata>& project) override;
+    void projectsPickerVCDidRequestCreationOfProject(RodorizProjectsPickerVC&) override;
+    void projectsPickerVCDidRequestOpeningOf(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project) override;
+
+    void configure();
+
+    ProjectsListVC::Configuration _pickerConfiguration;
+    std::optional<Configuration> _configuration;
+    OrvUIControls::UtilsPresenter _utilsPresenter;
+    RodorizProjectsPickerVC _pickerVC;
+    OrvWorkbench::EditorVC _editorVC;
+    Loom::ContainerView* _container = nullptr; // The view.
+};
+
+} // namespace Rodoriz

@@ -1,0 +1,67 @@
+// How a main window's editing toolbar and its editor drive each other.
+
+#include "RodorizWC.h"
+
+namespace Rodoriz {
+
+using OrvUIGraph::GraphRequestRef;
+
+std::optional<EditingToolbar::State> RodorizWC::editingToolbarState() const
+{
+    return _editingToolbar->isHidden() ? std::nullopt : std::optional(_editingToolbar->state());
+}
+
+EditingToolbar* RodorizWC::makeEditingToolbar()
+{
+    OrvWorkbench::EditorVC& editor = _rodorizVC.editorVC();
+    const auto filter = [&editor](const QString& text) { editor.applyFilter(text); };
+    const auto switchInspector = [&editor](int index) { editor.switchToInspector(OrvUIInspector::inspectorAt(index)); };
+
+    return new EditingToolbar({.backItem = new BackToolbarItem([this] { back(); }),
+                               .deleteItem = new DeleteToolbarItem,
+                               .insertItem = new InsertToolbarItem,
+                               .filterItem = new FilterItem(filter),
+                               .inspectorItem = new InspectorToolbarItem(switchInspector),
+                               .toggleInspectorItem = new ToggleInspectorToolbarItem([this] { toggleInspector(); }),
+                               .historyItem = new HistoryToolbarItem,
+                               .actionItem = new ActionToolbarItem},
+                              *editor.splitView());
+}
+
+void RodorizWC::connectEditingToolbar()
+{
+    const auto calling = [this](auto command) { return [this, command] { (_rodorizVC.*command)(); }; };
+    const EditingToolbar::Items& items = _editingToolbar->items();
+
+    items.insertItem->onEntityInsertObject = calling(&RodorizVC::onEntityInsertObject);
+    items.insertItem->onToManyCreateAndAssignObject = calling(&RodorizVC::onToManyCreateAndAssignObject);
+    items.insertItem->onToManyAssignExistingObject = calling(&RodorizVC::onToManyAssignExistingObject);
+    items.insertItem->onToOneCreateAndAssignObject = calling(&RodorizVC::onToOneCreateAndAssignObject);
+    items.insertItem->onToOneAssignExistingObject = calling(&RodorizVC::onToOneAssignExistingObject);
+
+    items.deleteItem->onEntityDeleteObject = calling(&RodorizVC::onEntityDeleteObject);
+    items.deleteItem->onToManyDeleteObjects = calling(&RodorizVC::onToManyDeleteObjects);
+    items.deleteItem->onToManyUnassignObjects = calling(&RodorizVC::onToManyUnassignObjects);
+    items.deleteItem->onToOneDeleteObject = calling(&RodorizVC::onToOneDeleteObject);
+    items.deleteItem->onToOneUnassignObject = calling(&RodorizVC::onToOneUnassignObject);
+    items.deleteItem->onDeleteObjects = calling(&RodorizVC::deleteObjects);
+
+    items.actionItem->onSaveContext = calling(&RodorizVC::saveContext);
+    items.actionItem->onReload = calling(&RodorizVC::refresh);
+    items.historyItem->onPop = [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); };
+}
+
+void RodorizWC::rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,
+                                        const std::vector<GraphRequestRef>& requests)
+{
+    EditingToolbar::State toolbarState = _editingToolbar->state();
+    toolbarState.update(state, requests.size(), state.filterString());
+    _editingToolbar->apply(toolbarState);
+
+    OrvUIGraph::HistoryView& history = _editingToolbar->items().historyItem->historyView();
+    history.reset();
+    for (const GraphRequestRef& request : requests)
+        history.push(request);
+}
+
+} // namespace Rodoriz

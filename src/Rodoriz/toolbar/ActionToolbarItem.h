@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Loom/SplitButton.h>
+
+namespace Rodoriz {
+
+/// The menu with "Save Context" and "Reload".
+class ActionToolbarItem final : public Loom::SplitButton {
+public:
+    static constexpr const char* identifier = "action";
+
+    ActionToolbarItem();
+
+    Action onSaveContext;
+    Action onReload;
+    /// The menu has no item for it.
+    Action onConfigure;
+};
+
+} // namespace Rodoriz

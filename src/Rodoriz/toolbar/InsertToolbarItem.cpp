@@ -1,0 +1,31 @@
+#include "InsertToolbarItem.h"
+
+namespace Rodoriz {
+
+InsertToolbarItem::InsertToolbarItem()
+    : SplitButton("Insert Object")
+{
+    setObjectName(identifier);
+    setMode(std::nullopt);
+}
+
+void InsertToolbarItem::setMode(std::optional<Mode> mode)
+{
+    const auto choices = [](const Action& create, const Action& assign) {
+        return std::vector<SecondaryAction>{{"Create and Assign Object", {}, create},
+                                            {"Assign existing Object", {}, assign}};
+    };
+
+    _mode = mode;
+    Configuration configuration{.symbolName = "plus"};
+    if (mode == Mode::Entity)
+        configuration.actions = onEntityInsertObject;
+    else if (mode == Mode::ToMany)
+        configuration.actions = choices(onToManyCreateAndAssignObject, onToManyAssignExistingObject);
+    else if (mode == Mode::ToOneEmpty)
+        configuration.actions = choices(onToOneCreateAndAssignObject, onToOneAssignExistingObject);
+    setEnabled(!std::holds_alternative<std::monostate>(configuration.actions));
+    setConfiguration(std::move(configuration));
+}
+
+} // namespace Rodoriz

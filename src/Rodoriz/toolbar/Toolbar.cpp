@@ -1,0 +1,51 @@
+#include "Toolbar.h"
+
+#include <Loom/Label.h>
+#include <Loom/Separator.h>
+
+namespace Rodoriz {
+
+using namespace Loom;
+
+namespace {
+
+constexpr int toolbarHeight = 44;
+
+class TitleItem final : public Label {
+public:
+    TitleItem()
+        : Label("Orvel", titleFont())
+    {
+        setObjectName(identifierPrefix + ".orv.app.wc.toolbar.titleitem");
+    }
+
+private:
+    static QFont titleFont()
+    {
+        QFont font = Fonts::body(15);
+        font.setWeight(QFont::DemiBold);
+        return font;
+    }
+};
+
+} // namespace
+
+ToolbarView::ToolbarView(const QString& identifier)
+    : View({Colors::windowBackground()})
+{
+    setObjectName(identifier);
+    setFixedHeight(toolbarHeight);
+}
+
+void ToolbarView::setItems(const Box& items)
+{
+    Column{stretched(items), new Separator}.spacing(0).attachTo(this);
+}
+
+Toolbar::Toolbar()
+    : ToolbarView(identifierPrefix + ".orv.app.wc.toolbar")
+{
+    setItems(Row{new TitleItem, stretch()}.margins({2 * systemSpacing, 0, 2 * systemSpacing, 0}));
+}
+
+} // namespace Rodoriz
