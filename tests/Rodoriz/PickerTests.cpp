@@ -12,6 +12,7 @@
 
 using namespace Rodoriz;
 using namespace Testing;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
