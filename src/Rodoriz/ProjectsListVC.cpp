@@ -72,6 +72,8 @@ void ProjectsListVC::loadView()
     _emptyMessageView = new MessageView({.text = "No Projects"});
     _createButton = new IconButton("plus", "New Project");
     _deleteButton = new IconButton("minus", "Delete Project");
+    // Makes up for the bar, so that the message is level with that of the detail pane.
+    _emptyMessageView->setContentsMargins(0, _createButton->sizeHint().height() + 2 * barMargin - systemSpacing, 0, 0);
 
     Column{space(systemSpacing), stretched(_table), stretched(_emptyMessageView),
            Row{_createButton, _deleteButton, stretch()}.spacing(0).margins(barMargin)}
