@@ -69,9 +69,9 @@ private:
 
     void addAuthor(const Catalogue::Author& author)
     {
-        _authors[author.name] =
-            insert("Author",
-                   {{"name", author.name}, {"country", author.country}, {"born", author.born}, {"died", author.died}});
+        _authors[author.name] = insert("Author", {{"name", author.name},
+                                                  {"country", author.country},
+                                                  {"years", QString("%1–%2").arg(author.born).arg(author.died)}});
     }
 
     void addBook(const Catalogue::Book& book)
@@ -79,10 +79,11 @@ private:
         const QString surname = QString(book.author).section(' ', -1);
         const QString shelfMark = QString("%1-%2").arg(surname.left(3).toUpper()).arg(101 + _books.size());
         const QString thumbnail = QString(R"(<svg xmlns="http://www.w3.org/2000/svg"><text y="20">%1</text></svg>)");
-        _books.push_back(insert("Book", {{"title", book.title},
+        _books.push_back(insert("Book", {{"name", book.title},
                                          {"author", _authors.at(book.author)},
-                                         {"year", book.year},
+                                         {"year", QString::number(book.year)},
                                          {"pages", book.pages},
+                                         {"wordCount", book.pages * 300},
                                          {"rating", _random.bounded(14, 21) / 4.0},
                                          {"price", (699 + book.pages / 80 * 100) / 100.0},
                                          {"shelfMark", shelfMark},
@@ -118,7 +119,7 @@ private:
                 loan->setValue(daysAgo(start - days), "returned");
                 loan->setValue(std::max(0, static_cast<int>(days) - daysAllowed) * feePerDay, "lateFee");
             } else {
-                book->setValue(false, "isAvailable");
+                book->setValue(false, "onShelf");
             }
         }
     }
