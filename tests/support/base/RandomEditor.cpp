@@ -57,7 +57,11 @@ void RandomEditor::editRound()
         if (_random.oneIn(5))
             _context->processPendingChanges();
     }
+    makeValid();
+}
 
+void RandomEditor::makeValid()
+{
     // Mending one object can make another invalid, without end in some models.
     constexpr int mostPasses = 10;
     for (int pass = 0; pass < mostPasses; ++pass) {

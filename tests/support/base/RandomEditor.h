@@ -17,6 +17,8 @@ public:
     void edit();
     /// Some edits, and then those that it takes to make the objects valid, as far as that can be done.
     void editRound();
+    /// Only those last edits.
+    void makeValid();
 
 private:
     void setAttribute(const ObjectRef& object);
