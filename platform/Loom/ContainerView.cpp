@@ -46,6 +46,8 @@ void ContainerView::showChild(ViewController* child)
     if (!view)
         return;
 
+    // A layout shows a view that is not hidden in a later turn: as a window, if it has been handed back by then.
+    view->hide();
     layout()->addWidget(view);
     view->show();
     if (hasFocus())
