@@ -87,6 +87,7 @@ void RodorizApp::openPreferences()
         if (preferencesProvider)
             preferencesProvider->setAutomaticallyChecksForUpdates(isOn);
     };
+    settings.centerWindow();
     settings.runModal();
 }
 
