@@ -1,0 +1,218 @@
+#include "Shell.h"
+
+#include <Loom/TextField.h>
+#include <Rodoriz/ProjectRecords.h>
+
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QProcess>
+
+namespace Testing {
+namespace {
+
+using OrvSettings::Preferences;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Application : public Shell {
+protected:
+    static QStringList listedTitles(RodorizWC& window)
+    {
+        QStringList titles;
+        for (const auto& project : window.rodorizVC().pickerVC().listVC().configuration().projects)
+            titles << project.title;
+        return titles;
+    }
+
+    static void dragNameColumn(RodorizWC& window, int distance)
+    {
+        const QHeaderView* header = table(window)->horizontalHeader();
+        const QPoint edge(header->sectionViewportPosition(1) - 1, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(header->viewport(), edge + QPoint(distance, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(distance, 0));
+        turnEventLoop();
+    }
+
+    /// A project with a model source, whose compiler does not start before finishCompiling().
+    RodorizWC& openSlowly()
+    {
+        delegate.commandRunner = library.folder().writeScript(
+            "runner", QString(R"(until [ -e "$0.go" ]; do sleep 0.01; done; '%1/orvel-momc' "$@")")
+                          .arg(QApplication::applicationDirPath())
+                          .toUtf8());
+        addProject().setModelUrl(library.writeModelSource());
+        return openLibrary();
+    }
+
+    void finishCompiling()
+    {
+        const QPointer compiler = qApp->findChild<QProcess*>();
+        ASSERT_TRUE(compiler);
+        library.folder().write("runner.go");
+        ASSERT_TRUE(eventually([&] { return !compiler; }));
+    }
+};
+
+TEST_F(Application, AProjectIsMadeNamedSetUpOpenedLeftAndDeletedInEveryWindow)
+{
+    RodorizWC& other = newWindow();
+    RodorizWC& window = newWindow();
+
+    clickButton(window.window(), "New Project");
+    type("Books");
+    press(Qt::Key_Return);
+    EXPECT_EQ(openAlert(), nullptr);
+    EXPECT_THAT(listedTitles(other), ElementsAre("Books"));
+
+    app->store()->allProjects().front().setModelUrl(library.writeCompiledModel());
+    click(findByAccessibleName(window.window(), "Store"));
+    chooseFile(library.storePath());
+    clickButton(window.window(), "Open Project");
+    EXPECT_EQ(window.window()->windowTitle(), "Books");
+    EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
+    EXPECT_FALSE(window.toolbar().isVisible());
+
+    clickButton(window.window(), "Back");
+    EXPECT_EQ(window.window()->windowTitle(), "Orvel");
+    EXPECT_FALSE(window.editingToolbarState());
+
+    clickButton(window.window(), "Delete Project");
+    answerAlert("Cancel");
+    EXPECT_THAT(listedTitles(window), ElementsAre("Books"));
+    activate(window.window());
+    clickButton(window.window(), "Delete Project");
+    answerAlert("Delete Project");
+    EXPECT_THAT(listedTitles(window) + listedTitles(other), ElementsAre());
+
+    restart();
+    EXPECT_THAT(listedTitles(newWindow()), ElementsAre());
+    EXPECT_THAT(storedNames(), ElementsAre("Ann", "Bob"));
+}
+
+TEST_F(Application, AProjectThatCannotBeOpenedSaysSoAndStaysOnThePicker)
+{
+    auto project = addProject();
+    project.setStoreUrl(std::nullopt);
+    RodorizWC& window = openLibrary();
+    EXPECT_THAT(alertText().toStdString(), HasSubstr("Stack\nYour Orvel project is probably not configured correctly"));
+    answerAlert("OK");
+
+    project.setStoreUrl(library.folder().write("Damaged.sqlite", "no database"));
+    clickButton(window.window(), "Open Project");
+    EXPECT_THAT(alertText().toStdString(), HasSubstr("Stack\nYour Orvel project is probably misconfigured"));
+    answerAlert("Dismiss");
+
+    EXPECT_FALSE(window.rodorizVC().editing());
+    EXPECT_TRUE(window.toolbar().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Application, ASheetBlocksTheWindowWhileItsModelIsCompiled)
+{
+    RodorizWC& window = openSlowly();
+    EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+
+    finishCompiling();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
+}
+
+TEST_F(Application, AWindowClosedWhileItsModelIsCompiledIsGoneForGood)
+{
+    const Keel::Weak<RodorizWC> window = &openSlowly();
+    window->close();
+    turnEventLoop();
+    EXPECT_FALSE(window);
+
+    finishCompiling();
+    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), &QWidget::isVisible));
+}
+
+TEST_F(Application, AColumnLayoutBelongsToItsEntityAndSurvivesARestart)
+{
+    RodorizWC& window = openLibrary();
+    const int defaultWidth = table(window)->columnWidth(0);
+    dragNameColumn(window, 40);
+
+    restart();
+    RodorizWC& later = openLibrary();
+    EXPECT_EQ(table(later)->columnWidth(0), defaultWidth + 40);
+    clickCell(table(later), 0, 1);
+    EXPECT_EQ(table(later)->columnWidth(0), defaultWidth);
+}
+
+TEST_F(Application, AProjectDeletedElsewhereStaysOpenAndStoresNoLayout)
+{
+    RodorizWC& window = openLibrary();
+    clickButton(newWindow().window(), "Delete Project");
+    answerAlert("Delete Project");
+
+    renameFirstAuthor(window, "Anne");
+    dragNameColumn(window, 40);
+    app->saveContext(window);
+
+    EXPECT_EQ(openAlert(), nullptr);
+    EXPECT_THAT(storedNames(), ElementsAre("Anne", "Bob"));
+    EXPECT_TRUE(SqlConnection(projectStorePath()).run("SELECT 1 FROM ZSBCOLUMN").empty());
+}
+
+TEST_F(Application, AProjectStoreThatCannotBeSavedGetsOneAlert)
+{
+    RodorizWC& window = openLibrary();
+    SqlConnection(projectStorePath())
+        .run("CREATE TRIGGER refuse BEFORE INSERT ON ZSBCOLUMN BEGIN SELECT RAISE(ABORT, 'no room'); END");
+
+    dragNameColumn(window, 20);
+    EXPECT_THAT(alertText().toStdString(), HasSubstr("could not be saved"));
+    answerAlert("OK");
+    dragNameColumn(window, 20);
+    EXPECT_EQ(openAlert(), nullptr);
+}
+
+TEST_F(Application, TheEditorMenuIsInsertedOnce)
+{
+    QMenuBar menuBar;
+    menuBar.addMenu("File");
+    QMenu& help = *menuBar.addMenu("Help");
+
+    app->configureMainMenuIfNeeded(menuBar, help);
+    app->configureMainMenuIfNeeded(menuBar, *menuBar.addMenu("Last"));
+
+    QStringList titles;
+    std::ranges::transform(menuBar.actions(), std::back_inserter(titles), &QAction::text);
+    EXPECT_THAT(titles, ElementsAre("File", "Editor", "Help", "Last"));
+}
+
+TEST_F(Application, ChangedPreferencesReachTheProviderAndEveryWindow)
+{
+    struct Provider final : Rodoriz::PreferencesProviding {
+        Preferences stored{.formatting = {.maximumFractionDigits = 4}};
+        bool checks = false;
+
+        Preferences preferences() const override { return stored; }
+        void setPreferences(const Preferences& preferences) override { stored = preferences; }
+        OrvSettings::UpdatesConfiguration updatesConfiguration() const override { return {checks}; }
+        void setAutomaticallyChecksForUpdates(bool isOn) override { checks = isOn; }
+    };
+    const auto provider = std::make_shared<Provider>();
+    app->preferencesProvider = provider;
+    openLibrary();
+    newWindow();
+
+    whenModal([](QWidget* settings) {
+        click(findByText(settings, "Determine Automatically"));
+        clickButton(settings, "Updates");
+        click(findByText(settings, "Automatically check for updates"));
+        settings->close();
+    });
+    app->openPreferences();
+
+    EXPECT_FALSE(provider->stored.general.determineUniquenessConstraintViolationsAutomatically);
+    EXPECT_TRUE(provider->checks);
+    for (const auto& window : app->windowControllers())
+        EXPECT_EQ(window->rodorizVC().editorVC().options().maximumFractionDigits, 4);
+}
+
+} // namespace
+} // namespace Testing
