@@ -39,8 +39,13 @@ template <typename Work>
 void ifWritable(ObjectState& state, const NSPropertyDescription* property, const Work& work)
 {
     requireProperty(state, property);
-    if (!state.isDeleted() && !property->isReadOnly())
-        ifExisting(state, work);
+    ObjectGraph* graph = graphOf(state);
+    if (!graph || state.isDeleted() || property->isReadOnly())
+        return;
+    graph->attemptEdit([&] {
+        if (graph->exists(state))
+            work(*graph);
+    });
 }
 
 Value valueWith(const Edits& edits, ObjectState& state, const NSPropertyDescription* property)

@@ -62,7 +62,7 @@ ObjectRef NSManagedObjectContext::insertObject(const NSEntityDescription* entity
 
 void NSManagedObjectContext::deleteObject(const ObjectRef& object)
 {
-    _graph->attempt([&] {
+    _graph->attemptEdit([&] {
         if (_graph->isEditable(object))
             deleteWithRules(*_graph, object);
     });
@@ -120,6 +120,7 @@ void NSManagedObjectContext::save()
     constexpr int roundLimit = 100;
     for (int round = 0; round < roundLimit && _graph->changes().announce(_didChangeObjects);)
         ++round;
+    withFailureLogged("Cannot save.", [&] { _graph->requireNoFailedEdit(); });
     if (hasChanges())
         _didSaveObjects.publish(withFailureLogged("Cannot save.", [&] { return saveChanges(*_graph); }));
 }

@@ -117,6 +117,14 @@ bool ObjectGraph::areLinked(const ObjectState& owner, const RelationshipEnd* end
            && store().members().contains(owner.key, end, member.key);
 }
 
+void ObjectGraph::requireNoFailedEdit()
+{
+    if (const auto reason = std::exchange(_reasonForFailedEdit, std::nullopt)) {
+        throw NSError(NSPersistentStoreSaveError,
+                      "An edit could not be made. " + *reason + " Check your latest edits, then save again.");
+    }
+}
+
 void ObjectGraph::report(const NSError& error)
 {
     if (_reportedFailures.contains(error.message()))

@@ -56,6 +56,21 @@ public:
         }
     }
 
+    /// Runs an edit whose caller cannot be thrown at. A failure is kept for requireNoFailedEdit().
+    template <typename Work>
+    void attemptEdit(Work&& work)
+    {
+        try {
+            std::forward<Work>(work)();
+        } catch (const NSError& error) {
+            report(error);
+            _reasonForFailedEdit = error.message();
+        }
+    }
+
+    /// Throws an NSError if an edit has failed since the last call: a save must not let the user think it was made.
+    void requireNoFailedEdit();
+
 private:
     void report(const NSError& error);
 
@@ -65,6 +80,7 @@ private:
     ChangeTracker _changes;
     FetchedProperties _fetchedProperties;
     QSet<QString> _reportedFailures;
+    std::optional<QString> _reasonForFailedEdit;
 };
 
 } // namespace Persistence
