@@ -9,9 +9,11 @@ namespace Persistence {
 
 namespace {
 
-constexpr int instructionsPerProgressCall = 100'000;
+constexpr int instructionsPerProgressCall = 1000;
 /// A few seconds' worth, and far more than any statement of a save needs.
-constexpr int progressLimit = 1000;
+constexpr int progressLimit = 100'000;
+/// For triggers whose instructions are few but slow. In processor time, which a slow disk does not use up.
+constexpr std::clock_t timeLimit = 20 * CLOCKS_PER_SEC;
 
 constexpr const char* reportingFunctions[] = {
     "NSCoreDataDATriggerUpdatedAffectedObjectValue",
@@ -59,13 +61,16 @@ int restartProgress(unsigned, void* progress, void*, void* sql)
 {
     // The steps of a trigger are traced too, as comments.
     if (!std::string_view(static_cast<const char*>(sql)).starts_with("--"))
-        *static_cast<int*>(progress) = 0;
+        *static_cast<TriggerSupport::Progress*>(progress) = {};
     return 0;
 }
 
-int isOverProgressLimit(void* progress)
+int isOverProgressLimit(void* data)
 {
-    return ++*static_cast<int*>(progress) > progressLimit;
+    auto& progress = *static_cast<TriggerSupport::Progress*>(data);
+    if (++progress.calls == 1)
+        progress.start = std::clock();
+    return progress.calls > progressLimit || std::clock() - progress.start > timeLimit;
 }
 
 } // namespace

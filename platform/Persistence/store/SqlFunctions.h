@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <ctime>
 #include <set>
 
 namespace Persistence {
@@ -15,6 +16,12 @@ public:
     /// Entity number and primary key.
     using AffectedRows = std::set<std::pair<qint64, qint64>>;
 
+    /// What the statement that is running has used up.
+    struct Progress {
+        int calls = 0;
+        std::clock_t start = 0;
+    };
+
     explicit TriggerSupport(Database& database);
     TriggerSupport(const TriggerSupport&) = delete;
     TriggerSupport& operator=(const TriggerSupport&) = delete;
@@ -26,7 +33,7 @@ public:
 private:
     Database& _database;
     AffectedRows _affectedRows;
-    int _progressOfStatement = 0;
+    Progress _progressOfStatement;
 };
 
 } // namespace Persistence
