@@ -16,14 +16,20 @@ void SplitButton::setConfiguration(Configuration configuration)
     const auto* single = std::get_if<Action>(&_configuration.actions);
     onAction = single ? *single : nullptr;
 
-    if (menu())
-        menu()->deleteLater();
+    // The menu stays for good: one of its items may be running a modal loop, and Qt returns into the menu after that.
+    auto* choices = findChild<QMenu*>();
+    if (!choices)
+        choices = new QMenu(this);
+    for (QAction* item : choices->actions()) {
+        choices->removeAction(item);
+        item->deleteLater();
+    }
     const auto* secondary = std::get_if<std::vector<SecondaryAction>>(&_configuration.actions);
-    setMenu(secondary ? new QMenu(this) : nullptr);
+    setMenu(secondary ? choices : nullptr);
     if (!secondary)
-        return;
+        return choices->hide();
     for (const SecondaryAction& action : *secondary)
-        addItem(*menu(), std::make_unique<MenuItem>(action.title, action.symbolName.icon(), action.onAction));
+        addItem(*choices, std::make_unique<MenuItem>(action.title, action.symbolName.icon(), action.onAction));
 }
 
 } // namespace Loom

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,28 @@ TEST(SplitButton, CanBeReconfiguredByItsOwnAction)
     click(&button);
     EXPECT_THAT(log, ElementsAre("secondary", "single"));
     EXPECT_FALSE(openMenu());
+}
+
+TEST(SplitButton, KeepsItsMenuWhileAnActionRunsAModalLoop)
+{
+    SplitButton button("Insert");
+    bool hasMenuSurvived = false;
+    const auto runModalLoop = [&] {
+        const QPointer<QMenu> menu = button.menu();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            button.setConfiguration({"plus"});
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        hasMenuSurvived = menu;
+    };
+    button.setConfiguration({"plus", std::vector<SplitButton::SecondaryAction>{{"Assign", {}, runModalLoop}}});
+    const TestWindow window(button);
+
+    click(&button);
+    chooseMenuItem("Assign");
+    EXPECT_TRUE(hasMenuSurvived);
 }
 
 TEST(SegmentedControl, ReportsOnlyTheUsersChoice)
