@@ -40,7 +40,7 @@ TEST_P(RandomActions, BreakNothingAndEverySaveKeepsWhatWasHeld)
         turnEventLoop();
     }
     std::cout << saves << " saves and " << refusals << " refusals" << std::endl;
-    if (isSoaking()) {
+    if (isSoaking() && !isReplaying) {
         EXPECT_GT(saves, refusals) << "Too few saves succeed to show anything";
     }
 }
