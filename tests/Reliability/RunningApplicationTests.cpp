@@ -33,7 +33,8 @@ public:
     /// False if the application does not get the store all to itself.
     [[nodiscard]] bool completesATransaction() const
     {
-        const int known = _progress->transactions;
+        // The one under way may have been committed already.
+        const int known = _progress->transactions + 1;
         for (const QDeadlineTimer deadline(60s); !deadline.hasExpired(); std::this_thread::sleep_for(200us)) {
             if (_progress->transactions > known)
                 return true;
@@ -107,9 +108,8 @@ TEST_P(RunningApplication, IsNeitherBlockedNorOverwritten)
         insert(context, "Genre")->setValue("ours", "name");
         book->setValue(*book->value("words").getIf<qint64>() + 1, "words");
 
-        // The first of these may have been committed already.
         const bool isOvertaken = round % 4 == 0;
-        ASSERT_TRUE(!isOvertaken || (application.completesATransaction() && application.completesATransaction()));
+        ASSERT_TRUE(!isOvertaken || application.completesATransaction());
         if (const auto error = trySave(context)) {
             ASSERT_THAT(error->what(), HasSubstr("Book/p1: Another program has changed it"));
             context->refresh(book, NSManagedObjectContext::UnsavedChanges::Discard);
