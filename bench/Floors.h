@@ -1,0 +1,25 @@
+#pragma once
+
+// What plain SQLite and a plain table need for the same work, in milliseconds.
+
+#include "ItemStore.h"
+
+class QTableView;
+
+namespace Bench {
+
+/// Three letters that few items have.
+inline const QString searchText = QStringLiteral("xyz");
+
+struct FilterFloor {
+    double milliseconds = 0;
+    int rows = 0;
+};
+
+double sortFloor(const ItemStore& store);
+FilterFloor filterFloor(const ItemStore& store);
+double saveFloor(const ItemStore& store, const std::vector<qint64>& keys);
+/// For one page of constant text, in a table with the size, rows and columns of the given one.
+double scrollFloor(const QTableView& table);
+
+} // namespace Bench

@@ -1,0 +1,45 @@
+#include "Results.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Bench {
+
+namespace {
+
+double median(std::vector<double> samples)
+{
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+} // namespace
+
+Results::Results()
+    : _rows{{"open", 1.0},  {"sort", 0.9},        {"filter", 1.5},
+            {"jump", 0.05}, {"scroll", 3.0},      {"counts", 0.1},
+            {"edit", 0.05}, {"edit-many", 1.0},   {"edit-after-many", 0.25},
+            {"save", 3.0},  {"delete-many", 1.0}, {"select-all", 4.0},
+            {"memory", 1.0}}
+{}
+
+void Results::add(const QString& name, double measured, double floor)
+{
+    Row& row = *std::ranges::find(_rows, name, &Row::name);
+    row.measured.push_back(measured);
+    row.floors.push_back(floor);
+}
+
+bool Results::print() const
+{
+    bool isWithinLimits = true;
+    for (const Row& row : _rows) {
+        const double measured = median(row.measured);
+        const double floor = median(row.floors);
+        std::printf("%s\t%.2f\t%.2f\t%.3f\t%.2f\n", qPrintable(row.name), measured, floor, measured / floor, row.limit);
+        isWithinLimits = isWithinLimits && measured / floor <= row.limit;
+    }
+    return isWithinLimits;
+}
+
+} // namespace Bench

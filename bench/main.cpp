@@ -1,0 +1,153 @@
+// orvel-bench [OBJECTS]: times the editor screen on a large store against plain SQLite. See docs/performance.md.
+
+#include "Floors.h"
+#include "Results.h"
+#include "Screen.h"
+#include "Timing.h"
+
+#include <Loom/Look.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdio>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int fullSize = 1'000'000;
+constexpr int smallestSize = 1000;
+constexpr int rounds = 3;
+constexpr double memoryFloor = 150;
+const QString memoryOption = QStringLiteral("--memory");
+
+/// 10,000 rows, or a tenth of a small store, with that distance from one to the next.
+Keel::IndexSet manyRows(int numberOfItems, int distance)
+{
+    const int count = std::min(10'000, numberOfItems / 10);
+    Keel::IndexSet rows;
+    for (int index = 0; index < count; ++index)
+        rows.insert(index * distance);
+    return rows;
+}
+
+void measureBrowsing(Screen& screen, const ItemStore& store, double sortTime, Results& results)
+{
+    results.add("open", millisecondsOf([&] { screen.open(store); }), sortTime);
+    const int numberOfItems = screen.table()->numberOfRows();
+    results.add("counts", millisecondsOf([&] { screen.showEntity(1); }), sortTime);
+    screen.showEntity(0);
+
+    results.add("sort", millisecondsOf([&] { screen.clickHeader("title"); }), sortTime);
+    const auto like = filterFloor(store);
+    results.add("filter", millisecondsOf([&] { screen.filter(searchText, like.rows); }), like.milliseconds);
+    screen.filter({}, numberOfItems);
+
+    const double pageTime = millisecondsOf([&] { screen.scrollPages(); }) / scrolledPages;
+    results.add("jump", millisecondsOf([&] { screen.jumpToEndAndMiddle(); }), sortTime);
+    results.add("select-all", millisecondsOf([&] { screen.selectAll(); }), sortTime);
+    results.add("scroll", pageTime, scrollFloor(*screen.table()));
+}
+
+void measureEditing(const ItemStore& store, int round, double sortTime, Results& results)
+{
+    Screen screen;
+    screen.open(store);
+    const int numberOfItems = screen.table()->numberOfRows();
+    const QString number = QString::number(600 + round);
+
+    screen.select({0});
+    results.add("edit", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
+
+    screen.select(manyRows(numberOfItems, 1));
+    const auto edited = screen.selectedObjects();
+    results.add("edit-many", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
+    screen.select({1});
+    results.add("edit-after-many", millisecondsOf([&] { screen.editCell(1, "views", number); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+
+    screen.select(manyRows(numberOfItems, 9));
+    results.add("delete-many", millisecondsOf([&] { screen.deleteSelection(); }), sortTime);
+
+    std::vector<qint64> keys(edited.size());
+    for (int index = 0; index < edited.size(); ++index)
+        keys[index] = edited.objectID(index).key();
+    std::ranges::sort(keys);
+    results.add("save", saveTime, saveFloor(store, keys));
+}
+
+/// Runs in a process of its own, and prints the peak of its resident memory in KiB.
+void printPeakMemory(const ItemStore& store)
+{
+    const int matches = filterFloor(store).rows;
+    Screen screen;
+    screen.open(store);
+    const int numberOfItems = screen.table()->numberOfRows();
+    screen.clickHeader("title");
+    screen.filter(searchText, matches);
+    screen.filter({}, numberOfItems);
+    screen.scrollPages();
+
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1)));
+}
+
+double peakMemoryInMiB(const QString& folder)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {memoryOption, folder});
+    process.waitForFinished(-1);
+    const double peak = process.readAll().toDouble() / 1024;
+    if (peak <= 0)
+        throw Keel::ExceptionError("The benchmark failed to measure the memory.");
+    return peak;
+}
+
+int runBenchmark(int numberOfItems)
+{
+    const QTemporaryDir folder;
+    const ItemStore store(folder.path());
+    store.create(numberOfItems);
+
+    Results results;
+    for (int round = 0; round < rounds; ++round) {
+        const double sortTime = sortFloor(store);
+        measureBrowsing(*std::make_unique<Screen>(), store, sortTime, results);
+        measureEditing(store, round, sortTime, results);
+        results.add("memory", peakMemoryInMiB(folder.path()), memoryFloor);
+    }
+    // On a smaller store the floors shrink and the cost of painting does not, so the limits say nothing there.
+    return results.print() || numberOfItems < fullSize ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Loom::installLook(Loom::Appearance::Light);
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    try {
+        if (arguments.size() == 2 && arguments[0] == memoryOption) {
+            printPeakMemory(ItemStore(arguments[1]));
+            return 0;
+        }
+        const int numberOfItems = arguments.isEmpty() ? fullSize : arguments[0].toInt();
+        if (arguments.size() <= 1 && numberOfItems >= smallestSize)
+            return runBenchmark(numberOfItems);
+        std::fprintf(stderr, "usage: orvel-bench [OBJECTS], with at least %d objects\n", smallestSize);
+    } catch (const Keel::ExceptionError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    return 2;
+}
