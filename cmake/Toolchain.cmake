@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_URL_CAST_FROM_STRING)
 
+# A library that uses another without linking it fails to build.
+add_link_options(LINKER:--no-undefined)
+
 option(ORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(ORVEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
