@@ -61,7 +61,7 @@ void RodorizApp::rodorizWCDidRequestCreationOfProject(RodorizWC& window)
         picker.listVC().table()->scrollRowToVisible(*row);
     }
     picker.showDetail(project);
-    picker.detailVC().detailVC().titleLabel()->setFocus();
+    picker.detailVC().detailVC().titleLabel()->beginEditing();
 }
 
 RodorizProjectMetadata RodorizApp::createProjectAndNotifyWindowControllers()
