@@ -4,6 +4,7 @@
 #include <Keel/Callback.h>
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace Loom {
@@ -70,6 +71,11 @@ void TableView::setTableColumnHidden(TableColumn& column, bool isHidden)
     column.isHidden = isHidden;
     if (const auto place = indexOfColumn(column.identifier))
         setColumnHidden(horizontalHeader()->logicalIndex(*place), isHidden);
+    // Keys must not go on acting on a cell that cannot be seen.
+    if (const QModelIndex current = currentIndex(); current.isValid() && isColumnHidden(current.column())) {
+        selectionModel()->clearCurrentIndex();
+        showSelection(_selectedRows, current.row());
+    }
     viewport()->update();
 }
 

@@ -186,6 +186,14 @@ TEST_F(BooksTable, AMovedAndAHiddenColumnAreReportedAndRestored)
     EXPECT_FALSE(configuration.columnConfiguration->items[column("isbn")].isHidden);
 }
 
+TEST_F(BooksTable, TheCurrentCellLeavesAColumnThatIsHidden)
+{
+    clickCell(table, 1, column("pages"));
+    table->setTableColumnHidden(*table->tableColumns()[column("pages")], true);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_FALSE(table->isColumnHidden(table->currentIndex().column()));
+}
+
 TEST_F(BooksTable, RowsShowTheirStateUntilTheSave)
 {
     const auto colorOfRow = [&](int row) {
