@@ -83,8 +83,11 @@ void ObjectsController::deleteObjects()
 
 void ObjectsController::refresh()
 {
-    if (_coordinator)
-        apply(_coordinator->refresh());
+    if (!_coordinator)
+        return;
+    // What is being typed counts for the fetch.
+    Loom::endEditing(&table());
+    apply(_coordinator->refresh());
 }
 
 void ObjectsController::contextDidChange(const CoreDataChanges& changes)
