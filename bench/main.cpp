@@ -8,6 +8,7 @@
 #include <Loom/Look.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns of every window feature that it lacks.
+    QLoggingCategory::setFilterRules("default.warning=false");
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     Loom::installLook(Loom::Appearance::Light);

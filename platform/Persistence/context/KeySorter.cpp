@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <sys/mman.h>
+
 namespace Persistence {
 
 namespace {
@@ -9,9 +11,22 @@ namespace {
 using Length = quint32;
 
 constexpr size_t windowSize = sizeof(quint64);
-constexpr size_t blockSize = 1 << 16;
+constexpr size_t firstBlockSize = 1 << 16;
+constexpr size_t largestBlockSize = 1 << 24;
+constexpr size_t hugePageSize = 1 << 21;
 /// Sorted entries point all over the blocks, so their records are asked for this many entries early.
 constexpr size_t lookahead = 16;
+
+/// A large sort spends much of its time on page faults and address translation, which huge pages all but remove.
+template <typename Container>
+void reserveInHugePages(Container& container, size_t count)
+{
+    container.reserve(count);
+    void* start = container.data();
+    size_t size = count * sizeof(typename Container::value_type);
+    if (std::align(hugePageSize, hugePageSize, start, size))
+        madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+}
 
 } // namespace
 
@@ -38,8 +53,10 @@ void KeySorter::add(const ObjectKey& key, SortKey& sortKey)
     _sharedStart.erase(std::ranges::mismatch(_sharedStart, bytes).in1, _sharedStart.end());
 
     const auto length = Length(bytes.size());
-    if (_blocks.empty() || _blocks.back().size() + sizeof(length) + length > blockSize)
-        _blocks.emplace_back().reserve(blockSize);
+    if (_blocks.empty() || _blocks.back().size() + sizeof(length) + length > _blocks.back().capacity()) {
+        const size_t size = _blocks.empty() ? firstBlockSize : std::min(4 * _blocks.back().size(), largestBlockSize);
+        reserveInHugePages(_blocks.emplace_back(), std::max(size, firstBlockSize));
+    }
     _blocks.back().append(reinterpret_cast<const char*>(&length), sizeof(length)).append(bytes);
 }
 
@@ -65,7 +82,7 @@ std::vector<ObjectKey> KeySorter::sortedKeys() const
     }
 
     std::vector<ObjectKey> keys;
-    keys.reserve(entries.size());
+    reserveInHugePages(keys, entries.size());
     for (size_t index = 0; index < entries.size(); ++index) {
         if (index + 2 * lookahead < entries.size()) {
             __builtin_prefetch(entries[index + 2 * lookahead].record);
@@ -79,7 +96,7 @@ std::vector<ObjectKey> KeySorter::sortedKeys() const
 std::vector<KeySorter::Entry> KeySorter::makeEntries() const
 {
     std::vector<Entry> entries;
-    entries.reserve(_count);
+    reserveInHugePages(entries, _count);
     for (const std::string& block : _blocks) {
         for (size_t start = 0; start < block.size(); start += sizeof(Length) + entries.back().bytes().size()) {
             entries.push_back({0, block.data() + start});
