@@ -4,6 +4,10 @@
 
 #include <sys/mman.h>
 
+#include <array>
+#include <bit>
+#include <numeric>
+
 namespace Persistence {
 
 namespace {
@@ -13,6 +17,7 @@ using Length = quint32;
 constexpr size_t windowSize = sizeof(quint64);
 constexpr size_t firstBlockSize = 1 << 16;
 constexpr size_t largestBlockSize = 1 << 24;
+constexpr size_t shortestRadixRun = 64;
 constexpr size_t hugePageSize = 1 << 21;
 /// Sorted entries point all over the blocks, so their records are asked for this many entries early.
 constexpr size_t lookahead = 16;
@@ -26,6 +31,41 @@ void reserveInHugePages(Container& container, size_t count)
     size_t size = count * sizeof(typename Container::value_type);
     if (std::align(hugePageSize, hugePageSize, start, size))
         madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+}
+
+/// A radix sort in place, on the highest eight bits in which the windows differ.
+template <typename Entry>
+void sortByWindow(std::span<Entry> entries)
+{
+    if (entries.size() < shortestRadixRun) {
+        std::ranges::sort(entries, {}, &Entry::window);
+        return;
+    }
+    quint64 differing = 0;
+    for (const Entry& entry : entries)
+        differing |= entry.window ^ entries.front().window;
+    if (differing == 0)
+        return;
+    const int shift = std::max(0, int(std::bit_width(differing)) - 8);
+    const auto bucketOf = [shift](const Entry& entry) { return quint8(entry.window >> shift); };
+
+    std::array<size_t, 256> next{};
+    std::array<size_t, 256> ends{};
+    for (const Entry& entry : entries)
+        ++ends[bucketOf(entry)];
+    std::exclusive_scan(ends.begin(), ends.end(), next.begin(), size_t(0));
+    std::inclusive_scan(ends.begin(), ends.end(), ends.begin());
+
+    size_t start = 0;
+    for (size_t bucket = 0; bucket < ends.size(); start = ends[bucket++]) {
+        // Each swap puts one entry in its place. Going on rather than following it keeps the swaps independent.
+        while (next[bucket] < ends[bucket]) {
+            for (size_t index = next[bucket]; index < ends[bucket]; ++index)
+                std::swap(entries[index], entries[next[bucketOf(entries[index])]++]);
+        }
+        if (ends[bucket] - start > 1)
+            sortByWindow(entries.subspan(start, ends[bucket] - start));
+    }
 }
 
 } // namespace
@@ -69,7 +109,7 @@ std::vector<ObjectKey> KeySorter::sortedKeys() const
         const auto [run, offset] = runs.back();
         runs.pop_back();
         if (!std::ranges::is_sorted(run, {}, &Entry::window))
-            std::sort(run.begin(), run.end(), [](const Entry& a, const Entry& b) { return a.window < b.window; });
+            sortByWindow(run);
 
         for (auto first = run.begin(); first != run.end();) {
             const auto last = std::find_if(first, run.end(), [&](const Entry& e) { return e.window != first->window; });
