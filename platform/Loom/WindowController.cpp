@@ -116,10 +116,9 @@ int WindowController::runModal()
     _modalLoop = &loop;
     const Keel::Weak<WindowController> self = this;
     const int code = loop.exec(QEventLoop::DialogExec);
-    if (self) {
+    // The modality stays: Qt unblocks the other windows only when one is hidden while it is still modal.
+    if (self)
         _modalLoop = nullptr;
-        window->setWindowModality(Qt::NonModal);
-    }
     return code;
 }
 

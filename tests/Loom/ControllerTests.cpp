@@ -8,6 +8,9 @@
 #include <support/widgets/Input.h>
 #include <support/widgets/Windows.h>
 
+#include <QMainWindow>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 using namespace Loom;
@@ -125,4 +128,21 @@ TEST(WindowController, AModalRunEndsWithItsButtonsKeysOrWhenClosed)
     whenModal([](QWidget* window) { window->close(); });
     EXPECT_EQ(controller.runModal(), 0);
     EXPECT_EQ(closings, 1);
+}
+
+TEST(ModalWindow, GivesInputBackToTheOtherWindowsOnceItIsClosed)
+{
+    int clicks = 0;
+    Button button("Behind", [&] { ++clicks; });
+    TestWindow window(button);
+    WindowController modal;
+    whenModal([&](QWidget*) { modal.stopModal(); });
+    modal.runModal();
+    modal.close();
+
+    // Through the window, since only there does Qt hold input back.
+    QTest::mouseClick(window.window()->windowHandle(), Qt::LeftButton, {},
+                      button.mapTo(window.window(), button.rect().center()));
+    turnEventLoop();
+    EXPECT_EQ(clicks, 1);
 }
