@@ -83,7 +83,8 @@ TEST_F(Orvel, EditsAStoreAndFindsItsProjectAgain)
     ASSERT_NO_FATAL_FAILURE(saveAndAwait(books, {"Untitled by Ann Lee"}));
 
     // Quitting in the middle of an edit asks, and Return answers "Save".
-    desktop.click(firstCell);
+    // The click is beside the last one, or on a quick machine the two would make a double click.
+    desktop.click(firstCell + QPoint(40, 0));
     desktop.press("Return ctrl+a");
     desktop.type("Tides");
     desktop.press("ctrl+q");
