@@ -45,12 +45,11 @@ int main(int argc, char** argv)
     Loom::installLook();
     QApplication::setWindowIcon(OrvAssets::applicationIcon());
 
-    auto store = openProjectStore();
+    const auto store = openProjectStore();
     if (!store)
         return EXIT_FAILURE;
 
-    App::Host host(std::move(store),
-                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/preferences.json");
+    App::Host host(store, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/preferences.json");
     if (locations)
         host.openProject(*locations);
     else

@@ -13,6 +13,7 @@
 #include <iostream>
 
 using namespace Persistence;
+#include <cmath>
 
 namespace {
 
@@ -85,7 +86,7 @@ private:
                                          {"pages", book.pages},
                                          {"wordCount", book.pages * 300},
                                          {"rating", _random.bounded(14, 21) / 4.0},
-                                         {"price", (699 + book.pages / 80 * 100) / 100.0},
+                                         {"price", (699 + 100 * std::floor(book.pages / 80.0)) / 100},
                                          {"shelfMark", shelfMark},
                                          {"website", QUrl("https://example.org/books/" + shelfMark.toLower())},
                                          {"thumbnail", thumbnail.arg(book.title).toUtf8()}}));

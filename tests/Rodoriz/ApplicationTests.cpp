@@ -51,6 +51,8 @@ protected:
         ASSERT_TRUE(compiler);
         library.folder().write("runner.go");
         ASSERT_TRUE(eventually([&] { return !compiler; }));
+        // Its result is delivered in a later turn.
+        turnEventLoop();
     }
 };
 
