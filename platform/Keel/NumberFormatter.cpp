@@ -84,9 +84,9 @@ const NumberFormatter::Formats& NumberFormatter::formats() const
     if (!_formats) {
         const LocalizedNumberFormatter base = icu::number::NumberFormatter::withLocale(toLocale(_locale));
         _formats = std::make_shared<const Formats>(
-            base.grouping(_style == Style::Decimal ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
-                .precision(Precision::maxFraction(_maximumFractionDigits)),
-            base.grouping(UNUM_GROUPING_OFF).precision(Precision::unlimited()));
+            Formats{base.grouping(_style == Style::Decimal ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
+                        .precision(Precision::maxFraction(_maximumFractionDigits)),
+                    base.grouping(UNUM_GROUPING_OFF).precision(Precision::unlimited())});
     }
     return *_formats;
 }

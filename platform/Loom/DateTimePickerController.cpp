@@ -9,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QTextCharFormat>
 
 namespace Loom {
