@@ -1,7 +1,12 @@
 #include "FetchRequestCoordinator.h"
 
+#include "ChangeDiff.h"
 #include "NSPredicate+Variables.h"
+#include "OrderedDifference.h"
 
+#include <Keel/ExceptionError.h>
+#include <OrvKit/CoreDataChanges.h>
+#include <Persistence/context/NSManagedObject.h>
 #include <Persistence/predicate/NSComparisonPredicate.h>
 #include <Persistence/predicate/NSCompoundPredicate.h>
 
@@ -71,6 +76,28 @@ FetchRequestCoordinator::FetchRequestCoordinator(const std::shared_ptr<FetchRequ
     _instantiatedTemplate.resultType = NSFetchRequestResultType::ManagedObjects;
     // Otherwise sorting would bring back the rows of deleted objects.
     _instantiatedTemplate.includesPendingChanges = true;
+}
+
+std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(const CoreDataChanges& changes)
+{
+    if (_instantiatedTemplate.fetchLimit <= 0)
+        return FetchingCoordinator::contextDidChange(changes);
+    ObjectSet changed = changes.allObjects();
+    changed.insert(changes.refreshes.begin(), changes.refreshes.end());
+    if (std::ranges::none_of(changed,
+                             [&](const ObjectRef& object) { return object->entity()->isKindOf(request().entity()); }))
+        return std::nullopt;
+
+    UiInstructions instructions;
+    try {
+        instructions = orderedDifference(objects(), fetchObjects());
+    } catch (const Keel::ExceptionError&) {
+        return refetch();
+    }
+    instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
+    std::erase_if(instructions.reloads,
+                  [&](const auto& reload) { return instructions.insertions.contains(reload.index); });
+    return adopt(std::move(instructions));
 }
 
 } // namespace OrvUIObjects

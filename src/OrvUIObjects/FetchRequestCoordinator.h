@@ -10,6 +10,9 @@ class FetchRequestCoordinator final : public FetchingCoordinator {
 public:
     explicit FetchRequestCoordinator(const std::shared_ptr<FetchRequestTemplateRequest>& request);
 
+    /// With a fetch limit, changes can push rows out and bring others in, so the rows are fetched afresh.
+    std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) override;
+
 protected:
     NSFetchRequest baseFetchRequest() const override { return _instantiatedTemplate; }
 

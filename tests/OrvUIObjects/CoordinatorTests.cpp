@@ -106,6 +106,35 @@ TEST_F(Coordinators, TemplateVariablesAreEmptyStringsOrMatchNothing)
                 ElementsAre("A", "B", "A"));
 }
 
+TEST_F(Coordinators, ATemplateWithAFetchLimitShowsWhatAFreshFetchGives)
+{
+    NSFetchRequest request;
+    request.entity = store.entity("Book");
+    request.predicate = NSPredicate::withFormat("pages >= 100");
+    request.fetchLimit = 2;
+    const auto templateRequest = std::make_shared<FetchRequestTemplateRequest>("Template", store.context(), request);
+    const auto fresh = [&] {
+        const auto other = ObjectsViewRequest(templateRequest).makeCoordinator();
+        other->performFetch();
+        return titles(other->objects());
+    };
+    show(templateRequest);
+    ASSERT_EQ(coordinator->numberOfFetchedObjects(), 2);
+
+    for (const auto& title : {"Aa", "Ab"})
+        store.insert("Book", {{"title", title}, {"pages", 900}});
+    announce();
+    EXPECT_EQ(shown(), fresh());
+    EXPECT_EQ(coordinator->numberOfFetchedObjects(), 2);
+
+    store.save();
+    EXPECT_EQ(shown(), fresh());
+    store.context()->deleteObject(coordinator->fetchedObject(0));
+    announce();
+    EXPECT_EQ(shown(), fresh());
+    EXPECT_EQ(coordinator->numberOfFetchedObjects(), 2);
+}
+
 TEST_F(Coordinators, AnOrderedListFollowsMovesAndEditsButNotSortingOrFiltering)
 {
     const auto book = store.book("The Salt Road");
