@@ -56,6 +56,20 @@ TEST(Validation, DeletedObjectWarnsOfADenyRuleWithoutChangingState)
     EXPECT_THAT(keysOf(validationErrors_(publisher)), ElementsAre("books"));
 }
 
+TEST(Validation, DeletedObjectKeepsItsFailingValueChangesUntilTheSave)
+{
+    SampleStore store;
+    const auto book = store.book("Field Notes");
+    book->setValue(0, "pages");
+    store.context()->deleteObject(book);
+    store.context()->processPendingChanges();
+
+    EXPECT_EQ(stateSnapshot(book), (StateSnapshot{State::Updated, true}));
+    EXPECT_THAT(keysOf(validationErrors_(book)), ElementsAre("pages"));
+    store.save();
+    EXPECT_EQ(stateSnapshot(book), StateSnapshot::neutral());
+}
+
 TEST(Validation, ErrorWithoutAPropertyWarnsButIsNotListed)
 {
     SampleStore store;

@@ -56,7 +56,7 @@ void ChangeTracker::didDelete(const ObjectRef& object)
 {
     ObjectState& state = stateOf(object);
     state.life = Life::Deleted;
-    state.isUpdated = false;
+    // Pending value changes stay, and are still validated, until the save.
     state.isRowPinned = true;
     for (ObjectSet* set : {&_inserted, &_updated, &_edited, &_unannounced.insertedObjects, &_unannounced.updatedObjects,
                            &_unannounced.refreshedObjects})
@@ -85,6 +85,7 @@ void ChangeTracker::didSave()
     for (const ObjectRef& object : std::exchange(_deleted, {})) {
         ObjectState& state = stateOf(object);
         state.life = Life::Removed;
+        state.isUpdated = false;
         state.row = nullptr;
         state.edits = {};
         state.registry->recordDeletion(state.key);
