@@ -18,7 +18,8 @@ ObjectUpdate::ObjectUpdate(ObjectRef updated, ContextObserver::ChangedObjects::R
         if (const auto* attribute = property->asAttribute(); attribute && hasObjectValue(type(attribute)))
             changes.insert(ValueChange{object, attribute, objectValue(object, attribute)});
         else if (const auto* relationship = property->asRelationship())
-            changes.insert(RelatedValueChange{object, relationship, RelatedValue::onDemand(object, relationship)});
+            changes.insert(
+                RelatedValueChange{object, relationship, RelatedValue(object->value(relationship), relationship)});
     }
 }
 

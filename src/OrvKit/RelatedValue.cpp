@@ -9,9 +9,6 @@ namespace {
 
 using Kind = RelatedValue::Kind;
 
-/// Up to this many IDs cost about as much as counting them.
-constexpr int mostMembersReadAtOnce = 256;
-
 Kind kindFor(const NSRelationshipDescription* relationship)
 {
     if (!relationship->isToMany())
@@ -30,18 +27,11 @@ std::optional<ObjectList> objectsIn(const Value& value, Kind kind)
 
 } // namespace
 
-/// The objects, or where to read them. Copies of a value share it, so they are read once.
+/// The objects, shared by the copies of a value.
 struct RelatedValue::Members {
-    const ObjectList& list()
-    {
-        if (const auto unread = std::exchange(owner, nullptr))
-            objects = objectsIn(unread->value(relationship), Kind::Set).value_or(ObjectList());
-        return objects;
-    }
+    const ObjectList& list() const { return objects; }
 
     ObjectList objects;
-    ObjectRef owner;
-    const NSRelationshipDescription* relationship = nullptr;
 };
 
 RelatedValue::RelatedValue(Kind kind, const std::optional<ObjectList>& objects)
@@ -70,18 +60,6 @@ RelatedValue RelatedValue::set(const std::optional<ObjectList>& payload)
 RelatedValue RelatedValue::orderedSet(const std::optional<ObjectList>& payload)
 {
     return {Kind::OrderedSet, payload};
-}
-
-RelatedValue RelatedValue::onDemand(const ObjectRef& owner, const NSRelationshipDescription* relationship)
-{
-    const int count = relationship->isToMany() ? owner->count(relationship).value_or(0) : 0;
-    if (count <= mostMembersReadAtOnce)
-        return {owner->value(relationship), relationship};
-
-    RelatedValue value(kindFor(relationship), std::nullopt);
-    value._count = count;
-    value._members = std::make_shared<Members>(Members{.owner = owner, .relationship = relationship});
-    return value;
 }
 
 Value RelatedValue::rawValue() const

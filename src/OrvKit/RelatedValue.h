@@ -18,9 +18,6 @@ public:
     static RelatedValue object(const ObjectRef& payload);
     static RelatedValue set(const std::optional<ObjectList>& payload);
     static RelatedValue orderedSet(const std::optional<ObjectList>& payload);
-    /// What the relationship holds, for a reader who will hardly ever look: of a large one only the count is taken
-    /// now, and the members when they are first asked for.
-    static RelatedValue onDemand(const ObjectRef& owner, const NSRelationshipDescription* relationship);
 
     Kind kind() const { return _kind; }
     /// The object, the list of members, or nil.

@@ -92,7 +92,7 @@ TEST_F(Changes, UpdatesHoldOnlyThisEventsPropertiesWithTheirNewValues)
     EXPECT_EQ((ObjectUpdateSet{ofBook, ofBook, ObjectUpdate(notes, std::unordered_set<Change>())}.size()), 2);
 }
 
-TEST_F(Changes, LargeRelationshipGivesItsMembersWhenAsked)
+TEST_F(Changes, LargeRelationshipKeepsTheMembersOfItsMoment)
 {
     ObjectList chapters;
     while (chapters.size() < 1000)
@@ -100,7 +100,11 @@ TEST_F(Changes, LargeRelationshipGivesItsMembersWhenAsked)
 
     const auto related = announce().relationChanges();
     ASSERT_EQ(related.size(), 1);
+    store.insert("Chapter", {{"book", notes}});
+    EXPECT_EQ(announce().relationChanges().begin()->newValue.count(), 1001);
+
     EXPECT_EQ(related.begin()->newValue.count(), 1000);
+    EXPECT_EQ(related.begin()->newValue.all()->size(), 1000);
     EXPECT_EQ(related.begin()->newValue, RelatedValue::orderedSet(chapters));
 }
 
