@@ -23,9 +23,10 @@ public:
         setDateEditEnabled(false);
         setVerticalHeaderFormat(NoVerticalHeader);
         setHorizontalHeaderFormat(SingleLetterDayNames);
-        setFixedSize(7 * 34, 7 * 28);
         setAccessibleName("Calendar");
         colorHeader();
+        // Qt's own cells, so that each of the seven columns can be clicked at any scale and in any font.
+        setFixedSize(sizeHint());
     }
 
 protected:
@@ -47,6 +48,8 @@ protected:
         if (event->type() == QEvent::PaletteChange)
             colorHeader();
         QCalendarWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            setFixedSize(sizeHint());
     }
 
 private:

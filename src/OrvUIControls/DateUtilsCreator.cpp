@@ -18,6 +18,9 @@ DateUtilsCreator::DateUtilsCreator(UtilsRequestRef request, ObjectList objects, 
 Utils DateUtilsCreator::makeUtils() const
 {
     auto picker = std::make_unique<Loom::DateTimePickerController>();
+    // At the value being edited: that of the first object, as reading all of a million would take long.
+    if (const auto date = OrvKit::objectValue(_objects.at(0), _attribute).dateValue())
+        picker->setDate(*date);
     picker->onDateSelection = [request = _request, objects = _objects,
                                attribute = _attribute](const std::optional<Keel::Date>& date) {
         for (const auto& object : objects)

@@ -4,6 +4,7 @@
 #include <support/widgets/Input.h>
 
 #include <QCalendarWidget>
+#include <QTableView>
 
 namespace {
 
@@ -74,6 +75,28 @@ TEST_F(UtilsPresenter, APickedDateGoesIntoEveryObjectAndClosesThePopover)
     present(books, "published");
     clickButton(openPopover(), "Set to nil");
     EXPECT_THAT(valuesOf(books, "published"), Each(Value()));
+}
+
+TEST_F(UtilsPresenter, TheDatePickerStartsAtTheValueAndEveryWeekdayCanBeClicked)
+{
+    const QDate published = fullBook->value("published").toVariant().value<Keel::Date>().toDateTime().date();
+    present(books, "published");
+    auto* calendar = find<QCalendarWidget>(openPopover());
+    EXPECT_EQ(calendar->selectedDate(), published);
+    EXPECT_EQ(calendar->monthShown(), published.month());
+
+    // Row 0 names the days; the seventh column is the last day of the week.
+    auto* days = find<QTableView>(calendar);
+    for (const int column : {0, 6}) {
+        const QRect cell = days->visualRect(days->model()->index(3, column));
+        EXPECT_GE(cell.width(), days->fontMetrics().horizontalAdvance("28") + 8) << column;
+        clickAt(days->viewport(), cell.center());
+        EXPECT_EQ(calendar->selectedDate().dayOfWeek(), (calendar->firstDayOfWeek() + column - 1) % 7 + 1);
+    }
+    const int sunday = (Qt::Sunday - calendar->firstDayOfWeek() + 7) % 7;
+    clickAt(days->viewport(), days->visualRect(days->model()->index(2, sunday)).center());
+    clickButton(openPopover(), "Set Date");
+    EXPECT_EQ(fullBook->value("published").toVariant().value<Keel::Date>().toDateTime().date().dayOfWeek(), Qt::Sunday);
 }
 
 TEST_F(UtilsPresenter, ASecondPopoverReplacesTheFirst)
