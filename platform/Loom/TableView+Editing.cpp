@@ -4,9 +4,20 @@
 
 #include <Keel/Callback.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace Loom {
+
+namespace {
+
+bool isTyping(const QKeyEvent& event)
+{
+    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !event.text().isEmpty() && event.text().front().isPrint() && !(event.modifiers() & commandModifiers);
+}
+
+} // namespace
 
 bool TableView::editCell(Location location)
 {
@@ -106,6 +117,11 @@ void TableView::keyPressEvent(QKeyEvent* event)
             return;
         if (isReturn && onDoubleAction)
             return Keel::notify(onDoubleAction, current.row);
+        // As in every data grid, typing into a selected cell replaces its value with what is typed.
+        if (isTyping(*event) && _selectedRows.contains(current.row) && editCell(current)) {
+            QCoreApplication::sendEvent(_editor, event);
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include <Keel/Callback.h>
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace Loom {
@@ -105,6 +106,18 @@ void TableView::selectionChanged(const QItemSelection& selected, const QItemSele
 QRegion TableView::visualRegionForSelection(const QItemSelection&) const
 {
     return viewport()->rect();
+}
+
+QItemSelectionModel::SelectionFlags TableView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // Qt moves only the focus with Ctrl held. Here a key that goes to a row selects it, so that what the user looks at
+    // is what Delete acts on.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto modifiers = static_cast<const QKeyEvent*>(event)->modifiers();
+        if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::ShiftModifier))
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

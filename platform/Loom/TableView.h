@@ -138,6 +138,7 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
     QModelIndex modelIndex(Location location) const;

@@ -176,6 +176,28 @@ TEST_F(TableViewTest, ClicksSelectThenEditAndButtonsActAtOnce)
     EXPECT_THAT(log, ElementsAre("a2=x", "c2=y", "open 3", "open 5", "c6=z"));
 }
 
+TEST_F(TableViewTest, KeysThatGoToARowSelectItAndTypingEditsTheSelectedCell)
+{
+    clickCell(&table, 3);
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_End, 99}, {Qt::Key_Home, 0}, {Qt::Key_Down, 1}};
+    for (const auto& [key, item] : moves) {
+        press(key, Qt::ControlModifier);
+        EXPECT_THAT(selectedItems(), ElementsAre(item)) << key;
+        EXPECT_EQ(table.currentIndex().row(), item);
+    }
+
+    type("q2");
+    ASSERT_TRUE(table.cellEditor());
+    press(Qt::Key_Return);
+    press(Qt::Key_Right);
+    type("x");
+    EXPECT_FALSE(table.cellEditor());
+    press(Qt::Key_Right);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(table.cellEditor());
+    EXPECT_THAT(log, ElementsAre("a1=q2"));
+}
+
 TEST_F(TableViewTest, AListCanInsistOnASelection)
 {
     table.setAllowsMultipleSelection(false);
