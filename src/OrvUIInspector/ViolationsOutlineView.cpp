@@ -4,6 +4,8 @@
 
 #include <OrvKit/NSManagedObjectID+HumanReadable.h>
 
+#include <set>
+
 namespace OrvUIInspector {
 
 namespace {
@@ -52,8 +54,31 @@ ViolationsOutlineView::ViolationsOutlineView()
 
 void ViolationsOutlineView::setItems(std::vector<Item> items)
 {
+    // Rows come and go as objects are mended, so what is expanded follows the objects, not the positions.
+    std::set<std::pair<NSManagedObjectID, QStringList>> expanded;
+    forEachExpandable([&](const Loom::IndexPath& path, const NSManagedObjectID& id, const QStringList& constraint) {
+        if (isExpanded(modelIndex(path))) {
+            expanded.emplace(id, constraint);
+            collapse(modelIndex(path));
+        }
+    });
     _violations.items = std::move(items);
     reloadData();
+    forEachExpandable([&](const Loom::IndexPath& path, const NSManagedObjectID& id, const QStringList& constraint) {
+        if (expanded.contains({id, constraint}))
+            expandItem(path);
+    });
+}
+
+void ViolationsOutlineView::forEachExpandable(const ExpandableVisitor& visit) const
+{
+    // Children first, so that collapsing a parent leaves the paths below it to be read.
+    for (int row = 0; row < std::ssize(_violations.items); ++row) {
+        const Item& item = _violations.items[row];
+        for (int child = 0; child < std::ssize(item.violations.wrapped); ++child)
+            visit({row, child}, item.id, item.violations.wrapped[child].constraint);
+        visit({row}, item.id, {});
+    }
 }
 
 int ViolationsOutlineView::numberOfChildren(const Loom::IndexPath& item) const

@@ -20,7 +20,12 @@ public:
     Loom::ReusableTableCellView* cell(const Loom::IndexPath& item, const Loom::TableColumn& tableColumn) override;
 
 private:
+    using ExpandableVisitor = std::function<void(const Loom::IndexPath& path, const NSManagedObjectID& object,
+                                                 const QStringList& constraint)>;
+
     Model::Node node(const Loom::IndexPath& item) const;
+    /// Each row that has children, with the object it belongs to and its constraint, which is empty for the object.
+    void forEachExpandable(const ExpandableVisitor& visit) const;
 
     Model _violations;
     Loom::AnyCellRegistration<Model::Item> _itemRegistration;

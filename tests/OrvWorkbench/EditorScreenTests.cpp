@@ -168,6 +168,38 @@ TEST_F(EditorScreen, ADuplicateIsListedUntilItIsMendedOrTheProjectIsLeft)
     EXPECT_THAT(shownTexts(inspector()), ElementsAre("No Uniqueness Violations"));
 }
 
+TEST_F(EditorScreen, AViolationStaysExpandedWithItsObject)
+{
+    editor.switchToInspector(Inspector::UniquenessViolatons);
+    const QString taken = table()->cellText({rowOfBook("The Salt Road"), column("isbn")});
+    const auto giveTakenIsbn = [&](const QString& title) {
+        enterCellText(table(), rowOfBook(title), column("isbn"), taken);
+    };
+    giveTakenIsbn("Glass & Ember");
+    giveTakenIsbn("Field Notes");
+    auto* outline = find<OrvUIInspector::ViolationsOutlineView>(inspector());
+    ASSERT_TRUE(outline);
+    const auto expandedRows = [&] {
+        QStringList rows;
+        for (int row = 0; row < outline->model()->rowCount({}); ++row) {
+            const QModelIndex index = outline->modelIndex({row});
+            rows.append(index.data().toString().section('\n', 0, 0) + (outline->isExpanded(index) ? " open" : ""));
+        }
+        return rows;
+    };
+    ASSERT_THAT(expandedRows(), ElementsAre("Book/p4", "Book/p5"));
+
+    clickAt(outline->viewport(), outline->visualRect(outline->modelIndex({0})).center());
+    press(Qt::Key_Right);
+    EXPECT_THAT(expandedRows(), ElementsAre("Book/p4 open", "Book/p5"));
+    enterCellText(table(), rowOfBook("Glass & Ember"), column("isbn"), "mended");
+    EXPECT_THAT(expandedRows(), ElementsAre("Book/p5"));
+
+    outline->expandItem({0});
+    giveTakenIsbn("Winter Orchard");
+    EXPECT_THAT(expandedRows(), ElementsAre("Book/p2", "Book/p5 open"));
+}
+
 TEST_F(EditorScreen, ASaveTurnsColouredRowsPlain)
 {
     const int edited = rowOfBook("Field Notes");
