@@ -41,8 +41,8 @@ void GraphController::refresh()
 
 void GraphController::onEntityInsertObject()
 {
-    if (const auto request = topRequest(); request && request->allowsInsertionNow())
-        request->asObjects()->objectsViewRequest().addObject();
+    // Through the table, which then shows the new row.
+    insertObject();
 }
 
 void GraphController::onEntityDeleteObject()

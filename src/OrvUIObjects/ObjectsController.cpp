@@ -72,7 +72,7 @@ void ObjectsController::applyFilter(const std::optional<QString>& text)
 void ObjectsController::insertObject()
 {
     if (_coordinator)
-        _coordinator->addObject();
+        _insertedObject = _coordinator->addObject();
 }
 
 void ObjectsController::deleteObjects()
@@ -94,6 +94,7 @@ void ObjectsController::contextDidChange(const CoreDataChanges& changes)
 {
     if (showsRows())
         apply(_coordinator->contextDidChange(changes));
+    revealInsertedObject();
 }
 
 void ObjectsController::contextDidSave(const CoreDataChanges& changes)
@@ -178,6 +179,16 @@ void ObjectsController::apply(const std::optional<UiInstructionResult>& result)
     if (!result->instructions())
         showFetchState();
     table().apply(*result);
+}
+
+void ObjectsController::revealInsertedObject()
+{
+    // Otherwise the new row would appear out of sight, and the user would insert again and again.
+    const ObjectRef inserted = std::exchange(_insertedObject, nullptr);
+    const auto row = inserted && showsRows() ? _coordinator->firstIndex(inserted) : std::nullopt;
+    if (!row)
+        return;
+    table().revealRow(*row);
 }
 
 void ObjectsController::showFetchState()

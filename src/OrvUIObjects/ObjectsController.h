@@ -35,7 +35,7 @@ public:
 
     /// Nothing, or an empty text, shows all objects. The view must be loaded and configured.
     void applyFilter(const std::optional<QString>& text);
-    /// The rows come and go with the next change report.
+    /// The rows come and go with the next change report, which also selects the new row and scrolls to it.
     void insertObject();
     void deleteObjects();
     void refresh();
@@ -58,12 +58,15 @@ private:
     void configure();
     void applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
     void apply(const std::optional<UiInstructionResult>& result);
+    void revealInsertedObject();
     void showFetchState();
 
     std::weak_ptr<OrvUIControls::UtilsProviding> _utilsProvider;
     ObjectsTableView::Options _options;
     std::optional<ObjectsTableView::Configuration> _configuration;
     std::unique_ptr<Coordinator> _coordinator;
+    /// Until the change report that brings its row.
+    ObjectRef _insertedObject;
     ObjectsView* _objectsView = nullptr; // The view.
 };
 

@@ -85,7 +85,7 @@ void ObjectsTableView::transition(std::optional<Configuration> configuration)
         _table->setAllowsMultipleSelection(_configuration->allowsMultipleSelection);
         _table->setAccessibleName(entity->name());
         _table->setConfiguration(
-            {{_configuration->baseId, laidOutColumns(columns, _configuration->columnConfiguration)}});
+            {{_configuration->baseId, laidOutColumns(columns, _configuration->columnConfiguration, options())}});
         _table->leavesReturnToWindow = !_configuration->isEditable;
         _cellProvider->setEditable(_configuration->isEditable);
     }
@@ -127,6 +127,12 @@ void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
         if (saved.contains(objectOfRow(row)))
             _table->reloadRow(row);
     }
+}
+
+void ObjectsTableView::revealRow(int row)
+{
+    _table->selectRows({row});
+    _table->scrollRowToVisible(row);
 }
 
 ObjectList ObjectsTableView::selectedObjects() const

@@ -65,6 +65,8 @@ public:
 
     /// In the order of their rows.
     ObjectList selectedObjects() const;
+    /// Selects the row alone and scrolls it into view.
+    void revealRow(int row);
 
     /// Marks the sorted column; reports nothing.
     void showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors);

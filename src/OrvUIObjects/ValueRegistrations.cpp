@@ -38,6 +38,11 @@ std::unique_ptr<Loom::TextField> makeEditor(const ObjectRef& object, const NSAtt
     return editor;
 }
 
+bool isNumberOrDate(AttributeType type)
+{
+    return type == AttributeType::Integer || type == AttributeType::Double || type == AttributeType::Date;
+}
+
 void configureData(const ObjectRef& object, Loom::TextCell& cell, const Loom::TableColumn& column)
 {
     const OrvKit::ObjectValue value = OrvKit::objectValue(object, attributeOf(column));
@@ -52,10 +57,7 @@ ValueRegistrations::ValueRegistrations()
     : _data(Registration(configureData, [](auto&, Loom::ReusableTableCellView& cell) { cell.insets = valueInsets; }))
     , _text(Registration([this](const ObjectRef& object, Loom::TextCell& cell,
                                 const Loom::TableColumn& column) { configureText(object, cell, column); },
-                         [](Loom::TextCell& content, Loom::ReusableTableCellView& cell) {
-                             content.elideMode = Qt::ElideMiddle;
-                             cell.insets = valueInsets;
-                         }))
+                         [](Loom::TextCell&, Loom::ReusableTableCellView& cell) { cell.insets = valueInsets; }))
 {}
 
 void ValueRegistrations::setOptions(const TableOptions& options)
@@ -78,6 +80,8 @@ void ValueRegistrations::configureText(const ObjectRef& object, Loom::TextCell& 
     const auto* attribute = attributeOf(column);
     const AttributeType type = OrvKit::type(attribute);
     cell.alignment = column.alignment;
+    // A number or date cut in the middle would look like another one; cut at the end, it plainly is cut.
+    cell.elideMode = isNumberOrDate(type) ? Qt::ElideRight : Qt::ElideMiddle;
     textConfiguration(type).displayText(shownValue(object, attribute)).showIn(cell);
     cell.editorProvider = nullptr;
     // A write to either would be dropped without a word.

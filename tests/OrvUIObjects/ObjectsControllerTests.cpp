@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <Keel/Date.h>
 #include <OrvUIObjects/ObjectRowView.h>
 
 #include <QHeaderView>
@@ -50,6 +51,23 @@ TEST_F(BooksTable, ShowsEachKindOfValueWithTheOptionsInForce)
 
     controller.setOptions({.maximumFractionDigits = 4});
     EXPECT_EQ(text(1, "weight"), "1.2346");
+}
+
+TEST_F(BooksTable, NumbersAndDatesFitTheirColumnsOrAreCutAtTheEnd)
+{
+    store->book("Field Notes")->setValue(std::numeric_limits<qint64>::max(), "words");
+    store->book("Field Notes")
+        ->setValue(Keel::Date::fromDateTime(QDateTime(QDate(2027, 9, 29), QTime(23, 58))), "published");
+    store->book("Field Notes")->setValue(-1'234'567.25, "price");
+    turnEventLoop();
+    for (const QString title : {"words", "published", "price", "pages"}) {
+        SCOPED_TRACE(title.toStdString());
+        const int width = table->horizontalHeader()->sectionSize(column(title));
+        EXPECT_GE(width, table->fontMetrics().horizontalAdvance(text(1, title)) + 12);
+        const auto* cell = table->dataSource()->cell(1, *table->tableColumns().at(column(title)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(static_cast<const Loom::TextCell&>(*cell->content).elideMode, Qt::ElideRight);
+    }
 }
 
 TEST_F(BooksTable, EditsGoIntoTheObjectAndTabMovesOn)
@@ -114,7 +132,7 @@ TEST_F(BooksTable, RowsComeAndGoWithTheChangeReportAndTheSelectionKeepsToItsObje
 {
     clickCell(table, 3);
     clickCell(table, 1, 0, Qt::ControlModifier);
-    controller.insertObject();
+    store->insert("Book");
     store->context()->deleteObject(store->book("A Map of Tides"));
     EXPECT_EQ(text(4, "title"), "Winter Orchard");
     turnEventLoop();

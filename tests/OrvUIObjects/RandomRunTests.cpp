@@ -43,6 +43,7 @@ public:
         const int rowCount = _page.table->numberOfRows();
         switch (_random.below(10)) {
         case 0:
+            _hasInserted = true;
             return _page.controller.insertObject();
         case 1:
             return _page.controller.deleteObjects();
@@ -71,8 +72,12 @@ public:
         turnEventLoop();
         const ObjectList rows = _page.rows();
         ASSERT_EQ(_page.table->model()->rowCount(), rows.size());
-        for (const auto& object : _page.controller.selectedObjects())
-            ASSERT_TRUE(selected.contains(object));
+        // The selection keeps to its objects, unless the table has inserted one and selected it alone.
+        const ObjectList nowSelected = _page.controller.selectedObjects();
+        const bool selectsInserted =
+            std::exchange(_hasInserted, false) && nowSelected.size() == 1 && nowSelected.at(0)->isInserted();
+        for (const auto& object : nowSelected)
+            ASSERT_TRUE(selected.contains(object) || selectsInserted);
         if (_request.kind() == ObjectsViewRequest::Kind::FetchedProperty || !_request.isValid())
             return;
 
@@ -119,6 +124,7 @@ private:
     QAbstractItemModelTester _tester{_page.table->model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QString _filter;
     bool _wasSaveRefused = false;
+    bool _hasInserted = false;
 };
 
 class RandomRun : public testing::TestWithParam<Scenario> {};
