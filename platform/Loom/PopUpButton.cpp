@@ -50,7 +50,13 @@ void PopUpButton::selectItem(std::optional<int> index)
     for (MenuItem* item : _items)
         item->setChecked(item == selected);
     setTitle(selected ? selected->title() : _noSelectionPlaceholder);
-    setIcon(selected ? selected->icon() : QIcon());
+    setIcon(selected && _showsItemIcon ? selected->icon() : QIcon());
+}
+
+void PopUpButton::setShowsItemIcon(bool isShown)
+{
+    _showsItemIcon = isShown;
+    selectItem(_selectedIndex);
 }
 
 void PopUpButton::setNoSelectionPlaceholder(const QString& placeholder)

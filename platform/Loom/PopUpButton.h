@@ -26,6 +26,9 @@ public:
 
     /// The title while no item is selected.
     void setNoSelectionPlaceholder(const QString& placeholder);
+    /// Whether the button shows the selected item's icon beside its title, as it does unless set. The menu always
+    /// shows the icons.
+    void setShowsItemIcon(bool isShown);
 
     QSize sizeHint() const override;
 
@@ -33,6 +36,7 @@ private:
     std::vector<MenuItem*> _items; // Owned by the menu.
     std::optional<int> _selectedIndex;
     QString _noSelectionPlaceholder;
+    bool _showsItemIcon = true;
 };
 
 } // namespace Loom

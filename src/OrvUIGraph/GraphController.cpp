@@ -158,6 +158,9 @@ void GraphController::popToFirstInvalidPage()
 {
     for (const auto& request : graphRequests()) {
         if (request->validationStatus() != ObjectGraphRequest::ValidationStatus::Valid) {
+            // A page that stays on top has lost what it could insert into.
+            if (request == topRequest() && request->validationStatus() == ObjectGraphRequest::ValidationStatus::Invalid)
+                reportState();
             popTo(request);
             return;
         }

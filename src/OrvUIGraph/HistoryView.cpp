@@ -54,6 +54,8 @@ HistoryView::HistoryView()
 {
     setBezel(Bezel::Toolbar);
     setElideMode(Qt::ElideMiddle);
+    // In its narrow place the title needs the room more than the icon, which the menu shows.
+    setShowsItemIcon(false);
     setAccessibleName("History");
     onItemChosen = [this](int index) { popToIndex(index); };
 }

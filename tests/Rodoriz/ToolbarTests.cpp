@@ -1,7 +1,13 @@
 #include "Shell.h"
 
+#include <Loom/Layout.h>
+#include <OrvKit/NSManagedObjectContext+Objects.h>
 #include <OrvUIGraph/ObjectGraphRequest.h>
+#include <Rodoriz/toolbar/EditingToolbarState.h>
+#include <Rodoriz/toolbar/HistoryToolbarItem.h>
+#include <support/base/SampleStore.h>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
 
@@ -55,6 +61,27 @@ TEST_F(Toolbar, InsertsAndDeletesOnAnEntityPage)
     click(items.deleteItem);
     EXPECT_THAT(column(window, 0), ElementsAre("Ann", "New"));
     EXPECT_THAT(enabledItems(), ElementsAre("InsertItem", "filter"));
+}
+
+TEST_F(Toolbar, AnInsertedRowIsSelectedAndScrolledIntoView)
+{
+    const ContextRef context = window.rodorizVC().editing()->stack->context();
+    for (int count = 0; count < 60; ++count)
+        OrvKit::makeAndInsertObject(context, context->managedObjectModel()->entityNamed("Author"));
+    turnEventLoop();
+    Loom::TableView* authors = table(window);
+    clickCell(authors, 0);
+
+    const auto isShownAndSelected = [&](int row) {
+        return authors->selectedRowIndexes() == Keel::IndexSet{row} && row < authors->visibleRows().end
+               && row >= authors->visibleRows().begin;
+    };
+    click(items.insertItem);
+    EXPECT_TRUE(isShownAndSelected(62));
+    clickCell(authors, 0);
+    press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(isShownAndSelected(63));
+    EXPECT_EQ(window.rodorizVC().editorVC().currentGraphState().selectedObjects()->size(), 1);
 }
 
 TEST_F(Toolbar, FollowsTheNavigatorThroughRelationshipsAndBackByTheHistory)
@@ -143,6 +170,39 @@ TEST_F(Toolbar, TheEditorMenuSaysWhatThePageAllows)
     EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
 }
 
+TEST_F(Toolbar, OffersNoInsertOnAPageWhoseObjectIsDeleted)
+{
+    clickCell(table(window), 0, 1);
+    clickCell(table(window), 0);
+    EXPECT_THAT(editorMenu(), ElementsAre("Insert Object", "Delete Object"));
+
+    // As the inspector of another page could delete it.
+    const auto* page = window.rodorizVC().editorVC().currentGraphState().getIf<OrvUIGraph::GraphState::ToMany>();
+    ASSERT_TRUE(page);
+    const ContextRef context = window.rodorizVC().editing()->stack->context();
+    context->deleteObject(page->object);
+    context->processPendingChanges();
+    EXPECT_THAT(enabledItems(), ElementsAre("filter"));
+    EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
+}
+
+TEST(ToolbarState, OffersNoInsertOfAnAbstractEntityAndNoDeleteOfAFetchedPropertysObjects)
+{
+    const SampleStore store;
+    Rodoriz::EditingToolbarState state;
+    const ObjectList books{store.book("Field Notes")};
+    state.update(OrvUIGraph::GraphState::Entity{store.entity("Person"), {}, {}}, 1, {});
+    EXPECT_FALSE(state.controls.insert);
+    EXPECT_FALSE(state.controls.insertMode);
+    state.update(OrvUIGraph::GraphState::Entity{store.entity("Author"), books, {}}, 1, {});
+    EXPECT_TRUE(state.controls.insert);
+
+    state.update(
+        OrvUIGraph::GraphState::FetchedProperty{books.at(0), store.fetchedProperty("Book.bySameAuthor"), books}, 1, {});
+    EXPECT_FALSE(state.controls.deleteEnabled);
+    EXPECT_FALSE(state.controls.insert);
+}
+
 TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
 {
     RodorizWC& other = openLibrary();
@@ -160,6 +220,24 @@ TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
 
     press(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_THAT(column(window, 0), ElementsAre("Bob"));
+}
+
+TEST(HistoryItem, GivesMostOfItsWidthToTheTitleHoweverNarrowTheToolbar)
+{
+    const TestStore store(R"(<entity name="BookmarkEntity"><attribute name="a" attributeType="String"/></entity>)");
+    auto* item = new Rodoriz::HistoryToolbarItem;
+    QWidget toolbar;
+    Loom::Row{item, Loom::stretched(new QLineEdit)}.attachTo(&toolbar);
+    const TestWindow window(toolbar, {160, 40});
+    OrvUIGraph::HistoryView& history = item->historyView();
+    history.push(OrvUIGraph::ObjectGraphRequest::entity(
+        std::make_shared<OrvUIObjects::EntityRequest>(store.context(), store.entity("BookmarkEntity"))));
+    turnEventLoop();
+
+    EXPECT_EQ(history.width(), 100);
+    EXPECT_TRUE(history.icon().isNull());
+    const int chrome = history.sizeHint().width() - history.fontMetrics().horizontalAdvance("BookmarkEntity");
+    EXPECT_LE(chrome, 32);
 }
 
 } // namespace

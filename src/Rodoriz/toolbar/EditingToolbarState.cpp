@@ -1,6 +1,8 @@
 #include "EditingToolbarState.h"
 
 #include <Keel/Overloaded.h>
+#include <Persistence/context/NSManagedObject.h>
+#include <Persistence/model/NSEntityDescription.h>
 
 namespace Rodoriz {
 
@@ -16,10 +18,15 @@ Controls controlsFor(const GraphState& state)
     const auto selection = state.selectedObjects();
     const qint64 count = selection ? static_cast<qint64>(selection->size()) : 0;
 
+    // Nothing can be added to an object that is deleted, nor can an object of an abstract entity be saved.
+    const auto insertable = [](bool canInsert, InsertMode mode) {
+        return std::pair(canInsert, canInsert ? std::optional(mode) : std::nullopt);
+    };
     const Keel::Overloaded controlsForPage{
-        [&](const GraphState::Entity&) {
-            return Controls{.insert = true,
-                            .insertMode = InsertMode::Entity,
+        [&](const GraphState::Entity& page) {
+            const auto [insert, insertMode] = insertable(page.entity && !page.entity->isAbstract(), InsertMode::Entity);
+            return Controls{.insert = insert,
+                            .insertMode = insertMode,
                             .deleteEnabled = count > 0,
                             .deleteMode = DeleteMode::Entity{{count}},
                             .filterEnabled = true};
@@ -27,20 +34,24 @@ Controls controlsFor(const GraphState& state)
         [&](const GraphState::FetchRequest&) { return Controls{.deleteEnabled = count > 0, .filterEnabled = true}; },
         [&](const GraphState::ToOne& page) {
             const bool hasObject = page.relatedObject != nullptr;
-            return Controls{.insert = !hasObject,
-                            .insertMode = hasObject ? InsertMode::ToOneWithObject : InsertMode::ToOneEmpty,
+            const auto [insert, insertMode] =
+                insertable(!hasObject && !page.object->isDeleted(), InsertMode::ToOneEmpty);
+            return Controls{.insert = insert,
+                            .insertMode = hasObject ? InsertMode::ToOneWithObject : insertMode,
                             .deleteEnabled = hasObject,
                             .deleteMode = DeleteMode::ToOne{hasObject}};
         },
-        [&](const GraphState::ToMany&) {
-            return Controls{.insert = true,
-                            .insertMode = InsertMode::ToMany,
+        [&](const GraphState::ToMany& page) {
+            const auto [insert, insertMode] = insertable(!page.object->isDeleted(), InsertMode::ToMany);
+            return Controls{.insert = insert,
+                            .insertMode = insertMode,
                             .deleteEnabled = count > 0,
                             .deleteMode = DeleteMode::ToMany{{count}},
                             .filterEnabled = true,
                             .editObjectsEnabled = true};
         },
-        [&](const GraphState::FetchedProperty&) { return Controls{.deleteEnabled = count > 0}; },
+        // Its objects are the result of a fetch, which nothing on the page can delete from.
+        [](const GraphState::FetchedProperty&) { return Controls(); },
         [](const GraphState::Empty&) { return Controls(); }};
     return std::visit(controlsForPage, state.payload());
 }

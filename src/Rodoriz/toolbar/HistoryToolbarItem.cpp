@@ -10,7 +10,9 @@ HistoryToolbarItem::HistoryToolbarItem()
 {
     setObjectName(identifier);
     setToolTip("History");
+    // As wide as its widest title, up to the limit, however little room the toolbar has.
     _historyView->setMaximumWidth(100);
+    _historyView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     _historyView->onPop = Keel::forwardingTo(onPop);
     Loom::Row{_historyView}.attachTo(this);
 }
