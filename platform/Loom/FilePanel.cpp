@@ -20,6 +20,15 @@ QFileDialog* makeDialog(QWidget* view, const QString& title, FilePanelCompletion
     return dialog;
 }
 
+/// The folder, or the folder of the file.
+void startAt(QFileDialog& dialog, const QUrl& location)
+{
+    if (!location.isLocalFile())
+        return;
+    const QFileInfo start(location.toLocalFile());
+    dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+}
+
 } // namespace
 
 void OpenPanel::beginSheetModal(QWidget* view, FilePanelCompletion completion) const
@@ -28,10 +37,7 @@ void OpenPanel::beginSheetModal(QWidget* view, FilePanelCompletion completion) c
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!nameFilters.isEmpty())
         dialog->setNameFilters(nameFilters);
-    if (location.isLocalFile()) {
-        const QFileInfo start(location.toLocalFile());
-        dialog->setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    }
+    startAt(*dialog, location);
     dialog->open();
 }
 
@@ -39,6 +45,7 @@ void SavePanel::beginSheetModal(QWidget* view, FilePanelCompletion completion) c
 {
     QFileDialog* dialog = makeDialog(view, title, std::move(completion));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    startAt(*dialog, location);
     if (!prompt.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, prompt);
     if (!nameFieldLabel.isEmpty())

@@ -26,6 +26,8 @@ struct OpenPanel {
 /// Asks where to put a file, and for consent if that would replace one.
 struct SavePanel {
     QString title;
+    /// Where it starts: a folder, or a file in it.
+    QUrl location;
     QString prompt;
     QString nameFieldLabel;
     QString nameFieldStringValue;

@@ -43,9 +43,12 @@ void ModelConfigurationVC::configure()
     if (!_configuration || _configuration->items.empty())
         return;
 
-    const int row = std::clamp(_configuration->indexOfSelectedItem.value_or(0), 0, numberOfRows() - 1);
-    table->selectRows({row});
-    table->scrollRowToVisible(row);
+    // Until the user picks a row, no row stands for a choice that is not among them.
+    const auto row = _configuration->indexOfSelectedItem;
+    table->setAllowsEmptySelection(!row);
+    table->selectRows(row ? Keel::IndexSet{std::clamp(*row, 0, numberOfRows() - 1)} : Keel::IndexSet());
+    if (row)
+        table->scrollRowToVisible(*row);
     table->onSelectionChanged = [this] { reportSelection(); };
     reportSelection();
 }
@@ -53,7 +56,11 @@ void ModelConfigurationVC::configure()
 void ModelConfigurationVC::reportSelection()
 {
     const auto row = _listView->table()->safeSelectedRow();
-    Keel::notify(onSelection, row && _configuration ? std::optional(_configuration->items[*row]) : std::nullopt);
+    if (!row || !_configuration)
+        return;
+    // Once chosen, a model can only be replaced by another.
+    _listView->table()->setAllowsEmptySelection(false);
+    Keel::notify(onSelection, std::optional(_configuration->items[*row]));
 }
 
 } // namespace OrvSetup

@@ -13,13 +13,13 @@ public:
         using Item = ModelItem;
 
         std::vector<Item> items;
-        /// Without one the first row is selected.
+        /// Without one no row is selected, until the user picks one.
         std::optional<int> indexOfSelectedItem;
     };
 
     std::function<void(const QUrl&)> onFileUrl;
-    /// For the user's choice, and once for the row that each configuration selects. A configuration without rows
-    /// reports nothing: a disk that is unplugged must not cost the project its model location.
+    /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
+    /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
     std::function<void(const std::optional<ModelItem>&)> onSelection;
 
     const std::optional<Configuration>& configuration() const { return _configuration; }

@@ -58,6 +58,7 @@ void OrvSetupVC::configure()
 {
     const Configuration shown = _configuration.value_or(Configuration());
     _storeVC.setStoreUrlItems(shown.storeItems);
+    _storeVC.setFileFolder(shown.fileFolder);
     _modelVC.setConfiguration({{shown.modelItems, shown.selectedModelItemIndex}});
 }
 

@@ -12,6 +12,8 @@ public:
         std::vector<ModelItem> modelItems;
         std::optional<int> selectedModelItemIndex;
         std::vector<StoreItem> storeItems;
+        /// Where the file dialogs start: the folder of the store, or else that of the model.
+        std::optional<QUrl> fileFolder;
     };
 
     /// A model location was dropped.

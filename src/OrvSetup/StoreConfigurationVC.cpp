@@ -15,10 +15,18 @@ void StoreConfigurationVC::setStoreUrlItems(std::vector<StoreItem> items)
         _storeView->setStoreUrlItems(_storeUrlItems);
 }
 
+void StoreConfigurationVC::setFileFolder(const std::optional<QUrl>& folder)
+{
+    _fileFolder = folder;
+    if (isViewLoaded())
+        _storeView->setFileFolder(_fileFolder);
+}
+
 void StoreConfigurationVC::loadView()
 {
     _storeView = setView(new StoreConfigurationView);
     _storeView->setStoreUrlItems(_storeUrlItems);
+    _storeView->setFileFolder(_fileFolder);
     _storeView->onStoreUrl = Keel::forwardingTo(onStoreUrl);
     _storeView->onCreateStore = [this] { askForNewStore(); };
 }
@@ -27,6 +35,7 @@ void StoreConfigurationVC::askForNewStore()
 {
     const Loom::SavePanel panel{
         .title = "Create empty Store",
+        .location = _fileFolder.value_or(QUrl()),
         .prompt = "Create",
         .nameFieldLabel = "Store File Name",
         .nameFieldStringValue = "store.sqlite",

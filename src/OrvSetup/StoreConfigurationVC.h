@@ -16,6 +16,8 @@ public:
     /// From the outermost folder down to the file.
     const std::vector<StoreItem>& storeUrlItems() const { return _storeUrlItems; }
     void setStoreUrlItems(std::vector<StoreItem> items);
+    /// Where the file dialogs start while there is no store to start from.
+    void setFileFolder(const std::optional<QUrl>& folder);
 
 protected:
     void loadView() override;
@@ -25,6 +27,7 @@ private:
     void createEmptyStore(const QUrl& url);
 
     std::vector<StoreItem> _storeUrlItems;
+    std::optional<QUrl> _fileFolder;
     StoreConfigurationView* _storeView = nullptr; // The view.
 };
 

@@ -15,6 +15,11 @@ public:
     std::function<void(const std::optional<QUrl>&)> onStoreUrl;
 
     void setStoreUrlItems(std::vector<StoreItem> items) { _storePathControl->setPathItems(std::move(items)); }
+    /// Where choosing a store starts while there is none.
+    void setFileFolder(const std::optional<QUrl>& folder)
+    {
+        _storePathControl->openPanel.location = folder.value_or(QUrl());
+    }
 
 private:
     Loom::PathControl* _storePathControl; // Owned by this view.

@@ -21,7 +21,12 @@ void DefaultOrvSetupVC::viewDidLoad()
 {
     _container->showChild(&_vc);
     _vc.onModel = [this](const auto& item) { chooseModel(item); };
-    _vc.onModelUrl = [this](const auto& url) { chooseLocation(&SBProject::setModelUrl, url); };
+    _vc.onModelUrl = [this](const auto& url) {
+        // A model chosen below another location means nothing below this one.
+        if (url != _project.modelUrl())
+            _project.setRelativeModelPath(std::nullopt);
+        chooseLocation(&SBProject::setModelUrl, url);
+    };
     _vc.onStoreUrl = [this](const auto& url) { chooseLocation(&SBProject::setStoreUrl, url); };
     showProject();
 }

@@ -15,6 +15,9 @@ DefaultRodorizModel DefaultRodorizModel::make(const std::optional<QUrl>& modelUr
         items.push_back({file.fileUrl().toLocalFile()});
         model.mapping.emplace(items.back(), file);
     }
+    // Before any choice, the only model is the one. A choice that is not among the rows is kept.
+    if (!selectedIndex && !relativeModelPath && items.size() == 1)
+        selectedIndex = 0;
     return model;
 }
 

@@ -30,6 +30,15 @@ std::vector<OrvSetup::StoreItem> storeItems(const std::optional<QUrl>& storeUrl)
     return items;
 }
 
+/// The folder that holds the store, or else the model, which may be a folder itself.
+std::optional<QUrl> fileFolder(const Cabinet::SBProject& project)
+{
+    const auto file = project.storeUrl() ? project.storeUrl() : project.modelUrl();
+    if (!file || !file->isLocalFile())
+        return std::nullopt;
+    return QUrl::fromLocalFile(QFileInfo(file->toLocalFile()).absolutePath());
+}
+
 } // namespace
 
 DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSetup::FileSystem& fs)
@@ -50,7 +59,8 @@ OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProj
 OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
                                                            const DefaultRodorizModel& choices)
 {
-    return {choices.modelConfig.items, choices.modelConfig.indexOfSelectedItem, storeItems(project.storeUrl())};
+    return {choices.modelConfig.items, choices.modelConfig.indexOfSelectedItem, storeItems(project.storeUrl()),
+            fileFolder(project)};
 }
 
 } // namespace Rodoriz

@@ -64,13 +64,17 @@ TEST_F(SetupScreen, ReportsTheRowThatIsSelectedAndNeverNoneOnAReload)
     screen.setConfiguration({{{{"a"}, {"b"}, {"c"}}, 2}});
     EXPECT_THAT(shownTexts(screen.view()), Not(Contains("Drop Model here…")));
     clickCell(list, 1);
+    // Without a choice among the rows, none is chosen for the user.
     screen.setConfiguration({{{{"x"}, {"y"}}}});
-    EXPECT_EQ(list->safeSelectedRow(), 0);
+    EXPECT_EQ(list->safeSelectedRow(), std::nullopt);
+    clickCell(list, 1);
+    clickCell(list, 1, 0, Qt::ControlModifier);
+    EXPECT_EQ(list->safeSelectedRow(), 1);
     screen.setConfiguration({{}});
     screen.setConfiguration(std::nullopt);
     turnEventLoop();
 
-    EXPECT_THAT(models, ElementsAre("c", "b", "x"));
+    EXPECT_THAT(models, ElementsAre("c", "b", "y"));
     EXPECT_THAT(shownTexts(screen.view()), Contains("Drop Model here…"));
 }
 

@@ -105,11 +105,16 @@ TEST_F(ProjectRecord, AlwaysAgreesWithTheSelectedModel)
     const TestWindow window(configurator.viewController());
     const auto drop = configurator.viewController().vc().onModelUrl;
 
+    auto* table = find<Loom::TableView>(configurator.viewController().view());
     drop(folder.url("one"));
-    EXPECT_EQ(saved().relativeModelPath(), "A.mom");
+    EXPECT_EQ(saved().modelUrl(), folder.url("one"));
+    EXPECT_FALSE(saved().relativeModelPath());
+    EXPECT_TRUE(table->selectedRowIndexes().isEmpty());
     turnEventLoop();
-    clickCell(find<Loom::TableView>(configurator.viewController().view()), 1);
+    clickCell(table, 1);
     EXPECT_EQ(saved().relativeModelPath(), "B.mom");
+    drop(folder.url("one"));
+    EXPECT_EQ(table->safeSelectedRow(), 1);
 
     drop(folder.url("two"));
     EXPECT_EQ(saved().modelUrl(), folder.url("two"));
@@ -139,6 +144,62 @@ TEST_F(ProjectRecord, KeepsAModelThatIsOutOfReachWhileAStoreIsChosen)
     EXPECT_EQ(pathControl->pathItems().back().title, "Shop #1.sqlite");
     EXPECT_EQ(saved().modelUrl(), folder.url("disk"));
     EXPECT_EQ(saved().relativeModelPath(), "A.mom");
+}
+
+TEST_F(ProjectRecord, KeepsAChosenModelThatIsMissingAndChoosesNoneForTheUser)
+{
+    for (const char* file : {"models/A.mom", "models/B.mom"})
+        folder.write(file);
+    project.setModelUrl(folder.url("models"));
+    struct Case {
+        std::optional<QString> chosen;
+        int rows;
+    };
+    // B is on a disk that is not mounted in the second case.
+    for (const Case& test : {Case{std::nullopt, 2}, Case{"B.mom", 1}}) {
+        SCOPED_TRACE(test.rows);
+        project.setRelativeModelPath(test.chosen);
+        store->save();
+        if (test.rows == 1)
+            QFile::remove(folder.path("models/B.mom"));
+        DefaultRodorizProjectConfigurator configurator(project);
+        const TestWindow window(configurator.viewController());
+        turnEventLoop();
+
+        auto* table = find<Loom::TableView>(configurator.viewController().view());
+        EXPECT_EQ(table->numberOfRows(), test.rows);
+        EXPECT_TRUE(table->selectedRowIndexes().isEmpty());
+        EXPECT_EQ(saved().relativeModelPath(), test.chosen);
+        EXPECT_EQ(saved().modelUrl(), folder.url("models"));
+    }
+}
+
+TEST_F(ProjectRecord, FileDialogsStartBesideTheStoreOrElseTheModel)
+{
+    folder.write("app/Model.mom");
+    const QUrl storeUrl = folder.write("data/Shop.sqlite");
+    project.setModelUrl(folder.url("app/Model.mom"));
+    DefaultRodorizProjectConfigurator configurator(project);
+    const TestWindow window(configurator.viewController());
+    QWidget* view = configurator.viewController().view();
+
+    const auto startingFolder = [&](const std::function<void()>& open) {
+        open();
+        QFileDialog* dialog = openFileDialog();
+        const QString folder = dialog ? dialog->directory().absolutePath() : QString();
+        if (dialog)
+            cancelFileDialog();
+        return folder;
+    };
+    const auto chooseStore = [&] { click(find<Loom::PathControl>(view)); };
+    const auto createStore = [&] { clickButton(view, "Create Empty Store…"); };
+    EXPECT_EQ(startingFolder(chooseStore), folder.path("app"));
+    EXPECT_EQ(startingFolder(createStore), folder.path("app"));
+
+    chooseStore();
+    chooseFile(storeUrl.toLocalFile());
+    EXPECT_EQ(startingFolder(chooseStore), folder.path("data"));
+    EXPECT_EQ(startingFolder(createStore), folder.path("data"));
 }
 
 } // namespace
