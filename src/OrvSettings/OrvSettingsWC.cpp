@@ -2,7 +2,36 @@
 
 #include <Keel/Callback.h>
 
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QShortcut>
+
 namespace OrvSettings {
+
+namespace {
+
+/// Sees the Escape that no control inside the window has used: one that ends an edit or a menu never arrives.
+class EscapeFilter final : public QObject {
+public:
+    EscapeFilter(QObject* parent, std::function<void()> onEscape)
+        : QObject(parent)
+        , _onEscape(std::move(onEscape))
+    {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        _onEscape();
+        return true;
+    }
+
+private:
+    std::function<void()> _onEscape;
+};
+
+} // namespace
 
 OrvSettingsWC::OrvSettingsWC()
 {
@@ -16,6 +45,11 @@ void OrvSettingsWC::didCreateWindow(QMainWindow* window)
     setContentViewController(&_preferencesVC);
     _preferencesVC.fitWindow(OrvSettingsVC::Animation::None);
     _preferencesVC.onAutomaticallyChecksForUpdates = Keel::forwardingTo(onAutomaticallyChecksForUpdates);
+
+    // As any settings window does, it closes with Escape and with Ctrl+W.
+    window->installEventFilter(new EscapeFilter(window, [this] { close(); }));
+    auto* closeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+    QObject::connect(closeShortcut, &QShortcut::activated, window, [this] { close(); });
 }
 
 } // namespace OrvSettings

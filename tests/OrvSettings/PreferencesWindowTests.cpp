@@ -120,3 +120,21 @@ TEST_F(PreferencesWindow, TheUpdateSwitchGoesToTheHostAndKeepsItsState)
     chooseMenuItem("Hourly");
     EXPECT_TRUE(find<QCheckBox>(window)->isChecked());
 }
+
+TEST_F(PreferencesWindow, ClosesWithEscapeOnceNothingInsideUsesItAndWithCtrlW)
+{
+    showPane("Formatting");
+    auto* field = find<Loom::TextField>(window);
+    click(field);
+    type("7");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(field->stringValue(), "5");
+
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        activate(window);
+        ASSERT_TRUE(window->isVisible());
+        press(keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible());
+    }
+}
