@@ -15,30 +15,36 @@ namespace {
 
 /// The padding of a header section, and its chevron.
 constexpr int titleMargins = 44;
-/// The padding of a cell and its insets, with a little room to spare.
-constexpr int valueMargins = 24;
+/// The padding and insets of a cell, and the inset of a row, which a column may have to hold when it is moved first.
+constexpr int valueMargins = 30;
 constexpr int widestDefault = 320;
 
-/// The widest value that a number or date column usually shows.
-std::optional<QVariant> widestUsualValue(NSAttributeType type)
+/// The widest values that a number or date column usually shows.
+std::vector<QVariant> widestUsualValues(NSAttributeType type)
 {
     using enum NSAttributeType;
     switch (type) {
     case Integer16:
-        return qint64(std::numeric_limits<qint16>::min());
+        return {qint64(std::numeric_limits<qint16>::min())};
     case Integer32:
-        return qint64(std::numeric_limits<qint32>::min());
+        return {qint64(std::numeric_limits<qint32>::min())};
     case Integer64:
-        return qint64(std::numeric_limits<qint64>::min());
+        return {qint64(std::numeric_limits<qint64>::min())};
     case Decimal:
     case Double:
     case Float:
-        return -1'234'567'890.123456789;
-    case Date:
-        // A long month and a wide day of the week, in the evening.
-        return QVariant::fromValue(Keel::Date::fromDateTime(QDateTime(QDate(2028, 9, 27), QTime(22, 58, 58))));
+        return {-12'345'678.123456789};
+    case Date: {
+        // Each month on another day of the week, with two-digit days and hours, as the style writes them.
+        std::vector<QVariant> dates;
+        for (int month = 1; month <= 12; ++month) {
+            for (const QTime time : {QTime(10, 48, 48), QTime(12, 58, 58), QTime(22, 48, 48)})
+                dates.push_back(QVariant::fromValue(Keel::Date::fromDateTime(QDateTime(QDate(2028, month, 28), time))));
+        }
+        return dates;
+    }
     default:
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -48,13 +54,16 @@ int usualValueWidth(const NSPropertyDescription* property, const TableOptions& o
     if (!attribute)
         return property->asRelationship() && !property->asRelationship()->isToMany() ? 0 : 130;
     const auto type = OrvKit::type(attribute);
-    // Written as the cells write it.
-    if (const auto value = widestUsualValue(attribute->attributeType())) {
+    // Written as the cells write them.
+    if (const auto values = widestUsualValues(attribute->attributeType()); !values.empty()) {
         const auto configuration = OrvUIControls::TextInputValueControl::Configuration::forType(
             type, options.maximumFractionDigits, options.dateStyle, options.timeStyle,
             OrvUIControls::TextInputValueControl::Configuration::Editing::Allowed);
         const QFontMetrics metrics(Loom::Fonts::body());
-        return metrics.horizontalAdvance(configuration.displayText(*value).text) + valueMargins;
+        int widest = 0;
+        for (const QVariant& value : values)
+            widest = std::max(widest, metrics.horizontalAdvance(configuration.displayText(value).text));
+        return widest + valueMargins;
     }
     switch (type) {
     case OrvKit::AttributeType::String:

@@ -133,6 +133,7 @@ void ObjectsTableView::revealRow(int row)
 {
     _table->selectRows({row});
     _table->scrollRowToVisible(row);
+    _table->setFocus();
 }
 
 ObjectList ObjectsTableView::selectedObjects() const

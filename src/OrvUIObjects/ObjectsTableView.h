@@ -65,7 +65,7 @@ public:
 
     /// In the order of their rows.
     ObjectList selectedObjects() const;
-    /// Selects the row alone and scrolls it into view.
+    /// Selects the row alone, scrolls it into view and takes the focus, so that typing goes into the row.
     void revealRow(int row);
 
     /// Marks the sorted column; reports nothing.

@@ -88,6 +88,10 @@ TEST_F(BooksTable, EditsGoIntoTheObjectAndTabMovesOn)
     type("7");
     press(Qt::Key_Escape);
     EXPECT_EQ(book->value("price"), 9.5);
+
+    type("12");
+    press(Qt::Key_Return);
+    EXPECT_EQ(book->value("price"), 12);
 }
 
 TEST_F(BooksTable, AnEditReachesItsOwnObjectWhateverHappensToTheRows)
