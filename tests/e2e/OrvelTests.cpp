@@ -106,12 +106,16 @@ TEST_F(Orvel, LeavesTheChoiceAmongSeveralModelsToTheUser)
 {
     files.write("Other.xcdatamodel/contents", libraryModel);
 
-    desktop.launch({files.path(), store});
-    desktop.focusWindow("^Orvel$");
-    desktop.press("ctrl+q");
-
-    ASSERT_EQ(desktop.exitCode(), 0);
+    // Showing the project chooses nothing, so the second start asks again.
+    for (int start = 0; start < 2; ++start) {
+        desktop.launch({files.path(), store});
+        desktop.focusWindow("^Orvel$");
+        desktop.press("ctrl+q");
+        ASSERT_EQ(desktop.exitCode(), 0);
+    }
     EXPECT_EQ(numberOfProjects(), 1u);
+    const auto projects = desktop.home().path("data/orvel/Projects.sqlite");
+    EXPECT_EQ(SqlConnection(projects).run("SELECT 1 FROM ZSBPROJECT WHERE ZRELATIVEMODELPATH IS NULL").size(), 1u);
     EXPECT_TRUE(files.read("Library.sqlite").isEmpty());
 }
 
