@@ -18,6 +18,12 @@ constexpr const char* libraryModel = R"(
 <entity name="Book">
     <attribute name="title" optional="YES" attributeType="String"/>
     <relationship name="author" optional="YES" deletionRule="Nullify" destinationEntity="Author" inverseName="books"/>
+    <fetchedProperty name="others" optional="YES">
+        <fetchRequest name="request" entity="Book" predicateString="SELF != $FETCH_SOURCE"/>
+    </fetchedProperty>
+</entity>
+<entity name="Shelf" isAbstract="YES">
+    <attribute name="label" optional="YES" attributeType="String"/>
 </entity>)";
 
 } // namespace

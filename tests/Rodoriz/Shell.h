@@ -14,7 +14,8 @@
 namespace Testing {
 
 /// The shell as a host sets it up, with a project store of its own and the files of a small library to open:
-/// Ann wrote One and Two, and Bob wrote nothing. An author's columns are name and books.
+/// Ann wrote One and Two, and Bob wrote nothing. An author's columns are name and books; a book's title, author and
+/// the other books. Shelf is abstract.
 class Shell : public testing::Test {
 protected:
     using RodorizWC = Rodoriz::RodorizWC;

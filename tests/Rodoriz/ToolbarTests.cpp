@@ -3,9 +3,8 @@
 #include <Loom/Layout.h>
 #include <OrvKit/NSManagedObjectContext+Objects.h>
 #include <OrvUIGraph/ObjectGraphRequest.h>
-#include <Rodoriz/toolbar/EditingToolbarState.h>
+#include <Plinth/ModelView.h>
 #include <Rodoriz/toolbar/HistoryToolbarItem.h>
-#include <support/base/SampleStore.h>
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +14,7 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Toolbar : public Shell {
 protected:
@@ -172,35 +172,42 @@ TEST_F(Toolbar, TheEditorMenuSaysWhatThePageAllows)
 
 TEST_F(Toolbar, OffersNoInsertOnAPageWhoseObjectIsDeleted)
 {
-    clickCell(table(window), 0, 1);
-    clickCell(table(window), 0);
-    EXPECT_THAT(editorMenu(), ElementsAre("Insert Object", "Delete Object"));
+    // Ann's books, one selected, and then Bob's, where there is nothing to select.
+    for (const bool hasBooks : {true, false}) {
+        clickCell(table(window), 0, 1);
+        if (hasBooks)
+            clickCell(table(window), 0);
+        EXPECT_THAT(editorMenu(), ElementsAre("Insert Object", hasBooks ? "Delete Object" : "(Delete Object)"));
 
-    // As the inspector of another page could delete it.
-    const auto* page = window.rodorizVC().editorVC().currentGraphState().getIf<OrvUIGraph::GraphState::ToMany>();
-    ASSERT_TRUE(page);
-    const ContextRef context = window.rodorizVC().editing()->stack->context();
-    context->deleteObject(page->object);
-    context->processPendingChanges();
-    EXPECT_THAT(enabledItems(), ElementsAre("filter"));
-    EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
+        // As the inspector of another page could delete it.
+        const auto* page = window.rodorizVC().editorVC().currentGraphState().getIf<OrvUIGraph::GraphState::ToMany>();
+        ASSERT_TRUE(page);
+        const ContextRef context = window.rodorizVC().editing()->stack->context();
+        context->deleteObject(page->object);
+        context->processPendingChanges();
+        EXPECT_THAT(enabledItems(), ElementsAre("filter"));
+        EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
+        click(items.backItem);
+    }
 }
 
-TEST(ToolbarState, OffersNoInsertOfAnAbstractEntityAndNoDeleteOfAFetchedPropertysObjects)
+TEST_F(Toolbar, OffersNoInsertOfAnAbstractEntityAndNoDeleteOfAFetchedPropertysObjects)
 {
-    const SampleStore store;
-    Rodoriz::EditingToolbarState state;
-    const ObjectList books{store.book("Field Notes")};
-    state.update(OrvUIGraph::GraphState::Entity{store.entity("Person"), {}, {}}, 1, {});
-    EXPECT_FALSE(state.controls.insert);
-    EXPECT_FALSE(state.controls.insertMode);
-    state.update(OrvUIGraph::GraphState::Entity{store.entity("Author"), books, {}}, 1, {});
-    EXPECT_TRUE(state.controls.insert);
+    auto* sidebar = find<Plinth::ModelView>(window.window());
+    const auto choose = [&](const Loom::IndexPath& entry) {
+        clickAt(sidebar->viewport(), sidebar->visualRect(sidebar->modelIndex(entry)).center());
+    };
+    choose({0, 1});
+    EXPECT_THAT(column(window, 0), ElementsAre("One", "Two"));
+    clickCell(table(window), 0, 2);
+    clickCell(table(window), 0);
+    EXPECT_THAT(column(window, 0), ElementsAre("Two"));
+    EXPECT_THAT(enabledItems(), IsEmpty());
+    EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
 
-    state.update(
-        OrvUIGraph::GraphState::FetchedProperty{books.at(0), store.fetchedProperty("Book.bySameAuthor"), books}, 1, {});
-    EXPECT_FALSE(state.controls.deleteEnabled);
-    EXPECT_FALSE(state.controls.insert);
+    choose({0, 2});
+    EXPECT_THAT(enabledItems(), ElementsAre("filter"));
+    EXPECT_THAT(editorMenu(), ElementsAre("(Insert Object)", "(Delete Object)"));
 }
 
 TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
