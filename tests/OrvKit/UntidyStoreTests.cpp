@@ -70,6 +70,14 @@ protected:
         throw Keel::ExceptionError("No " + entity + " is named " + name + ".");
     }
 
+    /// The name of the object at a to-one relationship, or nothing.
+    QString nameAt(const QString& entity, const QString& name, const QString& relationship) const
+    {
+        const Value related = object(entity, name)->value(relationship);
+        const ObjectRef* target = related.getIf<ObjectRef>();
+        return target && *target ? *(*target)->value("name").getIf<QString>() : QString();
+    }
+
     void saveReopenAndCompare()
     {
         const GraphSnapshot held(stack->context());
@@ -79,12 +87,128 @@ protected:
         EXPECT_EQ(GraphSnapshot(stack->context()).dump().firstDifferenceFrom(expected), std::nullopt);
     }
 
+    /// Names of rows of a table, with the names of the rows that a column of theirs names.
+    Rows pairs(const QString& table, const QString& column, const QString& otherTable) const
+    {
+        return store->sql(QString("SELECT t.ZNAME, o.ZNAME FROM %1 t LEFT JOIN %3 o ON o.Z_PK = t.%2 ORDER BY 1")
+                              .arg(table, column, otherTable));
+    }
+
     QString temporaryPath = QDir::tempPath();
     std::unique_ptr<TestStore> store;
     StackRef stack;
 };
 
 } // namespace
+
+class InversesThatDisagree : public UntidyStore {
+protected:
+    // Picture.painter names Painter.portrait as its inverse, which names Picture.portrait instead.
+    InversesThatDisagree()
+    {
+        makeStore(R"(
+            <entity name="Painter">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="portrait" optional="YES" maxCount="1" destinationEntity="Picture" inverseName="portrait"/>
+            </entity>
+            <entity name="Picture">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="painter" optional="YES" maxCount="1" destinationEntity="Painter" inverseName="portrait"/>
+                <relationship name="portrait" optional="YES" maxCount="1" destinationEntity="Painter" inverseName="portrait"/>
+            </entity>)",
+                  {{"Painter", {"Ada", "Bo"}}, {"Picture", {"x", "y", "z"}}});
+    }
+};
+
+TEST_F(InversesThatDisagree, EachKeepsTheInverseItNamesAndTheStoreFollows)
+{
+    open();
+    const auto* painter = stack->model()->entityNamed("Picture")->relationshipsByName().at("painter");
+    EXPECT_EQ(painter->inverseRelationship()->name(), "portrait");
+    EXPECT_EQ(painter->inverseRelationship()->inverseRelationship()->entity()->name(), "Picture");
+
+    // The end that a one-sided relationship names follows it, and takes its own inverse along.
+    object("Picture", "x")->setValue(object("Painter", "Ada"), "painter");
+    EXPECT_EQ(nameAt("Painter", "Ada", "portrait"), "x");
+    EXPECT_EQ(nameAt("Picture", "x", "portrait"), "Ada");
+    saveReopenAndCompare();
+
+    // Taking the painter for another picture lets the first one go at every end.
+    object("Picture", "y")->setValue(object("Painter", "Ada"), "painter");
+    EXPECT_EQ(nameAt("Picture", "x", "painter"), "");
+    EXPECT_EQ(nameAt("Picture", "x", "portrait"), "");
+    EXPECT_EQ(nameAt("Painter", "Ada", "portrait"), "y");
+    saveReopenAndCompare();
+
+    // A link that leans on the painter's portrait goes when the portrait leads elsewhere, by either side.
+    object("Picture", "z")->setValue(object("Painter", "Ada"), "portrait");
+    EXPECT_EQ(nameAt("Picture", "y", "painter"), "");
+    EXPECT_EQ(nameAt("Picture", "y", "portrait"), "");
+    object("Picture", "z")->setValue(object("Painter", "Ada"), "painter");
+    object("Painter", "Ada")->setValue(Value(), "portrait");
+    EXPECT_EQ(nameAt("Picture", "z", "painter"), "");
+    EXPECT_EQ(nameAt("Picture", "z", "portrait"), "");
+    saveReopenAndCompare();
+
+    object("Picture", "x")->setValue(object("Painter", "Bo"), "painter");
+    stack->context()->deleteObject(object("Painter", "Bo"));
+    EXPECT_EQ(nameAt("Picture", "x", "painter"), "");
+    saveReopenAndCompare();
+    EXPECT_EQ(pairs("ZPICTURE", "ZPAINTER", "ZPAINTER"), (Rows{{"x", {}}, {"y", {}}, {"z", {}}}));
+    EXPECT_EQ(pairs("ZPAINTER", "ZPORTRAIT", "ZPICTURE"), (Rows{{"Ada", {}}}));
+}
+
+class OneToOneOnOneSide : public UntidyStore {
+protected:
+    // Every message names its attachment, and no attachment names its message.
+    OneToOneOnOneSide()
+    {
+        makeStore(R"(
+            <entity name="Message">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="attachment" optional="YES" maxCount="1" destinationEntity="Attachment" inverseName="message"/>
+            </entity>
+            <entity name="Attachment">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="message" optional="YES" maxCount="1" destinationEntity="Message" inverseName="attachment"/>
+            </entity>)",
+                  {{"Message", {"m1", "m2", "m3", "m4"}}, {"Attachment", {"a1", "a2", "a3"}}});
+        store->sql("UPDATE ZMESSAGE SET ZATTACHMENT = (SELECT Z_PK FROM ZATTACHMENT WHERE ZNAME = 'a' || "
+                   "substr(ZMESSAGE.ZNAME, 2)); UPDATE ZATTACHMENT SET ZMESSAGE = NULL");
+    }
+};
+
+TEST_F(OneToOneOnOneSide, DeletingOrAssigningBreaksTheLinkThatTheOtherColumnHolds)
+{
+    open();
+    EXPECT_EQ(nameAt("Message", "m1", "attachment"), "a1");
+    EXPECT_EQ(nameAt("Attachment", "a1", "message"), "");
+
+    stack->context()->deleteObject(object("Attachment", "a1"));
+    EXPECT_EQ(nameAt("Message", "m1", "attachment"), "");
+    object("Message", "m4")->setValue(object("Attachment", "a2"), "attachment");
+    EXPECT_EQ(nameAt("Message", "m2", "attachment"), "");
+    object("Attachment", "a3")->setValue(object("Message", "m1"), "message");
+    EXPECT_EQ(nameAt("Message", "m3", "attachment"), "");
+    saveReopenAndCompare();
+
+    EXPECT_EQ(pairs("ZMESSAGE", "ZATTACHMENT", "ZATTACHMENT"),
+              (Rows{{"m1", "a3"}, {"m2", {}}, {"m3", {}}, {"m4", "a2"}}));
+    EXPECT_EQ(pairs("ZATTACHMENT", "ZMESSAGE", "ZMESSAGE"), (Rows{{"a2", "m4"}, {"a3", "m1"}}));
+}
+
+TEST_F(OneToOneOnOneSide, AnOwnerThatClaimsWhatAnotherHoldsLetsGoToo)
+{
+    // a2 names m1 as its message, while m2 names a2 as its attachment.
+    store->sql("UPDATE ZATTACHMENT SET ZMESSAGE = (SELECT Z_PK FROM ZMESSAGE WHERE ZNAME = 'm1') WHERE ZNAME = 'a2'");
+    open();
+    object("Message", "m4")->setValue(object("Attachment", "a2"), "attachment");
+    EXPECT_EQ(nameAt("Message", "m1", "attachment"), "a1");
+    EXPECT_EQ(nameAt("Message", "m2", "attachment"), "");
+    saveReopenAndCompare();
+    EXPECT_EQ(pairs("ZMESSAGE", "ZATTACHMENT", "ZATTACHMENT"),
+              (Rows{{"m1", "a1"}, {"m2", {}}, {"m3", "a3"}, {"m4", "a2"}}));
+}
 
 /// A full-text index of the messages, which the application's triggers keep in step.
 struct TextIndex {
