@@ -72,8 +72,9 @@ ToManyRelationshipRequest::ToManyRelationshipRequest(ContextRef context, ObjectR
 
 PredicateRef ToManyRelationshipRequest::predicate() const
 {
+    // An inverse that names another relationship back holds other links than these.
     const auto* inverse = relationship()->inverseRelationship();
-    if (!inverse)
+    if (!inverse || inverse->inverseRelationship() != relationship())
         return NSPredicate::withFormat("SELF IN %@", {members()});
     return NSPredicate::withFormat(inverse->isToMany() ? "ANY %K == %@" : "%K == %@", {inverse->name(), object()});
 }

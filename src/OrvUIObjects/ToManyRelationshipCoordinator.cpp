@@ -31,7 +31,8 @@ std::optional<UiInstructionResult> ToManyRelationshipCoordinator::contextDidChan
 
 ObjectList ToManyRelationshipCoordinator::fetchObjects()
 {
-    if (!_request->relationship()->inverseRelationship())
+    const auto* inverse = _request->relationship()->inverseRelationship();
+    if (!inverse || inverse->inverseRelationship() != _request->relationship())
         _knownMembers = _request->members();
     return FetchingCoordinator::fetchObjects();
 }

@@ -35,6 +35,28 @@ TEST(ModelCompiler, WritesAModelThatLoads)
     EXPECT_TRUE(Persistence::NSManagedObjectModel::contentsOf(folder.url("Café.mom"))->entityNamed("Cup"));
 }
 
+TEST(ModelCompiler, KeepsInversesThatDoNotLeadBackAndWarnsOnce)
+{
+    const Testing::TemporaryFolder folder;
+    folder.write("Model.xcdatamodel/contents", R"(<model>
+        <entity name="Painter"><relationship name="portrait" maxCount="1" destinationEntity="Picture" inverseName="portrait"/></entity>
+        <entity name="Picture">
+            <relationship name="painter" maxCount="1" destinationEntity="Painter" inverseName="portrait"/>
+            <relationship name="portrait" maxCount="1" destinationEntity="Painter" inverseName="portrait"/>
+        </entity></model>)");
+
+    const Outcome outcome = runCompiler({"momc", folder.path("Model.xcdatamodel"), folder.path("Model.mom")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, testing::StartsWith("Warning: line 4: the inverse \"Painter.portrait\" of "
+                                                    "\"Picture.painter\" does not name it"));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1);
+    const auto model = Persistence::NSManagedObjectModel::contentsOf(folder.url("Model.mom"));
+    const auto* picture = model->entityNamed("Picture");
+    const auto* portrait = model->entityNamed("Painter")->relationshipsByName().at("portrait");
+    EXPECT_EQ(picture->relationshipsByName().at("painter")->inverseRelationship(), portrait);
+    EXPECT_EQ(portrait->inverseRelationship(), picture->relationshipsByName().at("portrait"));
+}
+
 TEST(ModelCompiler, SaysWhyItFailsAndWritesNothing)
 {
     const Testing::TemporaryFolder folder;

@@ -172,6 +172,25 @@ TEST(OrderedCoordinator, DropsADeletedMemberWithoutAnInverse)
     EXPECT_EQ(coordinator->contextDidChange({{}, {item}, {}, {}})->instructions()->deletions, Keel::IndexSet{0});
 }
 
+TEST(ToManyCoordinator, ListsItsOwnMembersWhenItsInverseNamesAnother)
+{
+    // List.picks names Item.list as its inverse, which belongs to List.items.
+    TestStore store(R"(<entity name="Item">
+        <relationship name="list" optional="YES" maxCount="1" destinationEntity="List" inverseName="items"/></entity>
+        <entity name="List">
+        <relationship name="items" optional="YES" toMany="YES" destinationEntity="Item" inverseName="list"/>
+        <relationship name="picks" optional="YES" toMany="YES" destinationEntity="Item" inverseName="list"/></entity>)");
+    const ObjectList items{store.insert("Item"), store.insert("Item")};
+    const auto list = store.insert("List", {{"items", items}});
+    store.insert("List", {{"picks", ObjectList{items.at(1)}}});
+    items.at(1)->setValue(list, "list");
+    store.save();
+
+    const auto coordinator = propertyRequest(store.fetchAll("List").at(1), "picks").makeCoordinator();
+    coordinator->performFetch();
+    EXPECT_EQ(coordinator->objects(), ObjectList{items.at(1)});
+}
+
 TEST_F(Coordinators, AFetchedPropertyChangesOnlyOnReloadWhichKeepsTheOwnersEdits)
 {
     const auto book = store.book("The Salt Road");

@@ -112,9 +112,9 @@ TEST(ModelSource, RefusesWhatIsWrongAndNamesTheLine)
          "The relationship \"A.r\" has a negative"},
         {inEntity("<relationship name='r' destinationEntity='A' inverseName='a'/><attribute name='a'/>"),
          "The inverse \"a\" of \"A.r\" is not a relationship"},
-        {inEntity("<relationship name='r' destinationEntity='A' inverseName='s'/><relationship name='s' "
-                  "destinationEntity='A'/>"),
-         "The inverse \"A.s\" of \"A.r\" does not lead back"},
+        {inEntity("<relationship name='r' destinationEntity='B' inverseName='s'/></entity><entity name='B'>"
+                  "<relationship name='s' destinationEntity='B'/>"),
+         "The inverse \"B.s\" of \"A.r\" leads to \"B\", not back to \"A\""},
         {inEntity("<uniquenessConstraints><uniquenessConstraint><constraint "
                   "value='b'/></uniquenessConstraint></uniquenessConstraints>"),
          "A uniqueness constraint of \"A\" names \"b\""},

@@ -83,7 +83,8 @@ void expectConsistent(const NSManagedObjectModel& model)
         for (const auto& [name, relationship] : entity->relationshipsByName()) {
             ASSERT_EQ(relationship->destinationEntity()->managedObjectModel(), &model);
             const NSRelationshipDescription* inverse = relationship->inverseRelationship();
-            EXPECT_TRUE(!inverse || inverse->inverseRelationship() == relationship);
+            const NSEntityDescription* back = inverse ? inverse->destinationEntity() : entity;
+            EXPECT_TRUE(back->isKindOf(relationship->entity()) || relationship->entity()->isKindOf(back));
         }
     }
     const auto hashes = model.entityVersionHashesByName();

@@ -114,10 +114,14 @@ TEST(HostileFile, TriggersThatNeverEndOrDropTheChange)
         return "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT " + step
                + " FROM n) SELECT i FROM n)";
     };
-    std::map<QString, std::string> reasons{{endless("i + 1"), "does not come to an end"},
-                                           {"SELECT RAISE(IGNORE)", "did not take the change"},
-                                           {"SELECT RAISE(FAIL, 'Not today')", "Not today"},
-                                           {"SELECT load_extension('x')", "load_extension"}};
+    std::map<QString, std::string> reasons{
+        {endless("i + 1"), "does not come to an end"},
+        {"SELECT RAISE(IGNORE)", "did not take the change"},
+        {"SELECT RAISE(FAIL, 'Not today')", "Not today"},
+        {"SELECT load_extension('x')", "load_extension"},
+        {"SELECT text_matches(NULL, 'x')", "unsafe use of text_matches"},
+        {"INSERT INTO ZCARD (Z_PK) SELECT count(*) FROM sqlite_stmt", "not authorized"},
+        {"SELECT file FROM pragma_database_list", "access to pragma_database_list.file is prohibited"}};
     // Few instructions, but slow ones: only the clock stops this, after many seconds.
     if (isSoaking())
         reasons[endless("length(randomblob(1000000 + i % 2))")] = "does not come to an end";

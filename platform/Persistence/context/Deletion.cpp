@@ -24,12 +24,15 @@ void deleteWithRules(ObjectGraph& graph, const ObjectRef& object)
         for (const auto* end : graph.ends().of(state.entity)) {
             if (deniesDeletion(end))
                 continue;
+            const size_t firstOfEnd = links.size();
+            addLinksInOtherColumn(graph, owner, end, nullptr, links);
             for (const ObjectKey& key : graph.members(state, state.edits, end)) {
                 const ExistingLink& link = links.emplace_back(graph, owner, end, key);
                 if (hasRule(end, NSDeleteRule::Cascade) && link.memberExists() && !link.member()->isDeleted()
                     && seen.insert(link.member()).second)
                     doomed.push_back(link.member());
             }
+            addLinksOfMembers(graph, links, firstOfEnd);
         }
     }
 

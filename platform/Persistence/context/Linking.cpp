@@ -64,27 +64,101 @@ void ExistingLink::breakUp(ObjectGraph& graph) const
         detach(graph, _member, _end->inverse, keyOf(_owner));
 }
 
-void link(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectRef& member)
+namespace {
+
+/// Links the two at this end and its inverse, and lets go of every link that either held there before: in the
+/// edits, in its own column or in the other's, and those of one-sided relationships that leaned on them.
+void linkBothEnds(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectRef& member)
 {
     if (!canJoin(graph, end, member) || graph.areLinked(stateOf(owner), end, stateOf(member)))
         return;
 
     std::vector<ExistingLink> formerLinks;
-    for (const auto& [object, side] : {std::pair(owner, end), std::pair(member, end->inverse)}) {
+    for (const auto& [object, side, successor] :
+         {std::tuple(owner, end, member), std::tuple(member, end->inverse, owner)}) {
         if (const auto former = graph.target(stateOf(object), stateOf(object).edits, side))
             formerLinks.emplace_back(graph, object, side, *former);
+        addLinksInOtherColumn(graph, object, side, successor, formerLinks);
+        addLinksLeaningOn(graph, object, side, successor, formerLinks);
     }
+    addLinksOfMembers(graph, formerLinks, 0);
     for (const ExistingLink& former : formerLinks)
         former.breakUp(graph);
     attach(graph, owner, end, keyOf(member));
     attach(graph, member, end->inverse, keyOf(owner));
 }
 
+} // namespace
+
+void link(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectRef& member)
+{
+    if (!canJoin(graph, end, member) || graph.areLinked(stateOf(owner), end, stateOf(member)))
+        return;
+    // As where the application runs, the end that a one-sided relationship names follows it: each keeps its own.
+    if (end->namedInverse)
+        linkBothEnds(graph, member, end->namedInverse, owner);
+    linkBothEnds(graph, owner, end, member);
+}
+
 void unlink(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectRef& member)
 {
     if (graph.owns(member) && member->entity()->isKindOf(end->destination) && graph.exists(stateOf(member))
         && graph.areLinked(stateOf(owner), end, stateOf(member)))
-        ExistingLink(graph, owner, end, keyOf(member)).breakUp(graph);
+        breakLink(graph, owner, end, keyOf(member));
+}
+
+void breakLink(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectKey& member)
+{
+    const ExistingLink link(graph, owner, end, member);
+    std::vector<ExistingLink> links{link};
+    addLinksInOtherColumn(graph, owner, end, nullptr, links);
+    addLinksLeaningOn(graph, owner, end, nullptr, links);
+    addLinksOfMembers(graph, links, 0);
+    for (const ExistingLink& each : links)
+        each.breakUp(graph);
+
+    const RelationshipEnd* named = end->namedInverse;
+    if (named && link.memberExists() && graph.areLinked(stateOf(link.member()), named, stateOf(owner)))
+        breakLink(graph, link.member(), named, keyOf(owner));
+}
+
+void addLinksInOtherColumn(ObjectGraph& graph, const ObjectRef& object, const RelationshipEnd* end,
+                           const ObjectRef& successor, std::vector<ExistingLink>& links)
+{
+    const RelationshipEnd* inverse = end->inverse;
+    const ObjectState& state = stateOf(object);
+    if (end->isToMany || inverse->isToMany || inverse->isHidden() || end->isTransient || state.key.isTemporary)
+        return;
+    const auto target = graph.target(state, state.edits, end);
+    for (const ObjectKey& key : graph.store().members().referrers(inverse, state.key)) {
+        const ObjectRef other = graph.object(key);
+        if (key != target && other != successor && graph.isEditable(other)
+            && graph.areLinked(stateOf(other), inverse, state))
+            links.emplace_back(graph, object, end, key);
+    }
+}
+
+void addLinksLeaningOn(ObjectGraph& graph, const ObjectRef& object, const RelationshipEnd* end,
+                       const ObjectRef& successor, std::vector<ExistingLink>& links)
+{
+    const ObjectState& state = stateOf(object);
+    for (const RelationshipEnd* follower : end->followers) {
+        for (const ObjectKey& key : graph.members(state, state.edits, follower)) {
+            if (!successor || key != keyOf(successor))
+                links.emplace_back(graph, object, follower, key);
+        }
+    }
+}
+
+void addLinksOfMembers(ObjectGraph& graph, std::vector<ExistingLink>& links, size_t first)
+{
+    for (size_t index = first, last = links.size(); index < last; ++index) {
+        const ExistingLink link = links[index];
+        if (link.memberExists()) {
+            addLinksInOtherColumn(graph, link.member(), link.end()->inverse, nullptr, links);
+            addLinksLeaningOn(graph, link.member(), link.end()->inverse, nullptr, links);
+        }
+    }
 }
 
 void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectList& members)
@@ -104,7 +178,7 @@ void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const Relationsh
 
     for (const ObjectKey& key : graph.members(state, state.edits, end)) {
         if (!wantedKeys.contains(key))
-            ExistingLink(graph, owner, end, key).breakUp(graph);
+            breakLink(graph, owner, end, key);
     }
     for (const ObjectRef& member : wanted)
         link(graph, owner, end, member);

@@ -34,7 +34,8 @@ RelationshipEnds::RelationshipEnds(const NSManagedObjectModel& model)
         }
     }
 
-    for (size_t index = 0, visibleCount = _ends.size(); index < visibleCount; ++index) {
+    const size_t visibleCount = _ends.size();
+    for (size_t index = 0; index < visibleCount; ++index) {
         RelationshipEnd& end = _ends[index];
         // A store gives each member of a to-many relationship without inverse one owner at most.
         const RelationshipEnd hidden{.entity = end.destination,
@@ -46,6 +47,9 @@ RelationshipEnds::RelationshipEnds(const NSManagedObjectModel& model)
         end.inverse = partner ? of(partner) : &_ends.emplace_back(hidden);
     }
 
+    for (size_t index = 0; index < visibleCount; ++index)
+        addNamedInverse(_ends[index]);
+
     for (const auto* entity : model.entities()) {
         auto& ends = _byEntity.emplace_back();
         for (const RelationshipEnd& end : _ends) {
@@ -53,6 +57,19 @@ RelationshipEnds::RelationshipEnds(const NSManagedObjectModel& model)
                 ends.push_back(&end);
         }
     }
+}
+
+void RelationshipEnds::addNamedInverse(RelationshipEnd& end)
+{
+    const NSRelationshipDescription* named = end.relationship->inverseRelationship();
+    if (!named || !end.inverse->isHidden() || named->isTransient() != end.isTransient)
+        return;
+    RelationshipEnd* namedEnd = _byProperty.value(named);
+    if (!namedEnd)
+        return;
+    end.namedInverse = namedEnd;
+    if (!end.isToMany && !namedEnd->isToMany)
+        namedEnd->followers.push_back(end.inverse);
 }
 
 } // namespace Persistence

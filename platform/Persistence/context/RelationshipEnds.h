@@ -15,6 +15,12 @@ struct RelationshipEnd {
     const NSEntityDescription* destination = nullptr;
     /// May be the end itself.
     const RelationshipEnd* inverse = nullptr;
+    /// Where the model's inverse does not name this end back: the end of that inverse, which follows this one as it
+    /// would where the application runs. The inverse above is then a hidden one.
+    const RelationshipEnd* namedInverse = nullptr;
+    /// The hidden inverses of the to-one ends that name this to-one end as their inverse without being named back.
+    /// Their links hold only while this end leads back, so they are broken when it leads elsewhere.
+    std::vector<const RelationshipEnd*> followers;
     bool isToMany = false;
     bool isOrdered = false;
     bool isTransient = false;
@@ -38,8 +44,10 @@ public:
     }
 
 private:
+    void addNamedInverse(RelationshipEnd& end);
+
     std::deque<RelationshipEnd> _ends;
-    QHash<const NSPropertyDescription*, const RelationshipEnd*> _byProperty;
+    QHash<const NSPropertyDescription*, RelationshipEnd*> _byProperty;
     std::vector<std::vector<const RelationshipEnd*>> _byEntity;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ModelDraft+Inheritance.h"
 
+#include <Logbook/Logger.h>
 #include <Persistence/NSError.h>
 
 #include <algorithm>
@@ -60,14 +61,24 @@ void linkProperty(const Property& draft, const NSManagedObjectModel& model)
     }
 }
 
-/// Dropping a one-sided inverse instead would change both the version hash and where the relationship is stored.
+/// An inverse that does not name the relationship back is kept as it is written, as the platform's compiler does:
+/// the application has run on such a model, and dropping it would change the version hash and where it is stored.
 void checkInverse(const Property& draft)
 {
     const NSRelationshipDescription* relationship = draft.description->asRelationship();
     const NSRelationshipDescription* inverse = relationship ? relationship->inverseRelationship() : nullptr;
-    if (inverse && inverse->inverseRelationship() != relationship) {
-        refuseModel(draft.line, QStringLiteral("The inverse \"%1\" of \"%2\" does not lead back to it.")
-                                    .arg(pathOf(*inverse), pathOf(*relationship)));
+    if (!inverse)
+        return;
+    const NSEntityDescription* entity = relationship->entity();
+    const NSEntityDescription* target = inverse->destinationEntity();
+    if (!target->isKindOf(entity) && !entity->isKindOf(target)) {
+        refuseModel(draft.line, QStringLiteral("The inverse \"%1\" of \"%2\" leads to \"%3\", not back to \"%4\".")
+                                    .arg(pathOf(*inverse), pathOf(*relationship), target->name(), entity->name()));
+    }
+    if (inverse->inverseRelationship() != relationship && draft.line > 0) {
+        Logbook::logbook().write(QStringLiteral("Warning: line %1: the inverse \"%2\" of \"%3\" does not name it as "
+                                                "its inverse. Each keeps the inverse that it names.")
+                                     .arg(QString::number(draft.line), pathOf(*inverse), pathOf(*relationship)));
     }
 }
 

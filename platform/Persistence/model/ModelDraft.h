@@ -45,8 +45,8 @@ struct ModelDraft {
 };
 
 /// Joins the parts into a model that the rest of the program can rely on: names are unique, inheritance is a tree of
-/// bounded depth, destinations exist, inverses are mutual, and constraints and indexes name stored properties.
-/// Indexes and templates that cannot be used are left out; anything else that is wrong throws an NSError.
+/// bounded depth, destinations exist, inverses lead back to the entity, and constraints and indexes name stored
+/// properties. Indexes and templates that cannot be used are left out; anything else that is wrong throws an NSError.
 std::shared_ptr<NSManagedObjectModel> modelFromDraft(ModelDraft draft);
 
 /// Throws the NSError for a fault of a model, naming the line of the source unless that is 0.

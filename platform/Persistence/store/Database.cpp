@@ -4,11 +4,23 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace Persistence {
 
 namespace {
 
 constexpr size_t keptStatementLimit = 512;
+
+/// With the schema trusted, a trigger could copy what SQLite tells about the connection into the file: the text of
+/// Orvel's statements, the paths of its files. Those tables are for Orvel's own statements only.
+int refuseIntrospectionToTriggers(void*, int action, const char* table, const char*, const char*, const char* trigger)
+{
+    if (action != SQLITE_READ || !trigger || !table)
+        return SQLITE_OK;
+    const std::string_view name(table);
+    return name == "sqlite_stmt" || name.starts_with("pragma_") ? SQLITE_DENY : SQLITE_OK;
+}
 
 } // namespace
 
@@ -24,7 +36,12 @@ Database::Database(const QString& uri, Access access)
         throw SQLiteError(connection);
 
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // An application's triggers may keep SQLite's own virtual tables, such as a full-text index, in step, as they do
+    // where it runs. What they could reach of Orvel's is shut off instead: its functions are for its own statements
+    // (see SqlFunctions), and so is what SQLite tells about the connection.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_set_authorizer(connection, refuseIntrospectionToTriggers, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     // Otherwise the quoted name of a missing column would be taken for a text.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

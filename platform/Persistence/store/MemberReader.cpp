@@ -74,6 +74,25 @@ bool MemberReader::contains(const ObjectKey& owner, const RelationshipEnd* end, 
     return isFound;
 }
 
+std::vector<ObjectKey> MemberReader::referrers(const RelationshipEnd* end, const ObjectKey& target)
+{
+    QString& query = _queries[end].referrers;
+    if (query.isEmpty()) {
+        const Link& link = _layout.link(end);
+        query = QString("SELECT Z_PK, Z_ENT FROM %1 WHERE %2 = ? AND +Z_ENT IN %3")
+                    .arg(link.table, link.target, _layout.familyNumbers(end->entity));
+    }
+    std::vector<ObjectKey> keys;
+    _file.read([&](Database& database) {
+        Statement rows = database.prepare(query);
+        for (rows.with({target.key}); rows.step();) {
+            if (const auto key = readObjectKey(_layout, rows, 0, end->entity))
+                keys.push_back(*key);
+        }
+    });
+    return keys;
+}
+
 const MemberReader::Queries& MemberReader::queriesFor(const RelationshipEnd* end)
 {
     Queries& queries = _queries[end];

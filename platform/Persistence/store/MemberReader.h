@@ -17,6 +17,8 @@ public:
     std::vector<ObjectKey> members(const ObjectKey& owner, const RelationshipEnd* end);
     int count(const ObjectKey& owner, const RelationshipEnd* end);
     bool contains(const ObjectKey& owner, const RelationshipEnd* end, const ObjectKey& member);
+    /// The objects whose column for a stored to-one end names the target, whatever the target's own row says.
+    std::vector<ObjectKey> referrers(const RelationshipEnd* end, const ObjectKey& target);
 
     void clearCache() { _counts.clear(); }
 
@@ -25,6 +27,7 @@ private:
         QString members;
         QString count;
         QString contains;
+        QString referrers;
     };
 
     const Queries& queriesFor(const RelationshipEnd* end);

@@ -23,11 +23,16 @@ constexpr const char* reportingFunctions[] = {
 
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
-void setFunction(Database& database, const char* name, int argumentCount, int flags, Function function,
+/// Who may call a function. The schema is trusted so that a store's triggers can use SQLite's virtual tables, so
+/// every function of Orvel's is refused to the file's triggers and schema, but those that the platform registers for
+/// the triggers it writes itself. They only note a row or give the time.
+enum class Callers { OrvelOnly, StoreTriggersToo };
+
+void setFunction(Database& database, const char* name, int argumentCount, Callers callers, Function function,
                  void* data = nullptr)
 {
-    sqlite3_create_function(database.handle(), name, argumentCount, SQLITE_UTF8 | flags, data, function, nullptr,
-                            nullptr);
+    const int flags = SQLITE_UTF8 | (callers == Callers::OrvelOnly ? SQLITE_DIRECTONLY : SQLITE_INNOCUOUS);
+    sqlite3_create_function(database.handle(), name, argumentCount, flags, data, function, nullptr, nullptr);
 }
 
 void textMatches(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -77,15 +82,15 @@ int isOverProgressLimit(void* data)
 
 void registerTextMatching(Database& database)
 {
-    setFunction(database, "text_matches", 2, SQLITE_DIRECTONLY, textMatches);
+    setFunction(database, "text_matches", 2, Callers::OrvelOnly, textMatches);
 }
 
 TriggerSupport::TriggerSupport(Database& database)
     : _database(database)
 {
     for (const char* name : reportingFunctions)
-        setFunction(database, name, 5, SQLITE_INNOCUOUS, reportAffectedRow, &_affectedRows);
-    setFunction(database, "NSCoreDataNow", 0, SQLITE_INNOCUOUS, currentDate);
+        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow, &_affectedRows);
+    setFunction(database, "NSCoreDataNow", 0, Callers::StoreTriggersToo, currentDate);
     sqlite3_trace_v2(database.handle(), SQLITE_TRACE_STMT, restartProgress, &_progressOfStatement);
     sqlite3_progress_handler(database.handle(), instructionsPerProgressCall, isOverProgressLimit,
                              &_progressOfStatement);
@@ -96,7 +101,7 @@ TriggerSupport::~TriggerSupport()
     sqlite3_progress_handler(_database.handle(), 0, nullptr, nullptr);
     sqlite3_trace_v2(_database.handle(), 0, nullptr, nullptr);
     for (const char* name : reportingFunctions)
-        setFunction(_database, name, 5, 0, nullptr);
+        setFunction(_database, name, 5, Callers::StoreTriggersToo, nullptr);
 }
 
 } // namespace Persistence
