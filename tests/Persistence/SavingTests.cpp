@@ -1,6 +1,7 @@
 #include "Refusal.h"
 
 #include <support/base/GraphSnapshot.h>
+#include <support/base/OtherProgram.h>
 #include <support/base/RandomEditor.h>
 #include <support/base/SampleStore.h>
 
@@ -104,12 +105,12 @@ TEST(Saving, ARefusalHalfwayChangesNothing)
     const ObjectRef genre = store.insert("Genre");
 
     for (const auto& [body, reason] : {
-             std::pair("SELECT RAISE(ABORT, 'not today')", "New Genre: SQLite reports: not today"),
+             std::pair("SELECT RAISE(ABORT, 'not today')", "New Genre: A trigger of the store refused the change. SQLite reports: not today"),
              std::pair("SELECT RAISE(IGNORE)", "did not take"),
              std::pair("SELECT unknownFunction()", "no such function"),
              std::pair(
                  "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT i FROM n)",
-                 "does not come to an end"),
+                 "“obstacle” took too long"),
          }) {
         store.sql(QString("CREATE TRIGGER obstacle BEFORE INSERT ON ZGENRE BEGIN %1; END").arg(body));
         EXPECT_THAT([&] { store.save(); }, testing::ThrowsMessage<NSError>(testing::HasSubstr(reason)));
@@ -183,6 +184,31 @@ TEST_P(RunningApplication, IsNeverOverwritten)
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "changed"));
     application->run("DELETE FROM ZBOOK WHERE Z_PK = 5");
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "deleted"));
+}
+
+TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
+{
+    SampleStore sample;
+    TemporaryFolder folder;
+    const QString path = folder.path("Store.sqlite");
+    sample.sql("VACUUM INTO '" + path + "'");
+    OtherProgram::run(path, "PRAGMA journal_mode = WAL");
+    NSPersistentContainer container{"test", sample.model()};
+    container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
+    const ContextRef context = container.viewContext();
+    const ObjectList books = context->fetch({sample.entity("Book")});
+    books.at(0)->setValue(9, "copies");
+    context->save();
+    EXPECT_FALSE(books.at(1)->value("title").isNil());
+    turnEventLoop();
+
+    EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
+    EXPECT_EQ(OtherProgram::run(
+                  path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
+                        "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
+              "[[9], [3]]");
+    context->fetch({sample.entity("Book")});
+    EXPECT_EQ(books.at(1)->value("copies"), Value(3));
 }
 
 TEST_P(RunningApplication, MakesASaveFailWhileItHoldsALock)
