@@ -105,7 +105,8 @@ TEST(Saving, ARefusalHalfwayChangesNothing)
     const ObjectRef genre = store.insert("Genre");
 
     for (const auto& [body, reason] : {
-             std::pair("SELECT RAISE(ABORT, 'not today')", "New Genre: A trigger of the store refused the change. SQLite reports: not today"),
+             std::pair("SELECT RAISE(ABORT, 'not today')",
+                       "New Genre: A trigger of the store refused the change. SQLite reports: not today"),
              std::pair("SELECT RAISE(IGNORE)", "did not take"),
              std::pair("SELECT unknownFunction()", "no such function"),
              std::pair(
@@ -184,6 +185,29 @@ TEST_P(RunningApplication, IsNeverOverwritten)
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "changed"));
     application->run("DELETE FROM ZBOOK WHERE Z_PK = 5");
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "deleted"));
+}
+
+TEST_P(RunningApplication, AfterRefreshingEveryObjectTheEditsGoOverWhatItSaved)
+{
+    books.at(0)->setValue(9, "copies");
+    books.at(1)->setValue(10, "copies");
+    books.at(2)->setValue(11, "copies");
+    context->deleteObject(books.at(4));
+    const ObjectRef genre = context->insertObject(sample.entity("Genre"));
+    genre->setValue(ObjectList{books.at(1), books.at(3)}, "books");
+    application->run("UPDATE ZBOOK SET ZCOPIES = 1, ZPAGES = 7, Z_OPT = Z_OPT + 1 WHERE Z_PK IN (1, 5);"
+                     "DELETE FROM ZBOOK WHERE Z_PK IN (3, 4)");
+    EXPECT_THAT([&] { context->save(); },
+                isRefusedWith(NSManagedObjectMergeError, "Book/p1: Another program has changed"));
+
+    context->refreshAllObjects();
+    EXPECT_TRUE(books.at(2)->isDeleted());
+    EXPECT_EQ(books.at(0)->value("pages"), Value(7));
+    EXPECT_EQ(relatedObjects(genre, "books"), ObjectList{books.at(1)});
+    context->save();
+    EXPECT_EQ(application->run("SELECT Z_PK, ZCOPIES, ZPAGES FROM ZBOOK ORDER BY Z_PK"),
+              (Rows{{1, 9, 7}, {2, 10, *books.at(1)->value("pages").getIf<qint64>()}}));
+    EXPECT_EQ(relatedObjects(genre, "books"), ObjectList{books.at(1)});
 }
 
 TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
