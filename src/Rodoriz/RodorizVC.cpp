@@ -120,10 +120,14 @@ void RodorizVC::configure()
 
 void RodorizVC::alertRefusedEdit(const NSError& error)
 {
+    // A delete of many objects may be refused for each.
+    if (_refusalAlert)
+        return;
     const bool isGone = error.code == Persistence::NSManagedObjectMergeError;
-    Loom::Alert::critical("Your change could not be made", error.message())
-        .withInformativeText(isGone ? "Choose Reload to see what the file holds now." : QString())
-        .beginSheetModal(view());
+    _refusalAlert = new Loom::AlertSheet(
+        Loom::Alert::critical("Your change could not be made", error.message())
+            .withInformativeText(isGone ? "Choose Reload to see what the file holds now." : QString()));
+    _refusalAlert->begin(view());
 }
 
 void RodorizVC::editorVCDidChangeState(EditorVC&, const OrvUIGraph::GraphState& state,

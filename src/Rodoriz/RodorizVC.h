@@ -2,6 +2,7 @@
 
 #include "RodorizProjectsPickerVC.h"
 
+#include <Loom/Sheet.h>
 #include <OrvUIControls/UtilsPresenter.h>
 #include <OrvWorkbench/EditorVC.h>
 
@@ -103,6 +104,7 @@ private:
     OrvWorkbench::EditorVC _editorVC;
     Loom::ContainerView* _container = nullptr; // The view.
     Keel::Subscription _refusedEdits;
+    QPointer<Loom::Sheet> _refusalAlert;
 };
 
 } // namespace Rodoriz

@@ -44,13 +44,21 @@ void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone
 void mergeStoredRows(ObjectGraph& graph)
 {
     graph.store().clearCaches();
+    std::vector<ObjectRef> objects = graph.registry().liveObjects();
+    std::erase_if(objects, [](const ObjectRef& object) {
+        return stateOf(object).key.isTemporary || stateOf(object).life == ObjectState::Life::Removed;
+    });
+    std::vector<ObjectKey> keys;
+    keys.reserve(objects.size());
+    for (const ObjectRef& object : objects)
+        keys.push_back(keyOf(object));
+    graph.store().rows().prefetch(keys);
+
     std::vector<std::pair<ObjectRef, RowRef>> rows;
-    for (ObjectRef& object : graph.registry().liveObjects()) {
-        const ObjectState& state = stateOf(object);
-        if (!state.key.isTemporary && state.life != ObjectState::Life::Removed) {
-            RowRef row = graph.store().rows().row(state.key);
-            rows.emplace_back(std::move(object), std::move(row));
-        }
+    rows.reserve(objects.size());
+    for (ObjectRef& object : objects) {
+        RowRef row = graph.store().rows().row(keyOf(object));
+        rows.emplace_back(std::move(object), std::move(row));
     }
 
     std::unordered_set<ObjectKey> gone;

@@ -154,7 +154,7 @@ void StoreFile::setReaderBusyTimeout(std::chrono::milliseconds timeout)
 void StoreFile::closeReaderWhenIdle()
 {
     // A store in memory lives in its connection. Without an event loop, the connection stays.
-    if (!_path.isEmpty())
+    if (!_path.isEmpty() && !_idleTimer.isActive())
         _idleTimer.start();
 }
 
