@@ -1,5 +1,6 @@
 #include "PreferencesFile.h"
 
+#include <Logbook/Logger.h>
 #include <Loom/Alert.h>
 
 #include <QApplication>
@@ -10,11 +11,37 @@ namespace App {
 
 using OrvSettings::Preferences;
 
+namespace {
+
+/// Far more than any preferences take.
+constexpr qint64 sizeLimit = 1024 * 1024;
+
+/// Nothing for a file that is missing; the reason for any other that is not read.
+std::optional<QString> reasonNotToRead(const QFileInfo& file)
+{
+    if (!file.exists())
+        return std::nullopt;
+    // A pipe or a device could block or never end.
+    if (!file.isFile())
+        return "it is not a regular file";
+    if (file.size() > sizeLimit)
+        return "it is larger than 1 MB";
+    return std::nullopt;
+}
+
+} // namespace
+
 PreferencesFile::PreferencesFile(QString path)
     : _path(std::move(path))
 {
-    if (QFile file(_path); file.open(QIODevice::ReadOnly))
-        _preferences = Preferences::fromData(file.readAll()).value_or(Preferences());
+    if (const auto reason = reasonNotToRead(QFileInfo(_path))) {
+        Logbook::logbook().write(
+            QString("The preferences %1 are not read, because %2. The defaults are used.").arg(_path, *reason));
+        return;
+    }
+    // It could have been replaced since.
+    if (QFile file(_path); file.open(QIODevice::ReadOnly) && file.size() <= sizeLimit)
+        _preferences = Preferences::fromData(file.read(sizeLimit)).value_or(Preferences());
 }
 
 void PreferencesFile::setPreferences(const Preferences& preferences)

@@ -121,9 +121,8 @@ std::shared_ptr<OrvKit::CoreDataStack> ItemStore::open() const
     const auto model = std::make_shared<OrvKit::FileBasedModel>(OrvKit::defaultFileManager(),
                                                                 QUrl::fromLocalFile(modelPath()), std::nullopt);
     OrvKit::StackRef opened;
-    OrvKit::CoreDataStackProvider(model, QUrl::fromLocalFile(storePath())).provideCoreDataStack([&](auto stack) {
-        opened = std::move(stack);
-    });
+    OrvKit::CoreDataStackProvider(model, QUrl::fromLocalFile(storePath()))
+        .provideCoreDataStack([&](auto stack, const QString&) { opened = std::move(stack); });
     if (!opened)
         throw Keel::ExceptionError("The store cannot be opened.");
     return opened;

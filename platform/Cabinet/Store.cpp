@@ -36,6 +36,11 @@ std::shared_ptr<Store> Store::open(const QString& path)
 Store::Store(ContextRef context)
     : _context(std::move(context))
     , _projects(fetchProjects())
+    // An edit of a record that another process has deleted is overtaken, and so is dropped.
+    , _refusedEdits(_context->didRefuseEdit().subscribe([this](const NSError& error) {
+        if (error.code != NSManagedObjectMergeError)
+            _didFailToSave.publish(error.message());
+    }))
 {}
 
 SBProject Store::makeProject()

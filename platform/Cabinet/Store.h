@@ -45,6 +45,7 @@ private:
     Persistence::ObjectList _projects;
     Keel::Publisher<QString> _didFailToSave;
     bool _isFailingToSave = false;
+    Keel::Subscription _refusedEdits;
 };
 
 } // namespace Cabinet

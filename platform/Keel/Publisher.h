@@ -39,6 +39,11 @@ public:
         return Subscription(std::move(entry));
     }
 
+    bool hasSubscribers() const
+    {
+        return std::ranges::any_of(_subscribers, [](const auto& entry) { return !entry.expired(); });
+    }
+
     void publish(const Event& event)
     {
         for (const auto& entry : std::vector(_subscribers)) {

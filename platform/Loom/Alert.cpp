@@ -37,6 +37,12 @@ Alert Alert::critical(QString title, QString message)
     return {std::move(title), std::move(message), Style::Critical};
 }
 
+Alert& Alert::withInformativeText(QString text)
+{
+    informativeText = std::move(text);
+    return *this;
+}
+
 Alert& Alert::addButton(QString title, Button::Role role)
 {
     buttons.push_back({std::move(title), role});
@@ -54,7 +60,8 @@ AlertSheet::AlertSheet(Alert alert)
     if (_alert.buttons.empty())
         _alert.addButton("OK");
     setAccessibleName(_alert.title);
-    setAccessibleDescription(_alert.message);
+    setAccessibleDescription(_alert.informativeText.isEmpty() ? _alert.message
+                                                              : _alert.message + '\n' + _alert.informativeText);
 
     auto* buttonRow = Row{stretch()}.makeView();
     std::vector<Button*> buttons(_alert.buttons.size());
@@ -68,8 +75,12 @@ AlertSheet::AlertSheet(Alert alert)
     const QIcon icon = _alert.style == Alert::Style::Critical
                            ? Symbol("exclamationmark.circle.fill").icon(Colors::systemRed())
                            : Symbol("exclamationmark.triangle.fill").icon(Colors::systemOrange());
+    Label* informative = makeText(_alert.informativeText, Fonts::body());
+    informative->setTextColor(Colors::secondaryLabel());
+    informative->setHidden(_alert.informativeText.isEmpty());
     const Box texts =
-        Column{makeText(_alert.title, Fonts::headline()), makeText(_alert.message, Fonts::body())}.spacing(6);
+        Column{makeText(_alert.title, Fonts::headline()), makeText(_alert.message, Fonts::body()), informative}.spacing(
+            6);
     Column{Row{aligned(new ImageView(icon, 32), Qt::AlignTop), texts}.spacing(16), buttonRow}
         .spacing(layoutMargin)
         .margins(layoutMargin)

@@ -20,9 +20,13 @@ struct Alert {
     QString message;
     Style style = Style::Warning;
     std::vector<Choice> buttons;
+    /// Below the message, quieter: why it happened, or what to do.
+    QString informativeText;
 
     static Alert alertWith(QString title, QString message);
     static Alert critical(QString title, QString message);
+
+    Alert& withInformativeText(QString text);
 
     /// From right to left; without any there is "OK". The first is the default unless it has another role. Escape
     /// presses the one with the role Cancel or the title "Cancel", or the only one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -11,8 +12,11 @@ namespace Loom {
 class Sheet : public QDialog {
 public:
     using Completion = std::function<void(int code)>;
+    /// Whether the user can close the window while the sheet is up. Then it blocks only the content of a main window.
+    enum class WindowClosing { Blocked, Allowed };
 
-    Sheet();
+    explicit Sheet(WindowClosing windowClosing = WindowClosing::Blocked);
+    ~Sheet() override;
 
     /// Shows the sheet on the view's window and returns at once. The completion is not called when the window goes
     /// first.
@@ -23,7 +27,11 @@ public:
     void reject() override {}
 
 private:
+    void unblockContent();
+
     Completion _completion;
+    WindowClosing _windowClosing;
+    QPointer<QWidget> _blockedContent;
 };
 
 } // namespace Loom

@@ -8,14 +8,18 @@ namespace OrvKit {
 /// Opens a project's model and store.
 class CoreDataStackProviding {
 public:
-    using StackHandler = std::function<void(StackRef)>;
+    /// The reason is empty when there is a stack.
+    using StackHandler = std::function<void(StackRef stack, const QString& reason)>;
 
     virtual ~CoreDataStackProviding() = default;
 
-    /// Calls the handler once: with a new stack, or with null after the reason has been logged. That happens before
+    /// Calls the handler once: with a new stack, or with null and the reason, which has been logged, in words that a
+    /// user can act on. That happens before
     /// this returns, unless the model must be compiled. The provider may be dropped meanwhile; a handler whose
     /// receiver may go must be Keel::guarded().
     virtual void provideCoreDataStack(StackHandler onStack) = 0;
+    /// Ends the work of a pending call, which then ends with its handler all the same.
+    virtual void cancel() {}
 };
 
 /// Opens a store file with the model that a model provider gives.
@@ -27,8 +31,8 @@ public:
     const QUrl& storeUrl() const { return _storeUrl; }
 
     void provideCoreDataStack(StackHandler onStack) final;
-    /// Does nothing: a pending call still ends with its handler.
-    virtual void cancel() {}
+    /// Stops a model compiler that is at work.
+    void cancel() override;
 
 private:
     std::shared_ptr<ModelProvider> _modelProvider;

@@ -89,10 +89,17 @@ void FileBasedModel::compile(const QUrl& source, Completion completion) const
     }
 
     const ModelCompilerRequest request{source, makeTemporaryModelUrl()};
+    _compilers.push_back(compiler);
     compiler->compile(request, [request, completion = std::move(completion)](bool wasWritten) {
         completion(wasWritten ? loadCompiledModel(request.destination)
                               : loggedFailure(request.source, "failed to compile"));
     });
+}
+
+void FileBasedModel::cancel()
+{
+    for (const auto& compiler : std::exchange(_compilers, {}))
+        compiler->cancel();
 }
 
 } // namespace OrvKit

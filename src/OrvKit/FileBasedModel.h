@@ -32,6 +32,7 @@ public:
     void setModelCompilerDelegate(ModelCompilerProvider* delegate) { _modelCompilerDelegate = delegate; }
 
     void provideModel(Completion completion) override;
+    void cancel() override;
 
 private:
     QUrl modelUrl() const;
@@ -41,6 +42,8 @@ private:
     QUrl _url;
     std::optional<QString> _relativePath;
     Keel::Weak<ModelCompilerProvider> _modelCompilerDelegate;
+    /// Those that it has used, which may still be at work.
+    mutable std::vector<std::shared_ptr<ModelCompiler>> _compilers;
 };
 
 } // namespace OrvKit

@@ -23,6 +23,8 @@ public:
 
     /// Calls the completion once, from the event loop. The compiler may be dropped as soon as this returns.
     virtual void compile(const ModelCompilerRequest& request, Completion completion) = 0;
+    /// Ends the compiles that this compiler has started and that still run. Each reports that nothing was written.
+    virtual void cancel() {}
 };
 
 /// Knows which compiler to use.

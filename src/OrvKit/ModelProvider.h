@@ -20,6 +20,8 @@ public:
 
     /// Calls the completion once, now or from the event loop. The provider logs why it failed.
     virtual void provideModel(Completion completion) = 0;
+    /// Ends the work of calls that are pending, which then fail.
+    virtual void cancel() {}
 };
 
 } // namespace OrvKit

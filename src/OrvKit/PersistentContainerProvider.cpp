@@ -9,6 +9,19 @@
 
 namespace OrvKit {
 
+namespace {
+
+/// "A", "A and B", "A, B and C".
+QString joinedNames(QStringList names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(", ") + " and " + last;
+}
+
+} // namespace
+
 bool PersistentContainerProviderDefaultFileSystem::fileIsEmpty(const QUrl& url) const
 {
     if (url == nullUrl())
@@ -33,23 +46,27 @@ PersistentContainerProvider::PersistentContainerProvider(std::shared_ptr<Persist
 
 std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersistentContainer()
 {
+    _reasonForFailure.clear();
     try {
         return _fs->fileIsEmpty(_storeUrl) ? makePersistentContainerUnchecked() : makePersistentContainerAndValidate();
+    } catch (const NSError& error) {
+        // Persistence has logged it.
+        _reasonForFailure = error.message();
     } catch (const Keel::ExceptionError& error) {
         Logbook::logbook().write(QString("The store %1 cannot be opened: %2")
                                      .arg(_storeUrl.toString(QUrl::PreferLocalFile), error.message()));
-        return nullptr;
+        _reasonForFailure = error.message();
     }
+    return nullptr;
 }
 
 std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersistentContainerAndValidate() const
 {
-    try {
-        if (!_model->isCompatibleWithStoreMetadata(NSPersistentStoreCoordinator::metadataForPersistentStore(_storeUrl)))
-            return nullptr;
-    } catch (const NSError&) {
-        // Persistence has logged it.
-        return nullptr;
+    const auto metadata = NSPersistentStoreCoordinator::metadataForPersistentStore(_storeUrl);
+    if (!_model->isCompatibleWithStoreMetadata(metadata)) {
+        throw NSError(NSPersistentStoreIncompatibleVersionHashError,
+                      "The store was written for another version of the model: "
+                          + joinedNames(_model->entitiesDifferingFrom(metadata)) + " differ.");
     }
     return makePersistentContainerUnchecked();
 }
@@ -59,11 +76,12 @@ std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersiste
     auto container = std::make_shared<NSPersistentContainer>("container", _model);
     container->setPersistentStoreDescriptions({SQLite(_storeUrl, StoreLoading::Synchronous)});
 
-    bool hasFailed = false;
-    container->loadPersistentStores([&](const NSPersistentStoreDescription&, const std::optional<NSError>& error) {
-        hasFailed = error.has_value();
-    });
-    return hasFailed ? nullptr : container;
+    std::optional<NSError> failure;
+    container->loadPersistentStores(
+        [&](const NSPersistentStoreDescription&, const std::optional<NSError>& error) { failure = error; });
+    if (failure)
+        throw NSError(*failure);
+    return container;
 }
 
 } // namespace OrvKit

@@ -13,6 +13,8 @@ public:
 
     /// Null after the reason has been logged.
     virtual std::shared_ptr<NSPersistentContainer> makePersistentContainer() = 0;
+    /// Why the last call gave null, as a sentence that a user can act on.
+    virtual QString reasonForFailure() const = 0;
 };
 
 /// What a PersistentContainerProvider needs to know of a file.
@@ -41,6 +43,7 @@ public:
     const QUrl& storeUrl() const { return _storeUrl; }
 
     std::shared_ptr<NSPersistentContainer> makePersistentContainer() override;
+    QString reasonForFailure() const override { return _reasonForFailure; }
 
 private:
     std::shared_ptr<NSPersistentContainer> makePersistentContainerAndValidate() const;
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<PersistentContainerProviderFileSystem> _fs;
     ModelRef _model;
     QUrl _storeUrl;
+    QString _reasonForFailure;
 };
 
 } // namespace OrvKit

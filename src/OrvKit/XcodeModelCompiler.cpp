@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
+#include <QTimer>
 
 namespace OrvKit {
 
@@ -20,10 +20,16 @@ QString absolutePath(const QUrl& url)
 /// One run of the compiler. It belongs to the application until it has reported.
 class CompilerProcess final : public QProcess {
 public:
-    explicit CompilerProcess(ModelCompiler::Completion completion)
+    CompilerProcess(ModelCompiler::Completion completion, std::chrono::milliseconds timeLimit)
         : QProcess(QCoreApplication::instance())
         , _completion(std::move(completion))
     {
+        QTimer::singleShot(timeLimit, this, [this, timeLimit] {
+            Logbook::logbook().write(QString("The model compiler %1 was stopped after %2 seconds.")
+                                         .arg(program())
+                                         .arg(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()));
+            kill();
+        });
         setProcessChannelMode(ForwardedChannels);
         setInputChannelMode(ForwardedInputChannel);
         connect(this, &QProcess::errorOccurred, this, [this](ProcessError error) {
@@ -58,15 +64,26 @@ private:
 
 } // namespace
 
-XcodeModelCompiler::XcodeModelCompiler(QUrl xcrunExecutableUrl)
+XcodeModelCompiler::XcodeModelCompiler(QUrl xcrunExecutableUrl, std::chrono::milliseconds timeLimit)
     : _xcrunExecutableUrl(std::move(xcrunExecutableUrl))
+    , _timeLimit(timeLimit)
 {}
 
 void XcodeModelCompiler::compile(const ModelCompilerRequest& request, Completion completion)
 {
-    auto* process = new CompilerProcess(std::move(completion));
+    auto* process = new CompilerProcess(std::move(completion), _timeLimit);
+    std::erase(_processes, nullptr);
+    _processes.emplace_back(process);
     process->start(absolutePath(_xcrunExecutableUrl),
                    {"momc", absolutePath(request.source), absolutePath(request.destination)});
+}
+
+void XcodeModelCompiler::cancel()
+{
+    for (const QPointer<QProcess>& process : std::exchange(_processes, {})) {
+        if (process)
+            process->kill();
+    }
 }
 
 } // namespace OrvKit

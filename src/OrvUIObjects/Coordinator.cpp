@@ -33,7 +33,7 @@ UiInstructionResult Coordinator::applyPredicate(const PredicateRef&)
 
 UiInstructionResult Coordinator::refresh()
 {
-    return _fetchFailure ? refetch() : UiInstructionResult::completeReload();
+    return refetch();
 }
 
 std::optional<UiInstructionResult> Coordinator::contextDidSave(const CoreDataChanges& changes)

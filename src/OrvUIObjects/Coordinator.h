@@ -33,7 +33,7 @@ public:
     virtual UiInstructionResult applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
     virtual bool isFiltered() const { return false; }
     virtual UiInstructionResult applyPredicate(const PredicateRef& predicate);
-    /// Fetches only if the last fetch failed.
+    /// Fetches again, so that the rows show what the store holds now.
     virtual UiInstructionResult refresh();
 
     /// Rows come and go with the change report that follows these two. Null where nothing can be added.

@@ -11,8 +11,6 @@ class FetchedPropertyCoordinator final : public Coordinator {
 public:
     explicit FetchedPropertyCoordinator(std::shared_ptr<FetchedPropertyRequest> request);
 
-    /// Evaluates the property again. The object keeps its unsaved changes.
-    UiInstructionResult refresh() override { return refetch(); }
     std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) override;
 
 protected:

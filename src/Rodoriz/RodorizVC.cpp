@@ -13,6 +13,15 @@ using OrvWorkbench::EditorVC;
 
 namespace {
 
+/// What to do about a save that was refused.
+QString adviceFor(const Keel::ExceptionError& error)
+{
+    const auto* refusal = dynamic_cast<const NSError*>(&error);
+    if (refusal && refusal->code == Persistence::NSManagedObjectMergeError)
+        return "Choose Reload to keep your edits and take everything else from the file, then save again.";
+    return {};
+}
+
 /// Only a page with a table has a column layout.
 std::optional<QString> viewNameOf(const GraphRequestRef& request)
 {
@@ -54,9 +63,28 @@ bool RodorizVC::saveContext()
         editing()->stack->context()->save();
         return true;
     } catch (const Keel::ExceptionError& error) {
-        Loom::Alert::critical("Your changes could not be saved", error.message()).beginSheetModal(view());
+        Loom::Alert::critical("Your changes could not be saved", error.message())
+            .withInformativeText(adviceFor(error))
+            .beginSheetModal(view());
         return false;
     }
+}
+
+void RodorizVC::reload()
+{
+    if (!editing())
+        return;
+    Loom::commitEditing(view());
+    const ContextRef context = editing()->stack->context();
+    try {
+        context->refreshAllObjects();
+    } catch (const Keel::ExceptionError& error) {
+        Loom::Alert::critical("The store could not be read again", error.message()).beginSheetModal(view());
+        return;
+    }
+    // The tables let go of the objects that are gone before they fetch.
+    context->processPendingChanges();
+    refresh();
 }
 
 void RodorizVC::loadView()
@@ -76,6 +104,9 @@ void RodorizVC::viewDidLoad()
 
 void RodorizVC::configure()
 {
+    _refusedEdits = editing() ? editing()->stack->context()->didRefuseEdit().subscribe(
+                        [this](const NSError& error) { alertRefusedEdit(error); })
+                              : Keel::Subscription();
     if (!_configuration) {
         _container->removeChild();
     } else if (editing()) {
@@ -85,6 +116,18 @@ void RodorizVC::configure()
         _container->showChild(&_pickerVC);
         _editorVC.setConfiguration(std::nullopt);
     }
+}
+
+void RodorizVC::alertRefusedEdit(const NSError& error)
+{
+    // A delete of many objects may be refused for each.
+    if (_refusalAlert)
+        return;
+    const bool isGone = error.code == Persistence::NSManagedObjectMergeError;
+    _refusalAlert = new Loom::AlertSheet(
+        Loom::Alert::critical("Your change could not be made", error.message())
+            .withInformativeText(isGone ? "Choose Reload to see what the file holds now." : QString()));
+    _refusalAlert->begin(view());
 }
 
 void RodorizVC::editorVCDidChangeState(EditorVC&, const OrvUIGraph::GraphState& state,

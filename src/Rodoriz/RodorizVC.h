@@ -2,6 +2,7 @@
 
 #include "RodorizProjectsPickerVC.h"
 
+#include <Loom/Sheet.h>
 #include <OrvUIControls/UtilsPresenter.h>
 #include <OrvWorkbench/EditorVC.h>
 
@@ -67,6 +68,9 @@ public:
     /// Commits a field that is being edited, then saves the open project, if there is one.
     /// False when the save is refused: an alert says which object and why, and the changes stay.
     bool saveContext();
+    /// Reads the store again and keeps the unsaved changes, then fetches the page again. After a save was refused
+    /// because another program changed an object, the next save writes the edits over its version.
+    void reload();
 
 protected:
     void loadView() override;
@@ -91,6 +95,7 @@ private:
     void projectsPickerVCDidRequestOpeningOf(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project) override;
 
     void configure();
+    void alertRefusedEdit(const NSError& error);
 
     ProjectsListVC::Configuration _pickerConfiguration;
     std::optional<Configuration> _configuration;
@@ -98,6 +103,8 @@ private:
     RodorizProjectsPickerVC _pickerVC;
     OrvWorkbench::EditorVC _editorVC;
     Loom::ContainerView* _container = nullptr; // The view.
+    Keel::Subscription _refusedEdits;
+    QPointer<Loom::Sheet> _refusalAlert;
 };
 
 } // namespace Rodoriz

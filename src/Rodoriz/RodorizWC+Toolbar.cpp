@@ -47,7 +47,7 @@ void RodorizWC::connectEditingToolbar()
     items.deleteItem->onDeleteObjects = calling(&RodorizVC::deleteObjects);
 
     items.actionItem->onSaveContext = calling(&RodorizVC::saveContext);
-    items.actionItem->onReload = calling(&RodorizVC::refresh);
+    items.actionItem->onReload = calling(&RodorizVC::reload);
     items.historyItem->onPop = [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); };
 }
 

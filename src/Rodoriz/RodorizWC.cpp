@@ -102,16 +102,25 @@ void RodorizWC::openProject(const RodorizProjectMetadata& project)
     // The window owns the sheet. It is not shown when the stack comes at once, which would only make it flicker.
     const QPointer<LoadingWindow> loading = new LoadingWindow;
     const auto isPending = std::make_shared<bool>(true);
-    provider->provideCoreDataStack(Keel::guarded(this, [=, this](std::shared_ptr<OrvKit::CoreDataStack> stack) {
-        *isPending = false;
-        loading->end(stack ? 1 : 0);
-        if (stack)
-            return showEditor({std::move(stack), project});
-        noStackAlert("Your Orvel project is probably misconfigured. "
-                     "You can fix the configuration and continue to use this project.")
-            .addButton("Dismiss")
-            .beginSheetModal(window());
-    }));
+    _pendingProvider = provider;
+    provider->provideCoreDataStack(
+        Keel::guarded(this, [=, this, requested = provider.get()](std::shared_ptr<OrvKit::CoreDataStack> stack,
+                                                                  const QString& reason) {
+            *isPending = false;
+            if (loading)
+                loading->end(stack ? 1 : 0);
+            // The window has been closed since.
+            if (_pendingProvider.get() != requested)
+                return;
+            _pendingProvider = nullptr;
+            if (stack)
+                return showEditor({std::move(stack), project});
+            noStackAlert("Your Orvel project is probably misconfigured. "
+                         "You can fix the configuration and continue to use this project.")
+                .withInformativeText(reason)
+                .addButton("Dismiss")
+                .beginSheetModal(window());
+        }));
     if (*isPending)
         loading->begin(window());
 }
@@ -180,6 +189,8 @@ bool RodorizWC::windowShouldClose()
 
 void RodorizWC::windowWillClose()
 {
+    if (const auto provider = std::exchange(_pendingProvider, nullptr))
+        provider->cancel();
     // A sheet that outlasted its window would keep the application from ending.
     for (QDialog* sheet : window()->findChildren<QDialog*>())
         sheet->hide();

@@ -94,6 +94,8 @@ private:
     Toolbar* _toolbar = nullptr;
     EditingToolbar* _editingToolbar = nullptr;
     QPointer<Loom::Sheet> _unsavedChangesAlert;
+    /// The one that is opening a project.
+    std::shared_ptr<OrvKit::CoreDataStackProviding> _pendingProvider;
 };
 
 } // namespace Rodoriz

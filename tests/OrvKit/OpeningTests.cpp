@@ -45,9 +45,12 @@ protected:
     void open(const std::shared_ptr<ModelProvider>& model, const QUrl& storeUrl)
     {
         stacks.clear();
-        CoreDataStackProvider(model, storeUrl).provideCoreDataStack([this](const StackRef& stack) {
-            stacks.push_back(stack);
-        });
+        reasons.clear();
+        CoreDataStackProvider(model, storeUrl)
+            .provideCoreDataStack([this](const StackRef& stack, const QString& reason) {
+                stacks.push_back(stack);
+                reasons << reason;
+            });
     }
 
     static int bookCount(const StackRef& stack)
@@ -60,6 +63,7 @@ protected:
     const TemporaryFolder& folder = store.folder();
     std::unique_ptr<CompilerDelegate> compiler = std::make_unique<CompilerDelegate>();
     std::vector<StackRef> stacks;
+    QStringList reasons;
 };
 
 QString messageOf(const ModelResult& result)
@@ -131,6 +135,8 @@ TEST_F(Opening, EveryFailureGivesNoStackAndOneLineOfReason)
         EXPECT_THAT(stacks, testing::ElementsAre(nullptr)) << reason;
         EXPECT_EQ(log.lines().size(), 1) << log.text();
         EXPECT_THAT(log.text(), HasSubstr(reason));
+        ASSERT_EQ(reasons.size(), 1);
+        EXPECT_THAT(reasons[0].toStdString(), testing::ContainsRegex(std::string("^The .+\\.$")));
     }
     EXPECT_FALSE(QFile::exists(folder.path("Missing.sqlite")));
     EXPECT_EQ(folder.read("Text.sqlite"), QByteArray(4096, 'x'));
@@ -182,6 +188,25 @@ TEST_F(Opening, FailedCompileIsReportedOnceAndLater)
         EXPECT_EQ(messages.size(), 1);
         EXPECT_THAT(messages[0].toStdString(), HasSubstr(expected));
     }
+}
+
+TEST_F(Opening, ACompilerThatTakesTooLongIsStopped)
+{
+    const QUrl sleeper = folder.writeScript("sleeps", "exec sleep 600");
+
+    XcodeModelCompiler slow(sleeper, std::chrono::milliseconds(200));
+    std::optional<bool> wasWritten;
+    slow.compile({store.writeModelSource(), folder.url("Out.mom")}, [&](bool result) { wasWritten = result; });
+    ASSERT_TRUE(eventually([&] { return wasWritten.has_value(); }));
+    EXPECT_EQ(wasWritten, false);
+
+    XcodeModelCompiler cancelled(sleeper);
+    wasWritten.reset();
+    cancelled.compile({store.writeModelSource(), folder.url("Out.mom")}, [&](bool result) { wasWritten = result; });
+    cancelled.cancel();
+    ASSERT_TRUE(eventually([&] { return wasWritten.has_value(); }));
+    EXPECT_EQ(wasWritten, false);
+    EXPECT_TRUE(eventually([&] { return !qApp->findChild<QProcess*>(); }));
 }
 
 TEST_F(Opening, CompilerGetsPathsThatCannotBeTakenForOptions)

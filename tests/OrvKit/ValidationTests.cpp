@@ -46,14 +46,17 @@ TEST(Validation, SeveralErrorsComeSortedByKey)
     EXPECT_THAT(keysOf(validationErrors_(book)), ElementsAre("copies", "pages", "rating", "title"));
 }
 
-TEST(Validation, DeletedObjectWarnsOfADenyRuleWithoutChangingState)
+TEST(Validation, ADeleteThatADenyRuleForbidsIsRefusedAndDeletesNothing)
 {
-    const SampleStore store;
+    SampleStore store;
     const auto publisher = store.find("Publisher.name", "Harbour Press");
     store.context()->deleteObject(publisher);
 
-    EXPECT_EQ(stateSnapshot(publisher), (StateSnapshot{State::Unmodified, true}));
-    EXPECT_THAT(keysOf(validationErrors_(publisher)), ElementsAre("books"));
+    EXPECT_EQ(stateSnapshot(publisher), (StateSnapshot{State::Unmodified, false}));
+    EXPECT_FALSE(store.context()->hasChanges());
+    // Nobody was told, so the save says it.
+    EXPECT_THAT([&] { store.save(); }, testing::ThrowsMessage<NSError>(testing::HasSubstr(
+                                           "Publisher/p1: “books” must be empty before the object can be deleted")));
 }
 
 TEST(Validation, DeletedObjectKeepsItsFailingValueChangesUntilTheSave)

@@ -53,10 +53,10 @@ TEST_F(ToOnePage, TypedTextGoesToTheObjectItWasBegunOn)
 
 TEST_F(ToOnePage, ThePlaceholderCreatesOrSelectsAnObject)
 {
-    open({following(notes, "publisher")});
+    open({following(notes, "author")});
     findByText<QAbstractButton>(view(), "Create Object")->click();
     EXPECT_NE(control("name"), nullptr) << "without waiting for the context";
-    const auto created = relatedObject(notes, "publisher");
+    const auto created = relatedObject(notes, "author");
     EXPECT_TRUE(created->isInserted());
     EXPECT_EQ(states.back().getIf<GraphState::ToOne>()->relatedObject, created);
 
@@ -65,15 +65,15 @@ TEST_F(ToOnePage, ThePlaceholderCreatesOrSelectsAnObject)
     EXPECT_TRUE(created->isDeleted());
     EXPECT_THAT(shownTexts(view()), Contains("Create Object"));
 
-    open({following(notes, "author")});
+    open({following(notes, "publisher")});
     whenModal([](QWidget* selector) {
         clickCell(find<Loom::TableView>(selector), 0);
         clickButton(selector, "OK");
     });
     clickButton(view(), "Select…");
-    const auto author = relatedObject(notes, "author");
-    ASSERT_NE(author, nullptr);
-    EXPECT_THAT(shownTexts(view()), Contains(*author->value("name").getIf<QString>()));
+    const auto publisher = relatedObject(notes, "publisher");
+    ASSERT_NE(publisher, nullptr);
+    EXPECT_THAT(shownTexts(view()), Contains(*publisher->value("name").getIf<QString>()));
 }
 
 TEST_F(ToOnePage, MayVanishWhileItsSelectorRuns)

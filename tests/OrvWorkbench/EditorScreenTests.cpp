@@ -223,7 +223,7 @@ TEST_F(EditorScreen, ConfiguringWithNothingFreesTheStackAndClosesTheFile)
     const std::weak_ptr context = store->context();
     const QString path = QFileInfo(store->storePath()).canonicalFilePath();
     store.reset();
-    EXPECT_GT(openDescriptorsOf(path), 0);
+    EXPECT_FALSE(context.expired());
 
     editor.setConfiguration(std::nullopt);
     turnEventLoop();

@@ -97,12 +97,16 @@ TEST_F(Editing, DeletingCascadesAndBreaksEveryLink)
 
 TEST_F(Editing, ADenyRuleHoldsUntilTheRelationshipIsEmpty)
 {
-    context->deleteObject(relatedObject(saltRoad, "publisher"));
+    const ObjectRef publisher = relatedObject(saltRoad, "publisher");
+    context->deleteObject(publisher);
+    EXPECT_FALSE(publisher->isDeleted());
     saltRoad->setValue({}, "publisher");
     EXPECT_THAT([&] { store.save(); },
                 isRefusedWith(NSValidationRelationshipDeniedDeleteError, "Publisher/p1: “books”"));
 
+    // A cascade that takes the members along is no obstacle.
     context->deleteObject(store.book("Winter Orchard"));
+    context->deleteObject(publisher);
     store.save();
     EXPECT_TRUE(store.fetchAll("Publisher").isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "Refusal.h"
 
 #include <support/base/GraphSnapshot.h>
+#include <support/base/OtherProgram.h>
 #include <support/base/RandomEditor.h>
 #include <support/base/SampleStore.h>
 
@@ -104,12 +105,13 @@ TEST(Saving, ARefusalHalfwayChangesNothing)
     const ObjectRef genre = store.insert("Genre");
 
     for (const auto& [body, reason] : {
-             std::pair("SELECT RAISE(ABORT, 'not today')", "New Genre: SQLite reports: not today"),
+             std::pair("SELECT RAISE(ABORT, 'not today')",
+                       "New Genre: A trigger of the store refused the change. SQLite reports: not today"),
              std::pair("SELECT RAISE(IGNORE)", "did not take"),
              std::pair("SELECT unknownFunction()", "no such function"),
              std::pair(
                  "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT i FROM n)",
-                 "does not come to an end"),
+                 "“obstacle” took too long"),
          }) {
         store.sql(QString("CREATE TRIGGER obstacle BEFORE INSERT ON ZGENRE BEGIN %1; END").arg(body));
         EXPECT_THAT([&] { store.save(); }, testing::ThrowsMessage<NSError>(testing::HasSubstr(reason)));
@@ -183,6 +185,54 @@ TEST_P(RunningApplication, IsNeverOverwritten)
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "changed"));
     application->run("DELETE FROM ZBOOK WHERE Z_PK = 5");
     EXPECT_THAT(refreshAndSave, isRefusedWith(NSManagedObjectMergeError, "deleted"));
+}
+
+TEST_P(RunningApplication, AfterRefreshingEveryObjectTheEditsGoOverWhatItSaved)
+{
+    books.at(0)->setValue(9, "copies");
+    books.at(1)->setValue(10, "copies");
+    books.at(2)->setValue(11, "copies");
+    context->deleteObject(books.at(4));
+    const ObjectRef genre = context->insertObject(sample.entity("Genre"));
+    genre->setValue(ObjectList{books.at(1), books.at(3)}, "books");
+    application->run("UPDATE ZBOOK SET ZCOPIES = 1, ZPAGES = 7, Z_OPT = Z_OPT + 1 WHERE Z_PK IN (1, 5);"
+                     "DELETE FROM ZBOOK WHERE Z_PK IN (3, 4)");
+    EXPECT_THAT([&] { context->save(); },
+                isRefusedWith(NSManagedObjectMergeError, "Book/p1: Another program has changed"));
+
+    context->refreshAllObjects();
+    EXPECT_TRUE(books.at(2)->isDeleted());
+    EXPECT_EQ(books.at(0)->value("pages"), Value(7));
+    EXPECT_EQ(relatedObjects(genre, "books"), ObjectList{books.at(1)});
+    context->save();
+    EXPECT_EQ(application->run("SELECT Z_PK, ZCOPIES, ZPAGES FROM ZBOOK ORDER BY Z_PK"),
+              (Rows{{1, 9, 7}, {2, 10, *books.at(1)->value("pages").getIf<qint64>()}}));
+    EXPECT_EQ(relatedObjects(genre, "books"), ObjectList{books.at(1)});
+}
+
+TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
+{
+    SampleStore sample;
+    TemporaryFolder folder;
+    const QString path = folder.path("Store.sqlite");
+    sample.sql("VACUUM INTO '" + path + "'");
+    OtherProgram::run(path, "PRAGMA journal_mode = WAL");
+    NSPersistentContainer container{"test", sample.model()};
+    container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
+    const ContextRef context = container.viewContext();
+    const ObjectList books = context->fetch({sample.entity("Book")});
+    books.at(0)->setValue(9, "copies");
+    context->save();
+    EXPECT_FALSE(books.at(1)->value("title").isNil());
+    turnEventLoop();
+
+    EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
+    EXPECT_EQ(OtherProgram::run(
+                  path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
+                        "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
+              "[[9], [3]]");
+    context->fetch({sample.entity("Book")});
+    EXPECT_EQ(books.at(1)->value("copies"), Value(3));
 }
 
 TEST_P(RunningApplication, MakesASaveFailWhileItHoldsALock)

@@ -115,7 +115,7 @@ TEST(HostileFile, TriggersThatNeverEndOrDropTheChange)
                + " FROM n) SELECT i FROM n)";
     };
     std::map<QString, std::string> reasons{
-        {endless("i + 1"), "does not come to an end"},
+        {endless("i + 1"), "trigger of the store “hostile” took too long"},
         {"SELECT RAISE(IGNORE)", "did not take the change"},
         {"SELECT RAISE(FAIL, 'Not today')", "Not today"},
         {"SELECT load_extension('x')", "load_extension"},
@@ -124,7 +124,7 @@ TEST(HostileFile, TriggersThatNeverEndOrDropTheChange)
         {"SELECT file FROM pragma_database_list", "access to pragma_database_list.file is prohibited"}};
     // Few instructions, but slow ones: only the clock stops this, after many seconds.
     if (isSoaking())
-        reasons[endless("length(randomblob(1000000 + i % 2))")] = "does not come to an end";
+        reasons[endless("length(randomblob(1000000 + i % 2))")] = "“hostile” took too long";
 
     for (const auto& [body, reason] : reasons) {
         SampleStore store;
@@ -135,6 +135,20 @@ TEST(HostileFile, TriggersThatNeverEndOrDropTheChange)
         store.save();
         EXPECT_EQ(store.sql("SELECT max(ZCOPIES) FROM ZBOOK"), Rows{{9}});
     }
+}
+
+TEST(HostileFile, TheTriggersOfOneSaveShareOneBudget)
+{
+    // Each run takes a fraction of a second, far less than one statement may take.
+    SampleStore store;
+    store.sql("CREATE TRIGGER slow BEFORE INSERT ON ZGENRE BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+              "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000000) SELECT i FROM n); END");
+    const Rows genres = store.sql("SELECT count(*) FROM ZGENRE");
+    for (int count = 0; count < 400; ++count)
+        store.insert("Genre");
+
+    EXPECT_THAT([&] { store.save(); }, throwsWith("A trigger of the store “slow” took too long"));
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZGENRE"), genres);
 }
 
 TEST(HostileFile, ADeepCascade)

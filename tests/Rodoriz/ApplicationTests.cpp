@@ -3,6 +3,7 @@
 #include <Loom/TextField.h>
 #include <Rodoriz/ProjectRecords.h>
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QProcess>
@@ -110,25 +111,38 @@ TEST_F(Application, AProjectThatCannotBeOpenedSaysSoAndStaysOnThePicker)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(Application, ASheetBlocksTheWindowWhileItsModelIsCompiled)
+TEST_F(Application, ASheetBlocksTheContentButNotTheClosingOfTheWindowWhileItsModelIsCompiled)
 {
     RodorizWC& window = openSlowly();
-    EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+    const QWidget* content = window.window()->centralWidget();
+    const auto* sheet = window.window()->findChild<QDialog*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->accessibleName(), "Opening Project");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(content->isEnabled());
+    // A window that a modal one blocks is never told that the user closes it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     finishCompiling();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(content->isEnabled());
     EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
 }
 
-TEST_F(Application, AWindowClosedWhileItsModelIsCompiledIsGoneForGood)
+TEST_F(Application, ClosingOrQuittingWhileTheModelIsCompiledEndsTheCompilerAndTheWindow)
 {
-    const Keel::Weak<RodorizWC> window = &openSlowly();
-    window->close();
-    turnEventLoop();
-    EXPECT_FALSE(window);
-
-    finishCompiling();
-    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), &QWidget::isVisible));
+    for (const bool quits : {false, true}) {
+        const Keel::Weak<RodorizWC> window = &openSlowly();
+        ASSERT_NE(qApp->findChild<QProcess*>(), nullptr);
+        if (quits)
+            app->closeAllWindows();
+        else
+            window->close();
+        turnEventLoop();
+        EXPECT_FALSE(window);
+        EXPECT_TRUE(eventually([] { return !qApp->findChild<QProcess*>(); })) << "the compiler still runs";
+        turnEventLoop();
+        EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), &QWidget::isVisible));
+    }
 }
 
 TEST_F(Application, AColumnLayoutBelongsToItsEntityAndSurvivesARestart)

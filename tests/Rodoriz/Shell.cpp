@@ -7,9 +7,7 @@
 
 namespace Testing {
 
-namespace {
-
-constexpr const char* libraryModel = R"(
+const char* const Shell::libraryModel = R"(
 <entity name="Author">
     <attribute name="name" attributeType="String" defaultValueString="New" maxValueString="12"/>
     <relationship name="books" optional="YES" toMany="YES" deletionRule="Nullify" destinationEntity="Book"
@@ -26,15 +24,13 @@ constexpr const char* libraryModel = R"(
     <attribute name="label" optional="YES" attributeType="String"/>
 </entity>)";
 
-} // namespace
-
 std::shared_ptr<OrvKit::ModelCompiler> Shell::Delegate::modelCompiler()
 {
     return std::make_shared<OrvKit::XcodeModelCompiler>(commandRunner);
 }
 
-Shell::Shell()
-    : library(libraryModel)
+Shell::Shell(const char* model)
+    : library(model)
 {
     const ObjectRef ann = library.insert("Author", {{"name", "Ann"}});
     library.insert("Author", {{"name", "Bob"}});
@@ -111,7 +107,10 @@ void Shell::renameFirstAuthor(RodorizWC& window, const QString& name)
 
 QString Shell::alertText()
 {
-    return openAlert() ? openAlert()->alert().title + '\n' + openAlert()->alert().message : QString();
+    if (!openAlert())
+        return {};
+    const Loom::Alert& alert = openAlert()->alert();
+    return alert.title + '\n' + alert.message + '\n' + alert.informativeText;
 }
 
 QStringList Shell::storedNames() const

@@ -26,8 +26,11 @@ protected:
         std::shared_ptr<OrvKit::ModelCompiler> modelCompiler() override;
     };
 
-    Shell();
+    /// The model must have the entities, attributes and relationships that the small library uses.
+    explicit Shell(const char* model = libraryModel);
     ~Shell() override;
+
+    static const char* const libraryModel;
 
     /// Drops the application and the project store, and makes both anew from the same file.
     void restart();
@@ -44,7 +47,7 @@ protected:
     static Loom::TableView* table(RodorizWC& window);
     static QStringList column(RodorizWC& window, int index);
     static void renameFirstAuthor(RodorizWC& window, const QString& name);
-    /// The title and the message of the alert that is open.
+    /// The title, the message and the informative text of the alert that is open, a line each.
     static QString alertText();
     QStringList storedNames() const;
 

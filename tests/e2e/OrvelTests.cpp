@@ -4,7 +4,10 @@
 #include <support/base/Environment.h>
 #include <support/base/SqlConnection.h>
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace Testing {
 namespace {
@@ -133,6 +136,25 @@ TEST_F(Orvel, CompilesWithTheCommandRunnerOfThePreferences)
     desktop.focusWindow("^Library");
 
     EXPECT_TRUE(QFileInfo::exists(files.path("runner.ran")));
+}
+
+TEST_F(Orvel, StartsWithTheDefaultsWhenThePreferencesAreNoRegularFile)
+{
+    const QString preferences = desktop.home().path("config/orvel/preferences.json");
+    const QString fifo = desktop.home().path("config/orvel/fifo");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preferences).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    for (const QString& target : {fifo, QString("/dev/zero")}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(preferences);
+        ASSERT_TRUE(QFile::link(target, preferences));
+        desktop.launch();
+        desktop.focusWindow("^Orvel$");
+        desktop.press("ctrl+q");
+        EXPECT_EQ(desktop.exitCode(), 0);
+        EXPECT_EQ(QFileInfo(preferences).symLinkTarget(), target);
+    }
 }
 
 TEST_F(Orvel, EndsWithoutReplacingADamagedProjectStore)

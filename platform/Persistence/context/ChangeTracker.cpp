@@ -72,6 +72,22 @@ void ChangeTracker::didRefresh(const ObjectRef& object)
     noteChange();
 }
 
+void ChangeTracker::didVanish(const ObjectRef& object)
+{
+    ObjectState& state = stateOf(object);
+    state.life = Life::Removed;
+    state.isUpdated = false;
+    state.isRowPinned = false;
+    state.row = nullptr;
+    state.edits = {};
+    state.registry->recordDeletion(state.key);
+    for (ObjectSet* set : {&_inserted, &_updated, &_deleted, &_edited, &_unannounced.insertedObjects,
+                           &_unannounced.updatedObjects, &_unannounced.refreshedObjects})
+        set->erase(object);
+    _unannounced.deletedObjects.insert(object);
+    noteChange();
+}
+
 void ChangeTracker::didRevert(const ObjectRef& object)
 {
     stateOf(object).isUpdated = false;

@@ -25,6 +25,8 @@ public:
     void willEdit(const ObjectRef& object, const NSPropertyDescription* property);
     void didDelete(const ObjectRef& object);
     void didRefresh(const ObjectRef& object);
+    /// Another program has deleted the object's row: it is deleted here too, with nothing left to save.
+    void didVanish(const ObjectRef& object);
     /// The object's edits were all taken back.
     void didRevert(const ObjectRef& object);
     /// Makes every object an unchanged one, whose keys must be permanent by now.

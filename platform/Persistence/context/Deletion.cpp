@@ -1,5 +1,6 @@
 #include "Deletion.h"
 
+#include "AttributeValues.h"
 #include "Linking.h"
 
 namespace Persistence {
@@ -9,6 +10,28 @@ namespace {
 bool hasRule(const RelationshipEnd* end, NSDeleteRule rule)
 {
     return !end->isHidden() && end->relationship->deleteRule() == rule;
+}
+
+/// Throws the error that a save would give, before anything is deleted.
+void requireNoDenyingMembers(ObjectGraph& graph, const ObjectRef& object, const ObjectSet& doomed)
+{
+    const ObjectState& state = stateOf(object);
+    for (const auto* end : graph.ends().of(state.entity)) {
+        if (!deniesDeletion(end))
+            continue;
+        for (const ObjectKey& key : graph.members(state, state.edits, end)) {
+            const ObjectRef member = graph.object(key);
+            if (member->isDeleted() || doomed.contains(member) || !graph.exists(stateOf(member)))
+                continue;
+            const NSError denial = propertyError(NSValidationRelationshipDeniedDeleteError, end->relationship,
+                                                 "must be empty before the object can be deleted");
+            NSError error(denial.code,
+                          describe(state.key, *graph.registry().catalog().model) + ": " + denial.message());
+            error.validationObject = object;
+            error.validationKey = denial.validationKey;
+            throw error;
+        }
+    }
 }
 
 } // namespace
@@ -36,6 +59,8 @@ void deleteWithRules(ObjectGraph& graph, const ObjectRef& object)
         }
     }
 
+    for (const ObjectRef& each : doomed)
+        requireNoDenyingMembers(graph, each, seen);
     for (const ObjectRef& each : doomed)
         graph.changes().didDelete(each);
     for (const ExistingLink& link : links)

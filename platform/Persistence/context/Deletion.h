@@ -4,8 +4,8 @@
 
 namespace Persistence {
 
-/// Deletes an editable object and all that cascades from it. If the store cannot be read, it throws an NSError
-/// and nothing is deleted.
+/// Deletes an editable object and all that cascades from it. If a Deny rule forbids it or the store cannot be read,
+/// it throws an NSError and nothing is deleted.
 ///
 /// A store keeps no link to a deleted row, so every link is broken at once, even under the rule No Action or
 /// without an inverse: validation then sees what would be saved. Only the links of a Deny rule stay.

@@ -36,13 +36,15 @@ bool ifExisting(ObjectState& state, const Work& work)
 }
 
 template <typename Work>
-void ifWritable(ObjectState& state, const NSPropertyDescription* property, const Work& work)
+void ifWritable(NSManagedObject& object, const NSPropertyDescription* property, const Work& work)
 {
+    ObjectState& state = stateOf(object);
     requireProperty(state, property);
     ObjectGraph* graph = graphOf(state);
     if (!graph || state.isDeleted() || property->isReadOnly())
         return;
     graph->attemptEdit([&] {
+        graph->requireRow(object.shared_from_this());
         if (graph->exists(state))
             work(*graph);
     });
@@ -136,7 +138,7 @@ Value NSManagedObject::value(const QString& key) const
 
 void NSManagedObject::setValue(const Value& value, const NSPropertyDescription* property)
 {
-    ifWritable(*_state, property, [&](ObjectGraph& graph) {
+    ifWritable(*this, property, [&](ObjectGraph& graph) {
         if (const auto* attribute = property->asAttribute()) {
             graph.changes().willEdit(shared_from_this(), attribute);
             _state->edits.values[attribute] = convertedFor(attribute, value);
@@ -179,13 +181,13 @@ bool NSManagedObject::containsObject(const ObjectRef& member, const NSRelationsh
 
 void NSManagedObject::addObject(const ObjectRef& member, const NSRelationshipDescription* relationship)
 {
-    ifWritable(*_state, relationship,
+    ifWritable(*this, relationship,
                [&](ObjectGraph& graph) { link(graph, shared_from_this(), graph.ends().of(relationship), member); });
 }
 
 void NSManagedObject::removeObject(const ObjectRef& member, const NSRelationshipDescription* relationship)
 {
-    ifWritable(*_state, relationship,
+    ifWritable(*this, relationship,
                [&](ObjectGraph& graph) { unlink(graph, shared_from_this(), graph.ends().of(relationship), member); });
 }
 

@@ -22,6 +22,15 @@ NSManagedObjectContext::NSManagedObjectContext(std::shared_ptr<NSPersistentStore
                 context->processPendingChanges();
         });
     };
+    _graph->onEditRefused = [this](const NSError& error) {
+        if (!_didRefuseEdit.hasSubscribers())
+            return false;
+        Keel::later([weakContext = weak_from_this(), error] {
+            if (const ContextRef context = weakContext.lock())
+                context->_didRefuseEdit.publish(error);
+        });
+        return true;
+    };
 }
 
 NSManagedObjectContext::~NSManagedObjectContext() = default;
@@ -78,6 +87,11 @@ void NSManagedObjectContext::refresh(const ObjectRef& object, UnsavedChanges cha
         rereadRow(*_graph, stateOf(object));
     });
     _graph->changes().didRefresh(object);
+}
+
+void NSManagedObjectContext::refreshAllObjects()
+{
+    withFailureLogged("Cannot read the store again.", [&] { mergeStoredRows(*_graph); });
 }
 
 bool NSManagedObjectContext::hasChanges() const
@@ -139,6 +153,11 @@ const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didChangeObj
 const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didSaveObjects() const
 {
     return _didSaveObjects;
+}
+
+const Keel::Publisher<NSError>& NSManagedObjectContext::didRefuseEdit() const
+{
+    return _didRefuseEdit;
 }
 
 } // namespace Persistence

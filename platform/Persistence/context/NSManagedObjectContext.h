@@ -43,6 +43,12 @@ public:
     /// Reads the object's row again and forgets its fetched properties.
     void refresh(const ObjectRef& object, UnsavedChanges changes);
 
+    /// Reads the store again for all objects, and keeps the unsaved changes. Edited properties keep their edits and
+    /// all others take the stored values; since the stored version of each row is taken too, a save then writes the
+    /// edits over what another program saved meanwhile. Objects whose rows are gone are deleted here. Throws an
+    /// NSError, and logs it.
+    void refreshAllObjects();
+
     bool hasChanges() const;
     const ObjectSet& insertedObjects() const;
     const ObjectSet& updatedObjects() const;
@@ -65,11 +71,15 @@ public:
     const Keel::Publisher<ContextNotification>& didChangeObjects() const;
     /// Its refreshed objects are those whose derived attributes the save changed.
     const Keel::Publisher<ContextNotification>& didSaveObjects() const;
+    /// An edit or a delete that was refused as it was asked for, in a later turn of the event loop. Without
+    /// subscribers, the next save is refused in its place.
+    const Keel::Publisher<NSError>& didRefuseEdit() const;
 
 private:
     std::unique_ptr<ObjectGraph> _graph;
     Keel::Publisher<ContextNotification> _didChangeObjects;
     Keel::Publisher<ContextNotification> _didSaveObjects;
+    Keel::Publisher<NSError> _didRefuseEdit;
 };
 
 } // namespace Persistence

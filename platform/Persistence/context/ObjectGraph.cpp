@@ -117,12 +117,30 @@ bool ObjectGraph::areLinked(const ObjectState& owner, const RelationshipEnd* end
            && store().members().contains(owner.key, end, member.key);
 }
 
+void ObjectGraph::requireRow(const ObjectRef& object)
+{
+    ObjectState& state = stateOf(object);
+    if (exists(state) || state.life != ObjectState::Life::Stored || state.key.isTemporary)
+        return;
+    _changes.didVanish(object);
+    throw NSError(NSManagedObjectMergeError, describe(state.key, *_registry->catalog().model)
+                                                 + ": Another program has deleted it, so it cannot be changed.");
+}
+
 void ObjectGraph::requireNoFailedEdit()
 {
-    if (const auto reason = std::exchange(_reasonForFailedEdit, std::nullopt)) {
-        throw NSError(NSPersistentStoreSaveError,
-                      "An edit could not be made. " + *reason + " Check your latest edits, then save again.");
+    if (const auto failure = std::exchange(_failedEdit, std::nullopt)) {
+        NSError error(failure->code, "An edit could not be made. " + failure->message()
+                                         + " Check your latest edits, then save again.");
+        error.validationObject = failure->validationObject;
+        error.validationKey = failure->validationKey;
+        throw error;
     }
+}
+
+void ObjectGraph::reportRefusal(const NSError& error)
+{
+    Logbook::logbook().write("An edit was refused. " + error.message());
 }
 
 void ObjectGraph::report(const NSError& error)

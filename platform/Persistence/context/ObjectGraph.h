@@ -56,23 +56,32 @@ public:
         }
     }
 
-    /// Runs an edit whose caller cannot be thrown at. A failure is kept for requireNoFailedEdit().
+    /// Tells of an edit that was refused, and answers whether somebody was told.
+    std::function<bool(const NSError&)> onEditRefused;
+
+    /// Runs an edit whose caller cannot be thrown at. A failure goes to onEditRefused, or if nobody is told, is kept
+    /// for requireNoFailedEdit().
     template <typename Work>
     void attemptEdit(Work&& work)
     {
         try {
             std::forward<Work>(work)();
         } catch (const NSError& error) {
-            report(error);
-            _reasonForFailedEdit = error.message();
+            reportRefusal(error);
+            if (!onEditRefused || !onEditRefused(error))
+                _failedEdit = error;
         }
     }
+
+    /// Throws an NSError that names the object if another program has deleted its row, which then vanishes here.
+    void requireRow(const ObjectRef& object);
 
     /// Throws an NSError if an edit has failed since the last call: a save must not let the user think it was made.
     void requireNoFailedEdit();
 
 private:
     void report(const NSError& error);
+    void reportRefusal(const NSError& error);
 
     NSManagedObjectContext& _context;
     std::shared_ptr<NSPersistentStoreCoordinator> _coordinator;
@@ -80,7 +89,7 @@ private:
     ChangeTracker _changes;
     FetchedProperties _fetchedProperties;
     QSet<QString> _reportedFailures;
-    std::optional<QString> _reasonForFailedEdit;
+    std::optional<NSError> _failedEdit;
 };
 
 } // namespace Persistence

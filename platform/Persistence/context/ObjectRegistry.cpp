@@ -22,6 +22,17 @@ ObjectRef ObjectRegistry::object(const ObjectKey& key)
     return object;
 }
 
+std::vector<ObjectRef> ObjectRegistry::liveObjects() const
+{
+    std::vector<ObjectRef> objects;
+    objects.reserve(_liveObjects.size());
+    for (const auto& [key, entry] : _liveObjects) {
+        if (ObjectRef object = entry.lock())
+            objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
 NSManagedObjectID ObjectRegistry::objectID(const ObjectKey& key) const
 {
     return {_catalog->model->entities()[key.entity], key.key, key.isTemporary, _catalog->storeUuid};

@@ -20,6 +20,8 @@ public:
     /// Never null. Nothing is read.
     ObjectRef object(const ObjectKey& key);
     NSManagedObjectID objectID(const ObjectKey& key) const;
+    /// Those that somebody holds.
+    std::vector<ObjectRef> liveObjects() const;
     /// For the destructor of an object.
     void forget(const ObjectKey& key) { _liveObjects.erase(key); }
 

@@ -18,7 +18,64 @@ bool editsCollide(const Edits& edits, const Row& before, const Row& now)
                edits.targets, [&](const auto& edit) { return before.target(edit.first) != now.target(edit.first); });
 }
 
+/// Takes back the edits that lead to objects that are gone.
+void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone)
+{
+    std::vector<ObjectRef> changed(graph.changes().edited().begin(), graph.changes().edited().end());
+    changed.insert(changed.end(), graph.changes().inserted().begin(), graph.changes().inserted().end());
+    for (const ObjectRef& object : changed) {
+        Edits& edits = stateOf(object).edits;
+        std::erase_if(edits.targets, [&](const auto& edit) { return edit.second && gone.contains(*edit.second); });
+        for (auto& [end, members] : edits.members) {
+            for (const ObjectKey& key : members.added()) {
+                if (gone.contains(key))
+                    members.remove(key);
+            }
+        }
+        std::erase_if(edits.members,
+                      [](const auto& edit) { return edit.second.added().empty() && edit.second.removed().empty(); });
+        if (edits.isEmpty() && !object->isInserted())
+            graph.changes().didRevert(object);
+    }
+}
+
 } // namespace
+
+void mergeStoredRows(ObjectGraph& graph)
+{
+    graph.store().clearCaches();
+    std::vector<ObjectRef> objects = graph.registry().liveObjects();
+    std::erase_if(objects, [](const ObjectRef& object) {
+        return stateOf(object).key.isTemporary || stateOf(object).life == ObjectState::Life::Removed;
+    });
+    std::vector<ObjectKey> keys;
+    keys.reserve(objects.size());
+    for (const ObjectRef& object : objects)
+        keys.push_back(keyOf(object));
+    graph.store().rows().prefetch(keys);
+
+    std::vector<std::pair<ObjectRef, RowRef>> rows;
+    rows.reserve(objects.size());
+    for (ObjectRef& object : objects) {
+        RowRef row = graph.store().rows().row(keyOf(object));
+        rows.emplace_back(std::move(object), std::move(row));
+    }
+
+    std::unordered_set<ObjectKey> gone;
+    for (const auto& [object, row] : rows) {
+        ObjectState& state = stateOf(object);
+        if (!row && state.life == ObjectState::Life::Stored) {
+            gone.insert(state.key);
+            graph.changes().didVanish(object);
+            continue;
+        }
+        state.row = row;
+        state.rowGeneration = graph.store().generation();
+        graph.changes().didRefresh(object);
+    }
+    if (!gone.empty())
+        forgetLinksTo(graph, gone);
+}
 
 void discardEdits(ObjectGraph& graph, const ObjectRef& object)
 {

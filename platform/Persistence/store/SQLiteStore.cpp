@@ -49,7 +49,8 @@ SaveResult SQLiteStore::save(const SaveRequest& request)
 void SQLiteStore::catchUp()
 {
     _file.read([&](Database& database) {
-        if (const qint64 version = readDataVersion(database); std::exchange(_dataVersion, version) != version)
+        const auto version = std::pair(_file.readerGeneration(), readDataVersion(database));
+        if (std::exchange(_dataVersion, version) != version)
             clearCaches();
     });
 }
@@ -74,7 +75,7 @@ std::unique_ptr<StoreLayout> SQLiteStore::open(const NSManagedObjectModel& model
                           "It was written for another model. These entities differ: " + differing.join(", ") + '.');
         }
         layout = readLayout(database, model, ends);
-        _dataVersion = readDataVersion(database);
+        _dataVersion = {_file.readerGeneration(), readDataVersion(database)};
     });
     return layout;
 }

@@ -37,7 +37,8 @@ private:
 
     StoreFile _file;
     StoreMetadata _metadata;
-    qint64 _dataVersion = 0;
+    /// The reader's generation, and its data version, which means nothing to another reader.
+    std::pair<quint64, qint64> _dataVersion;
     std::unique_ptr<StoreLayout> _layout;
     RowReader _rows;
     MemberReader _members;

@@ -10,16 +10,24 @@ namespace Persistence {
 /// Adds text_matches(matcher, value), which is false for anything but a text.
 void registerTextMatching(Database& database);
 
-/// While it lives, the store's triggers can run on the connection, but not for ever.
+/// While it lives, the store's triggers can run on the connection, but not for ever: each statement has a limit, and
+/// all of them together have one budget of time.
 class TriggerSupport {
 public:
     /// Entity number and primary key.
     using AffectedRows = std::set<std::pair<qint64, qint64>>;
 
-    /// What the statement that is running has used up.
+    /// What the statements have used up.
     struct Progress {
+        /// Of the statement that is running.
         int calls = 0;
         std::clock_t start = 0;
+        std::clock_t latest = 0;
+        /// By the statements before it.
+        std::clock_t used = 0;
+        /// The one that ran last.
+        QString trigger;
+        bool hasRunOut = false;
     };
 
     explicit TriggerSupport(Database& database);
@@ -29,11 +37,13 @@ public:
 
     /// The rows in which triggers have set a derived attribute.
     const AffectedRows& affectedRows() const { return _affectedRows; }
+    /// The trigger that was running when a statement was stopped for taking too long. Empty if none was.
+    std::optional<QString> stoppedTrigger() const;
 
 private:
     Database& _database;
     AffectedRows _affectedRows;
-    Progress _progressOfStatement;
+    Progress _progress;
 };
 
 } // namespace Persistence

@@ -8,8 +8,31 @@ namespace Persistence {
 
 namespace {
 
+/// SQLite's own words, after a sentence that says the same more plainly.
+QString explained(const QString& sentence, sqlite3* connection)
+{
+    return sentence + " SQLite reports: " + sqlite3_errmsg(connection) + '.';
+}
+
+QString describeError(sqlite3* connection)
+{
+    const QString words = sqlite3_errmsg(connection);
+    if (words.startsWith("unsafe use of"))
+        return explained("The store's own SQL uses something that is not run in a file from another program.",
+                         connection);
+    if (words.startsWith("no such table"))
+        return explained("The store lacks a table that it needs.", connection);
+    if (words.startsWith("no such column"))
+        return explained("A table of the store lacks a column that it needs.", connection);
+    if (words.startsWith("no such function"))
+        return explained("The store's own SQL calls a function that is not available here.", connection);
+    return explained("The store's own SQL failed.", connection);
+}
+
 QString describeFailure(sqlite3* connection)
 {
+    if (sqlite3_extended_errcode(connection) == SQLITE_CONSTRAINT_TRIGGER)
+        return explained("A trigger of the store refused the change.", connection);
     switch (sqlite3_errcode(connection) & 0xff) {
     case SQLITE_BUSY:
         return "Another program holds a lock on the store. Try again in a moment.";
@@ -23,8 +46,12 @@ QString describeFailure(sqlite3* connection)
         return "The store or its folder is read-only.";
     case SQLITE_INTERRUPT:
         return "A trigger in the store does not come to an end.";
+    case SQLITE_ERROR:
+        return describeError(connection);
+    case SQLITE_CONSTRAINT:
+        return explained("The change breaks a rule of the store's own.", connection);
     default:
-        return QString("SQLite reports: %1.").arg(sqlite3_errmsg(connection));
+        return explained("The store could not be read or written.", connection);
     }
 }
 

@@ -38,7 +38,14 @@ StoreFile::StoreFile(const QUrl& url)
     _identity = identityOf(_path);
     _isEmpty = file.size() == 0;
     _hadLogFile = QFileInfo::exists(_path + "-wal");
+    _idleTimer.setSingleShot(true);
+    _idleTimer.setInterval(0);
+    QObject::connect(&_idleTimer, &QTimer::timeout, &_idleTimer, [this] {
+        if (!_readsWithoutLocks)
+            _reader.reset();
+    });
     openReader();
+    closeReaderWhenIdle();
 }
 
 StoreFile::~StoreFile()
@@ -103,7 +110,9 @@ bool StoreFile::isWritable() const
 
 void StoreFile::openReader()
 {
+    ++_readerGeneration;
     _reader = std::make_unique<Database>(uri(), Database::Access::ReadOnly);
+    _reader->setBusyTimeout(_readerBusyTimeout);
 
     // Readers of a write-ahead log share an index file. Here it either cannot be made, or would be made read-only
     // and get in the application's way later. Since there is none, no program has the store open.
@@ -119,17 +128,34 @@ void StoreFile::openReader()
 
 void StoreFile::readOnce(const Work& work)
 {
+    if (!_reader)
+        openReader();
+    closeReaderWhenIdle();
     try {
         Transaction transaction(*_reader, Transaction::Kind::Read);
         work(*_reader);
         transaction.commit();
-        _reader->setBusyTimeout(Database::defaultBusyTimeout);
+        setReaderBusyTimeout(Database::defaultBusyTimeout);
     } catch (const SQLiteError& error) {
         // While the lock lasts, every cell on the screen would wait for it in turn.
         if (error.primaryCode() == SQLITE_BUSY)
-            _reader->setBusyTimeout({});
+            setReaderBusyTimeout({});
         throw;
     }
+}
+
+void StoreFile::setReaderBusyTimeout(std::chrono::milliseconds timeout)
+{
+    _readerBusyTimeout = timeout;
+    if (_reader)
+        _reader->setBusyTimeout(timeout);
+}
+
+void StoreFile::closeReaderWhenIdle()
+{
+    // A store in memory lives in its connection. Without an event loop, the connection stays.
+    if (!_path.isEmpty() && !_idleTimer.isActive())
+        _idleTimer.start();
 }
 
 /// A read-only connection makes the files of a write-ahead log, but only one that can write removes them: when it

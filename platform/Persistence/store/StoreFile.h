@@ -2,14 +2,17 @@
 
 #include "Database.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 
 namespace Persistence {
 
-/// The connections to a store: a read-only one that stays open, and one that lasts for a save.
-/// No transaction is open between two calls.
+/// The connections to a store: a read-only one, and one that lasts for a save.
+/// No transaction is open between two calls, and once the event loop is idle no connection either: an open connection
+/// to a write-ahead log holds a lock on its index, which keeps other programs from changing the journal mode or from
+/// taking the store all to themselves.
 class StoreFile {
 public:
     using Work = std::function<void(Database&)>;
@@ -22,6 +25,9 @@ public:
     const QString& path() const { return _path; }
     /// Whether the file had no bytes when it was opened.
     bool isEmpty() const { return _isEmpty; }
+    /// Grows whenever the reading connection is made anew, which then knows nothing of the versions that an earlier
+    /// one saw.
+    quint64 readerGeneration() const { return _readerGeneration; }
 
     /// Runs the work on one state of the store. It may be started a second time if its first statement fails.
     void read(const Work& work);
@@ -36,6 +42,8 @@ private:
     bool isWritable() const;
     void openReader();
     void readOnce(const Work& work);
+    void setReaderBusyTimeout(std::chrono::milliseconds timeout);
+    void closeReaderWhenIdle();
     void removeLogFiles();
 
     QString _path;
@@ -44,6 +52,9 @@ private:
     bool _hadLogFile = false;
     bool _readsWithoutLocks = false;
     std::unique_ptr<Database> _reader;
+    quint64 _readerGeneration = 0;
+    std::chrono::milliseconds _readerBusyTimeout = Database::defaultBusyTimeout;
+    QTimer _idleTimer;
 };
 
 } // namespace Persistence

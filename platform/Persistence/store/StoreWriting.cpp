@@ -73,16 +73,30 @@ void writeLinks(LinkWriter& links, const SaveRequest& request)
     links.removeLinks(request.deleted);
 }
 
+QString tooLong(const QString& trigger)
+{
+    const QString name = trigger.isEmpty() ? QString() : " “" + trigger + "”";
+    return "A trigger of the store" + name
+           + " took too long, so the save was stopped and nothing was written. "
+             "The triggers of one save have 20 seconds in all.";
+}
+
 } // namespace
 
 SaveResult writeChanges(Database& database, const StoreLayout& layout, const SaveRequest& request)
 {
     const TriggerSupport triggers(database);
     SaveResult result{allocateKeys(database, layout, request.inserted)};
-    RowWriter rows(database, layout, result.permanentKeys);
-    writeRows(rows, request);
-    LinkWriter links(database, layout, result.permanentKeys);
-    writeLinks(links, request);
+    try {
+        RowWriter rows(database, layout, result.permanentKeys);
+        writeRows(rows, request);
+        LinkWriter links(database, layout, result.permanentKeys);
+        writeLinks(links, request);
+    } catch (const NSError&) {
+        if (const auto trigger = triggers.stoppedTrigger())
+            throw NSError(NSPersistentStoreSaveError, tooLong(*trigger));
+        throw;
+    }
 
     for (const auto& [number, key] : triggers.affectedRows()) {
         if (const auto* entity = layout.entityNumbered(number))

@@ -42,7 +42,9 @@ StackRef openStack(const QUrl& modelUrl, const QUrl& storeUrl)
     model->setModelCompilerDelegate(&compiler);
 
     std::optional<StackRef> answer;
-    CoreDataStackProvider(model, storeUrl).provideCoreDataStack([&](StackRef stack) { answer = std::move(stack); });
+    CoreDataStackProvider(model, storeUrl).provideCoreDataStack([&](StackRef stack, const QString&) {
+        answer = std::move(stack);
+    });
     if (!Testing::eventually([&] { return answer.has_value(); }))
         throw Keel::ExceptionError("The model compiler did not finish.");
     return answer.value_or(nullptr);

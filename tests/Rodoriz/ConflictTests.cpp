@@ -1,0 +1,162 @@
+#include "Shell.h"
+
+#include <support/base/OtherProgram.h>
+#include <support/base/SqlConnection.h>
+
+namespace Testing {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// An author's columns are name, nickname and books; a book's title and author. An author with books cannot be
+/// deleted.
+constexpr const char* guardedLibrary = R"(
+<entity name="Author">
+    <attribute name="name" attributeType="String" defaultValueString="New" maxValueString="12"/>
+    <attribute name="nickname" optional="YES" attributeType="String"/>
+    <relationship name="books" optional="YES" toMany="YES" deletionRule="Deny" destinationEntity="Book"
+                  inverseName="author"/>
+</entity>
+<entity name="Book">
+    <attribute name="title" optional="YES" attributeType="String"/>
+    <relationship name="author" optional="YES" deletionRule="Nullify" destinationEntity="Author" inverseName="books"/>
+</entity>)";
+
+/// Another program changes the store while the window shows it.
+class Conflicts : public Shell {
+protected:
+    Conflicts()
+        : Shell(guardedLibrary)
+    {}
+
+    QString otherProgram(const QString& statements) const { return OtherProgram::run(library.storePath(), statements); }
+
+    void reload()
+    {
+        clickButton(window.window(), "Action");
+        chooseMenuItem("Reload");
+    }
+
+    RodorizWC& window = openLibrary();
+};
+
+TEST_F(Conflicts, AfterReloadTheRefusedSaveWritesTheEditsAndKeepsAllElseOfTheOtherProgram)
+{
+    renameFirstAuthor(window, "Anne");
+    enterCellText(table(window), 1, 0, "Bobby");
+    otherProgram("UPDATE ZAUTHOR SET ZNAME = 'Ann Lee', ZNICKNAME = 'Annie', Z_OPT = Z_OPT + 1 WHERE Z_PK = 1;"
+                 "UPDATE ZBOOK SET ZAUTHOR = 2, Z_OPT = Z_OPT + 1 WHERE ZTITLE = 'Two'");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app->saveContext(window);
+        EXPECT_THAT(alertText().toStdString(),
+                    AllOf(HasSubstr("Author/p1: Another program has changed it"),
+                          HasSubstr("Reload to keep your edits and take everything else from the file")));
+        answerAlert("OK");
+    }
+
+    reload();
+    EXPECT_THAT(column(window, 0), ElementsAre("Anne", "Bobby"));
+    EXPECT_THAT(column(window, 1), ElementsAre("Annie", "nil"));
+    EXPECT_THAT(column(window, 2), ElementsAre("1 object", "1 object"));
+    app->saveContext(window);
+    EXPECT_EQ(openAlert(), nullptr) << alertText().toStdString();
+    EXPECT_FALSE(window.rodorizVC().hasUnsavedChanges());
+    EXPECT_EQ(otherProgram("SELECT ZNAME, ZNICKNAME FROM ZAUTHOR ORDER BY Z_PK"),
+              R"([["Anne", "Annie"], ["Bobby", null]])");
+    EXPECT_EQ(otherProgram("SELECT ZTITLE, ZAUTHOR FROM ZBOOK ORDER BY Z_PK"), R"([["One", 1], ["Two", 2]])");
+}
+
+TEST_F(Conflicts, AfterReloadObjectsThatAreGoneAreDeletedHereAndTheSaveSucceeds)
+{
+    renameFirstAuthor(window, "Anne");
+    enterCellText(table(window), 1, 0, "Bobby");
+    otherProgram("UPDATE ZBOOK SET ZAUTHOR = NULL; DELETE FROM ZAUTHOR WHERE Z_PK = 2");
+
+    app->saveContext(window);
+    EXPECT_THAT(alertText().toStdString(), HasSubstr("Author/p2: Another program has deleted it"));
+    answerAlert("OK");
+
+    reload();
+    EXPECT_THAT(column(window, 0), ElementsAre("Anne"));
+    app->saveContext(window);
+    EXPECT_EQ(openAlert(), nullptr) << alertText().toStdString();
+    EXPECT_THAT(storedNames(), ElementsAre("Anne"));
+}
+
+TEST_F(Conflicts, AnEditOfAnObjectWhoseRowIsGoneIsRefusedAtOnce)
+{
+    otherProgram("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                 "    INSERT INTO ZAUTHOR (Z_PK, Z_ENT, Z_OPT, ZNAME)"
+                 "    SELECT i, Z_ENT, 1, printf('Zoe %03d', i) FROM n, Z_PRIMARYKEY WHERE Z_NAME = 'Author';"
+                 "UPDATE Z_PRIMARYKEY SET Z_MAX = 500 WHERE Z_NAME = 'Author'");
+    reload();
+    ASSERT_EQ(table(window)->numberOfRows(), 500);
+    // The rows far below have not been read yet.
+    otherProgram("DELETE FROM ZAUTHOR WHERE Z_PK = 500");
+
+    enterCellText(table(window), 499, 0, "Zed");
+    turnEventLoop();
+    EXPECT_THAT(alertText().toStdString(), AllOf(HasSubstr("Your change could not be made"),
+                                                 HasSubstr("Author/p500: Another program has deleted it")));
+    answerAlert("OK");
+    EXPECT_EQ(table(window)->numberOfRows(), 499);
+    EXPECT_FALSE(column(window, 0).contains("Zed"));
+    EXPECT_FALSE(window.rodorizVC().hasUnsavedChanges());
+    app->saveContext(window);
+    EXPECT_EQ(openAlert(), nullptr) << alertText().toStdString();
+}
+
+TEST_F(Conflicts, ADeleteThatADenyRuleForbidsIsRefusedAndDeletesNothing)
+{
+    clickCell(table(window), 0, 0);
+    window.deleteObjects();
+    turnEventLoop();
+    EXPECT_THAT(alertText().toStdString(),
+                HasSubstr("Author/p1: “books” must be empty before the object can be deleted."));
+    answerAlert("OK");
+    EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
+    EXPECT_FALSE(window.rodorizVC().hasUnsavedChanges());
+
+    otherProgram("UPDATE ZAUTHOR SET ZNICKNAME = 'Bo', Z_OPT = Z_OPT + 1 WHERE Z_PK = 2");
+    renameFirstAuthor(window, "Anne");
+    app->saveContext(window);
+    EXPECT_EQ(openAlert(), nullptr) << alertText().toStdString();
+    EXPECT_EQ(otherProgram("SELECT ZNAME, ZNICKNAME FROM ZAUTHOR ORDER BY Z_PK"), R"([["Anne", null], ["Bob", "Bo"]])");
+}
+
+TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
+{
+    const TestStore otherVersion(R"(<entity name="Car"/><entity name="Person"/>)");
+    const QString missingTable = library.folder().path("MissingTable.sqlite");
+    library.sql("VACUUM INTO '" + missingTable + "'");
+    OtherProgram::run(missingTable, "DROP TABLE ZBOOK");
+    const QString locked = library.folder().path("Locked.sqlite");
+    library.sql("VACUUM INTO '" + locked + "'");
+    SqlConnection lockHolder(locked);
+    lockHolder.run("BEGIN EXCLUSIVE");
+
+    const std::pair<QUrl, const char*> cases[] = {
+        {library.folder().write("Text.sqlite", QByteArray(4096, 'x')), "The file is not an SQLite database."},
+        {otherVersion.storeUrl(), "The store was written for another version of the model: "},
+        {QUrl::fromLocalFile(missingTable), "ZBOOK"},
+        {QUrl::fromLocalFile(locked), "Another program holds a lock on the store."},
+    };
+    RodorizWC& picker = newWindow();
+    for (const auto& [storeUrl, reason] : cases) {
+        SCOPED_TRACE(reason);
+        app->store()->allProjects().front().setStoreUrl(storeUrl);
+        app->store()->save();
+        clickButton(picker.window(), "Open Project");
+        ASSERT_TRUE(eventually([] { return openAlert() != nullptr; }));
+        EXPECT_THAT(alertText().toStdString(),
+                    AllOf(HasSubstr("Unable to create Core Data Stack\nYour Orvel project is probably misconfigured"),
+                          HasSubstr(reason)));
+        answerAlert("Dismiss");
+    }
+}
+
+} // namespace
+} // namespace Testing
