@@ -52,7 +52,7 @@ protected:
             std::make_shared<FileBasedModel>(defaultFileManager(), store->writeModelSource(), std::nullopt);
         model->setModelCompilerDelegate(&compiler);
         std::optional<StackRef> opened;
-        CoreDataStackProvider(model, store->storeUrl()).provideCoreDataStack([&](StackRef made) {
+        CoreDataStackProvider(model, store->storeUrl()).provideCoreDataStack([&](StackRef made, const QString&) {
             opened = std::move(made);
         });
         ASSERT_TRUE(eventually([&] { return opened.has_value(); }));
