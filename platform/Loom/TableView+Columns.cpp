@@ -94,9 +94,11 @@ void TableView::setSortDescriptors(std::vector<SortDescriptor> descriptors)
             sorted - columns.begin(), _sortDescriptors.front().ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-// A drag in the header is reported once, when it is over.
+// It watches the header, where a drag is reported once when it is over, and the cell editor.
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isSecondClickIntoNewEditor(watched, event))
+        return true;
     const bool isPress = event->type() == QEvent::MouseButtonPress;
     if ((isPress || event->type() == QEvent::MouseButtonRelease) && watched == horizontalHeader()->viewport()) {
         _isHeaderPressed = isPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;

@@ -35,7 +35,9 @@ bool TableView::editCell(Location location)
     editor->setAccessibleName(_model->columns()[index.column()]->title);
     editor->onEditingStopped = [this](TextField::EndReason reason) { editorDidStop(reason); };
     editor->setParent(viewport());
+    editor->installEventFilter(this);
     _editor = editor.release();
+    _editorAwaitsSecondClick = false;
     _editedCell = location;
     placeEditor();
     _editor->show();
@@ -144,7 +146,21 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
     if (button && button == buttonAt(event->pos()))
         performAction(*button);
     else if (cellToEdit && cellToEdit == location(event->pos()))
-        editCell(*cellToEdit);
+        _editorAwaitsSecondClick = editCell(*cellToEdit);
+}
+
+// The second half of a double-click whose first click opened the editor lands in the editor. It would select the
+// word under the pointer, so that typing replaced only part of the value; the whole value stays selected.
+bool TableView::isSecondClickIntoNewEditor(QObject* watched, QEvent* event)
+{
+    if (watched != _editor || !_editorAwaitsSecondClick)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress)
+        _editorAwaitsSecondClick = false;
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    _editorAwaitsSecondClick = false;
+    return true;
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* event)

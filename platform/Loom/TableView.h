@@ -159,6 +159,7 @@ private:
     bool performAction(Location location);
     void placeEditor();
     void editorDidStop(TextField::EndReason reason);
+    bool isSecondClickIntoNewEditor(QObject* watched, QEvent* event);
 
     Style _style;
     TableModel* _model;                  // Owned by this view.
@@ -180,6 +181,7 @@ private:
     std::optional<Location> _pressedButton;
     std::optional<Location> _cellToEditOnRelease;
     QPointer<TextField> _editor;
+    bool _editorAwaitsSecondClick = false;
     Location _editedCell;
 };
 

@@ -3,6 +3,8 @@
 #include <Keel/Callback.h>
 #include <OrvAssets/Icons.h>
 
+#include <QMouseEvent>
+
 namespace Plinth {
 
 namespace {
@@ -73,6 +75,17 @@ const ModelNode& ModelView::node(const Loom::IndexPath& item) const
     for (const int index : item)
         node = &node->children[index];
     return *node;
+}
+
+void ModelView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const auto chosen = selectedItem();
+    // Only on the entry itself: its disclosure triangle only opens and closes it.
+    const bool isOnChosenEntry = chosen && visualRect(modelIndex(*chosen)).contains(point);
+    OutlineView::mousePressEvent(event);
+    if (isOnChosenEntry && event->button() == Qt::LeftButton && selectedItem() == chosen)
+        reportSelection();
 }
 
 void ModelView::reportSelection() const

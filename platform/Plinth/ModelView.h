@@ -18,7 +18,8 @@ public:
 
     ModelView();
 
-    /// The user's choice, and the first entry when the configuration asks for it.
+    /// The user's choice, and the first entry when the configuration asks for it. A click on the chosen entry chooses
+    /// it again, so that it leads back to the entry's own page.
     std::function<void(const std::optional<Selection>&)> onSelection;
 
     /// Forgets the selection without reporting that.
@@ -27,6 +28,9 @@ public:
     int numberOfChildren(const Loom::IndexPath& item) const override;
     Loom::ReusableTableCellView* cell(const Loom::IndexPath& item, const Loom::TableColumn& tableColumn) override;
     bool isGroupItem(const Loom::IndexPath& item) const override { return item.size() == 1; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     const ModelNode& node(const Loom::IndexPath& item) const;

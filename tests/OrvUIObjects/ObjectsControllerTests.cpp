@@ -94,6 +94,16 @@ TEST_F(BooksTable, EditsGoIntoTheObjectAndTabMovesOn)
     EXPECT_EQ(book->value("price"), 12);
 }
 
+TEST_F(BooksTable, ADoubleClickOnTheSelectedRowReplacesTheWholeValue)
+{
+    const auto book = store->book("A Map of Tides");
+    clickCell(table, 0, column("title"));
+    doubleClickCell(table, 0, column("title"));
+    type("Tides");
+    press(Qt::Key_Return);
+    EXPECT_EQ(book->value("title"), "Tides");
+}
+
 TEST_F(BooksTable, AnEditReachesItsOwnObjectWhateverHappensToTheRows)
 {
     const auto book = store->book("Glass & Ember");

@@ -145,6 +145,16 @@ TEST_F(EditorScreen, CountsPushPagesFromTheTableAndFromTheInspector)
     EXPECT_EQ(state.getIf<OrvUIGraph::GraphState::ToOne>()->relatedObject, store->person("Mara Ellison"));
 }
 
+TEST_F(EditorScreen, ClickingTheChosenEntryAgainLeadsBackToItsPage)
+{
+    clickCell(table(), rowOfBook("The Salt Road"), column("chapters"));
+    ASSERT_TRUE(editor.canGoBack());
+    choose({0, 0});
+    EXPECT_FALSE(editor.canGoBack());
+    EXPECT_EQ(editor.currentGraphState().entity(), store->entity("Book"));
+    EXPECT_EQ(table()->numberOfRows(), 5);
+}
+
 TEST_F(EditorScreen, ADuplicateIsListedUntilItIsMendedOrTheProjectIsLeft)
 {
     editor.switchToInspector(Inspector::UniquenessViolatons);

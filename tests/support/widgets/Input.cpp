@@ -127,10 +127,15 @@ void doubleClickCell(Loom::TableView* table, int row, int column)
     const QPoint point = pointInCell(table, row, column);
     const QPointer<QWidget> viewport = table->viewport();
     clickAt(viewport, point);
-    if (viewport && !table->cellEditor())
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
-    if (viewport)
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+    if (!viewport)
+        return;
+    // Where the first click opened the editor, the second half lands in it, as a real one does.
+    QWidget* target = table->cellEditor() ? static_cast<QWidget*>(table->cellEditor()) : viewport.data();
+    const QPointer<QWidget> hit = target;
+    const QPoint pointInTarget = target->mapFrom(viewport, point);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pointInTarget);
+    if (hit)
+        QTest::mouseRelease(hit, Qt::LeftButton, {}, pointInTarget);
     turnEventLoop();
 }
 
