@@ -1,11 +1,10 @@
 #include "ObjectsController.h"
 
-#include "Coordinator.h"
-#include "NSEntityDescription+Search.h"
-
 #include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <OrvUIControls/UtilsProvider.h>
+#include <OrvUIObjectsCore/Coordinator.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 
 namespace OrvUIObjects {
 
@@ -65,8 +64,9 @@ void ObjectsController::applyFilter(const std::optional<QString>& text)
     Keel::precondition(_coordinator != nullptr, "The objects table cannot be filtered before it is configured");
     // What is being typed counts for the search.
     Loom::endEditing(&table());
-    apply(_coordinator->applyPredicate(text && !text->isEmpty() ? searchPredicate(request()->entity(), *text)
-                                                                : NSPredicate::truePredicate()));
+    apply(_coordinator->applyPredicate(text && !text->isEmpty()
+                                           ? OrvUIObjectsCore::searchPredicate(request()->entity(), *text)
+                                           : NSPredicate::truePredicate()));
 }
 
 void ObjectsController::insertObject()

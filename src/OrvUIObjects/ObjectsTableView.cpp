@@ -3,13 +3,13 @@
 #include "CellProvider.h"
 #include "ColumnLayout.h"
 #include "ObjectsTable.h"
-#include "UiInstructions.h"
 
 #include <Keel/Callback.h>
 #include <Loom/Layout.h>
 #include <OrvKit/CoreDataChanges.h>
 #include <OrvKit/NSManagedObject+Validation.h>
 #include <OrvUIControls/UtilsPresenting.h>
+#include <OrvUIObjectsCore/UiInstructions.h>
 
 #include <QContextMenuEvent>
 #include <QScopedValueRollback>

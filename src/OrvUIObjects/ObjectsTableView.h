@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ObjectsViewRequest.h"
 #include "RelationshipAction.h"
 #include "TableOptions.h"
 
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>
 #include <OrvUIControls/Forward.h>
+#include <OrvUIObjectsCore/ObjectsViewRequest.h>
 
 namespace OrvUIObjects {
 

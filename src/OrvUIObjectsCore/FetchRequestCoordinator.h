@@ -1,0 +1,20 @@
+#pragma once
+
+#include "FetchingCoordinator.h"
+
+namespace OrvUIObjectsCore {
+
+/// The rows of one objects table for a fetch-request template, whose variables are bound to the empty string.
+/// Nothing can be added.
+class FetchRequestCoordinator final : public FetchingCoordinator {
+public:
+    explicit FetchRequestCoordinator(const std::shared_ptr<FetchRequestTemplateRequest>& request);
+
+protected:
+    NSFetchRequest baseFetchRequest() const override { return _instantiatedTemplate; }
+
+private:
+    NSFetchRequest _instantiatedTemplate;
+};
+
+} // namespace OrvUIObjectsCore
