@@ -2,6 +2,7 @@
 
 #include "ModelConfigurationView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
@@ -17,7 +18,7 @@ public:
         std::optional<int> indexOfSelectedItem;
     };
 
-    std::function<void(const QUrl&)> onFileUrl;
+    Keel::Callback<void(const QUrl&)> onFileUrl;
     /// For the user's choice, and once for the row that each configuration selects. A configuration without rows
     /// reports nothing: a disk that is unplugged must not cost the project its model location.
     std::function<void(const std::optional<ModelItem>&)> onSelection;

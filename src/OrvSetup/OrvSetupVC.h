@@ -3,6 +3,8 @@
 #include "ModelConfigurationVC.h"
 #include "StoreConfigurationVC.h"
 
+#include <Keel/Callback.h>
+
 namespace OrvSetup {
 
 /// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
@@ -15,11 +17,11 @@ public:
     };
 
     /// A model location was dropped.
-    std::function<void(const std::optional<QUrl>&)> onModelUrl;
+    Keel::Callback<void(const std::optional<QUrl>&)> onModelUrl;
     /// A store was chosen or created.
-    std::function<void(const std::optional<QUrl>&)> onStoreUrl;
+    Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
     /// A model row was selected, by the user or by a configuration.
-    std::function<void(const std::optional<ModelItem>&)> onModel;
+    Keel::Callback<void(const std::optional<ModelItem>&)> onModel;
 
     const std::optional<Configuration>& configuration() const { return _configuration; }
     void setConfiguration(std::optional<Configuration> configuration);

@@ -4,6 +4,7 @@
 #include "GraphState.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ColumnConfiguration.h>
 #include <OrvUIControls/UtilsPresenting.h>
 #include <OrvUIObjects/TableOptions.h>
@@ -43,8 +44,8 @@ public:
     /// Each to-one page gets the presenter that is set when it is made.
     Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
 
-    std::function<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
-    std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
+    Keel::Callback<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
     /// Kept for the owner: deletions go straight to the context.
     std::function<void(const ObjectRef&)> onDeleteCurrentlyDisplayedObject;
 

@@ -2,6 +2,7 @@
 
 #include "Forward.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/MessageView.h>
 #include <OrvUIObject/ObjectGroupController.h>
@@ -13,8 +14,8 @@ class ObjectsInspectorVC final : public Loom::ViewController {
 public:
     using Configuration = OrvUIObject::ObjectGroupController::Configuration;
 
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
+    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
 
     void setUtilsPresenter(OrvUIControls::UtilsPresenting* presenter) { _objectController.utilsPresenter = presenter; }
 

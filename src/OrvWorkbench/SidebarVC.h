@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/MessageView.h>
 #include <Plinth/ModelVC.h>
@@ -11,7 +12,7 @@ class SidebarVC final : public Loom::ViewController {
 public:
     using Configuration = Plinth::ModelView::Configuration;
 
-    std::function<void(const std::optional<Plinth::Selection>&)> onSelection;
+    Keel::Callback<void(const std::optional<Plinth::Selection>&)> onSelection;
 
     const std::optional<Configuration>& configuration() const { return _configuration; }
     void setConfiguration(std::optional<Configuration> configuration);
