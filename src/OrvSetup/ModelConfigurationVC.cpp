@@ -4,13 +4,6 @@
 
 namespace OrvSetup {
 
-void ModelConfigurationVC::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        configure();
-}
-
 void ModelConfigurationVC::loadView()
 {
     _listView = setView(new ModelConfigurationView);
@@ -20,30 +13,29 @@ void ModelConfigurationVC::viewDidLoad()
 {
     _listView->table()->setDataSource(this);
     _listView->onFileUrl = Keel::forwardingTo(onFileUrl);
-    configure();
 }
 
 int ModelConfigurationVC::numberOfRows() const
 {
-    return _configuration ? static_cast<int>(_configuration->items.size()) : 0;
+    return configuration() ? static_cast<int>(configuration()->items.size()) : 0;
 }
 
 Loom::ReusableTableCellView* ModelConfigurationVC::cell(int row, const Loom::TableColumn&)
 {
-    return _configuration ? _listView->table()->makeCell(_configuration->items[row]) : nullptr;
+    return configuration() ? _listView->table()->makeCell(configuration()->items[row]) : nullptr;
 }
 
-void ModelConfigurationVC::configure()
+void ModelConfigurationVC::applyConfiguration()
 {
     auto* table = _listView->table();
     // What is selected on the way, while the rows are replaced, is nobody's choice.
     table->onSelectionChanged = nullptr;
     table->reloadData();
-    _listView->setPlaceholderShown(_configuration && _configuration->items.empty());
-    if (!_configuration || _configuration->items.empty())
+    _listView->setPlaceholderShown(configuration() && configuration()->items.empty());
+    if (!configuration() || configuration()->items.empty())
         return;
 
-    const int row = std::clamp(_configuration->indexOfSelectedItem.value_or(0), 0, numberOfRows() - 1);
+    const int row = std::clamp(configuration()->indexOfSelectedItem.value_or(0), 0, numberOfRows() - 1);
     table->selectRows({row});
     table->scrollRowToVisible(row);
     table->onSelectionChanged = [this] { reportSelection(); };
@@ -53,7 +45,7 @@ void ModelConfigurationVC::configure()
 void ModelConfigurationVC::reportSelection()
 {
     const auto row = _listView->table()->safeSelectedRow();
-    Keel::notify(onSelection, row && _configuration ? std::optional(_configuration->items[*row]) : std::nullopt);
+    Keel::notify(onSelection, row && configuration() ? std::optional(configuration()->items[*row]) : std::nullopt);
 }
 
 } // namespace OrvSetup

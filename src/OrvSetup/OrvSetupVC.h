@@ -7,15 +7,16 @@
 
 namespace OrvSetup {
 
-/// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
-class OrvSetupVC final : public Loom::ViewController {
-public:
-    struct Configuration {
-        std::vector<ModelItem> modelItems;
-        std::optional<int> selectedModelItemIndex;
-        std::vector<StoreItem> storeItems;
-    };
+/// The locations that the setup screen offers.
+struct OrvSetupConfiguration {
+    std::vector<ModelItem> modelItems;
+    std::optional<int> selectedModelItemIndex;
+    std::vector<StoreItem> storeItems;
+};
 
+/// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
+class OrvSetupVC final : public Loom::ConfiguredViewController<OrvSetupConfiguration> {
+public:
     /// A model location was dropped.
     Keel::Callback<void(const std::optional<QUrl>&)> onModelUrl;
     /// A store was chosen or created.
@@ -23,17 +24,13 @@ public:
     /// A model row was selected, by the user or by a configuration.
     Keel::Callback<void(const std::optional<ModelItem>&)> onModel;
 
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    void setConfiguration(std::optional<Configuration> configuration);
-
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
-    void configure();
+    void applyConfiguration() override;
 
-    std::optional<Configuration> _configuration;
     ModelConfigurationVC _modelVC;
     StoreConfigurationVC _storeVC;
 };
