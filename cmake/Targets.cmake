@@ -24,8 +24,23 @@ orvel_precompile(CoreHeaders HEADERS ${ORVEL_CORE_HEADERS} LINKS Qt6::Core)
 orvel_precompile(WidgetHeaders HEADERS ${ORVEL_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
 # The layers, from the ground up, as docs/architecture.md draws them. Each target names its layer where it is
-# declared, and links only targets of its own layer or of one below; `platform` ends with `toolkit`.
+# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit.
 set(ORVEL_LAYERS base persistence toolkit data controls views panes screens shell programs)
+set(ORVEL_TOP_PLATFORM_LAYER toolkit)
+
+# Fails unless <layer> is one of the layers, and one of platform/ for a target there.
+function(orvel_check_layer name layer)
+    if(NOT layer IN_LIST ORVEL_LAYERS)
+        message(FATAL_ERROR "${name} names no layer of: ${ORVEL_LAYERS}")
+    endif()
+    list(FIND ORVEL_LAYERS ${layer} rank)
+    list(FIND ORVEL_LAYERS ${ORVEL_TOP_PLATFORM_LAYER} top_platform_rank)
+    set(platform_folder ${PROJECT_SOURCE_DIR}/platform)
+    cmake_path(IS_PREFIX platform_folder ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE in_platform)
+    if(in_platform AND rank GREATER top_platform_rank)
+        message(FATAL_ERROR "${name} is in platform/, so its layer is ${ORVEL_TOP_PLATFORM_LAYER} or below")
+    endif()
+endfunction()
 
 # Fails unless <name> of layer <layer> may link <link>: a target of the project in the same layer or one below,
 # which brings no widgets into a library without them.
@@ -55,9 +70,7 @@ endfunction()
 # What libraries, programs and tests have in common. Takes the arguments of orvel_library().
 function(orvel_configure_target name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "PRECOMPILED;LAYER" "LINKS;PRIVATE_LINKS")
-    if(NOT arg_LAYER IN_LIST ORVEL_LAYERS)
-        message(FATAL_ERROR "${name} names no layer of: ${ORVEL_LAYERS}")
-    endif()
+    orvel_check_layer(${name} "${arg_LAYER}")
     foreach(link IN LISTS arg_LINKS arg_PRIVATE_LINKS)
         orvel_check_link(${name} ${arg_LAYER} "${arg_WIDGETS}" ${link})
     endforeach()
