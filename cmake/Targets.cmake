@@ -23,14 +23,58 @@ set(ORVEL_WIDGET_HEADERS
 orvel_precompile(CoreHeaders HEADERS ${ORVEL_CORE_HEADERS} LINKS Qt6::Core)
 orvel_precompile(WidgetHeaders HEADERS ${ORVEL_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
+# The layers, from the ground up, as docs/architecture.md draws them. Each target names its layer where it is
+# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit.
+set(ORVEL_LAYERS base persistence toolkit data controls views panes screens shell programs)
+set(ORVEL_TOP_PLATFORM_LAYER toolkit)
+
+# Fails unless <layer> is one of the layers, and one of platform/ for a target there.
+function(orvel_check_layer name layer)
+    if(NOT layer IN_LIST ORVEL_LAYERS)
+        message(FATAL_ERROR "${name} names no layer of: ${ORVEL_LAYERS}")
+    endif()
+    list(FIND ORVEL_LAYERS ${layer} rank)
+    list(FIND ORVEL_LAYERS ${ORVEL_TOP_PLATFORM_LAYER} top_platform_rank)
+    set(platform_folder ${PROJECT_SOURCE_DIR}/platform)
+    cmake_path(IS_PREFIX platform_folder ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE in_platform)
+    if(in_platform AND rank GREATER top_platform_rank)
+        message(FATAL_ERROR "${name} is in platform/, so its layer is ${ORVEL_TOP_PLATFORM_LAYER} or below")
+    endif()
+endfunction()
+
+# Fails unless <name> of layer <layer> may link <link>: a target of the project in the same layer or one below,
+# which brings no widgets into a library without them.
+function(orvel_check_link name layer widgets link)
+    if(link MATCHES "::")
+        return()
+    endif()
+    if(NOT TARGET ${link})
+        message(FATAL_ERROR "${name} cannot link ${link}: links point only at what is declared earlier")
+    endif()
+    get_target_property(link_layer ${link} ORVEL_LAYER)
+    if(NOT link_layer)
+        return()
+    endif()
+    list(FIND ORVEL_LAYERS ${layer} own_rank)
+    list(FIND ORVEL_LAYERS ${link_layer} link_rank)
+    if(link_rank GREATER own_rank)
+        message(FATAL_ERROR "${name} of layer ${layer} cannot link ${link} of layer ${link_layer}: links point down")
+    endif()
+    get_target_property(link_widgets ${link} ORVEL_WIDGETS)
+    get_target_property(type ${name} TYPE)
+    if(link_widgets AND NOT widgets AND type STREQUAL SHARED_LIBRARY)
+        message(FATAL_ERROR "${name} has no widgets, so it cannot link ${link}, which has")
+    endif()
+endfunction()
+
 # What libraries, programs and tests have in common. Takes the arguments of orvel_library().
 function(orvel_configure_target name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "PRECOMPILED" "LINKS;PRIVATE_LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "PRECOMPILED;LAYER" "LINKS;PRIVATE_LINKS")
+    orvel_check_layer(${name} "${arg_LAYER}")
     foreach(link IN LISTS arg_LINKS arg_PRIVATE_LINKS)
-        if(NOT TARGET ${link})
-            message(FATAL_ERROR "${name} cannot link ${link}: links point only at what is declared earlier")
-        endif()
+        orvel_check_link(${name} ${arg_LAYER} "${arg_WIDGETS}" ${link})
     endforeach()
+    set_target_properties(${name} PROPERTIES ORVEL_LAYER ${arg_LAYER} ORVEL_WIDGETS "${arg_WIDGETS}")
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     target_sources(${name} PRIVATE ${sources})
@@ -46,21 +90,29 @@ function(orvel_configure_target name)
     target_precompile_headers(${name} REUSE_FROM ${headers})
 endfunction()
 
-# orvel_library(<name> [WIDGETS] [LINKS <target>...] [PRIVATE_LINKS <target>...])
-# A shared library whose headers are included as <name/Header.h>.
+# orvel_library(<name> LAYER <layer> [WIDGETS] [LINKS <target>...] [PRIVATE_LINKS <target>...])
+# A shared library whose headers are included as <name/Header.h>. Its include root holds only a link named for it
+# to its folder, so a target sees the headers of the libraries it links and of no others.
 function(orvel_library name)
     add_library(${name} SHARED)
     orvel_configure_target(${name} ${ARGN})
-    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH include_root)
+    set(include_root ${CMAKE_CURRENT_BINARY_DIR}/include)
+    file(MAKE_DIRECTORY ${include_root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${name} SYMBOLIC)
     target_include_directories(${name} PUBLIC ${include_root})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     install(TARGETS ${name} LIBRARY DESTINATION ${ORVEL_INSTALL_LIBDIR})
 endfunction()
 
-# orvel_program(<name> [WIDGETS] [LINKS <target>...])
+# orvel_program(<name> [LAYER <layer>] [WIDGETS] [LINKS <target>...])
+# A program stands in the top layer unless it names another.
 function(orvel_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER" "")
+    if(NOT arg_LAYER)
+        list(GET ORVEL_LAYERS -1 arg_LAYER)
+    endif()
     add_executable(${name})
-    orvel_configure_target(${name} ${ARGN})
+    orvel_configure_target(${name} LAYER ${arg_LAYER} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
 # orvel_resources(<name>)

@@ -3,6 +3,8 @@
 #include "Button.h"
 #include "FilePanel.h"
 
+#include <Keel/Callback.h>
+
 #include <vector>
 
 namespace Loom {
@@ -27,7 +29,7 @@ public:
     /// The dialog that a click opens. It starts at the file shown.
     OpenPanel openPanel;
     /// With the chosen or dropped file. The control goes on showing its items.
-    std::function<void(const QUrl&)> onUrl;
+    Keel::Callback<void(const QUrl&)> onUrl;
 
     /// From the outermost folder down to the file, whose image the button shows.
     const std::vector<Item>& pathItems() const { return _items; }

@@ -27,6 +27,7 @@ QWidget* ViewController::view()
         loadView();
         Keel::precondition(_view, "loadView() must set a view");
         viewDidLoad();
+        applyConfiguration();
     }
     return _view;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Loom {
 
@@ -31,6 +32,8 @@ protected:
     /// Must call setView(). This one makes an empty View.
     virtual void loadView();
     virtual void viewDidLoad() {}
+    /// Runs after viewDidLoad(), and on each change of a configured controller's configuration once it has a view.
+    virtual void applyConfiguration() {}
 
     /// Takes ownership, and returns the view: `_container = setView(new ContainerView);`
     template <typename Widget>
@@ -43,6 +46,25 @@ protected:
 private:
     QPointer<QWidget> _view;
     QString _title;
+};
+
+/// A view controller that shows an optional configuration. One that is set before the view loads is applied when it
+/// loads, and one set later at once, by applyConfiguration().
+template <typename ConfigurationType>
+class ConfiguredViewController : public ViewController {
+public:
+    using Configuration = ConfigurationType;
+
+    const std::optional<Configuration>& configuration() const { return _configuration; }
+    void setConfiguration(std::optional<Configuration> configuration)
+    {
+        _configuration = std::move(configuration);
+        if (isViewLoaded())
+            applyConfiguration();
+    }
+
+private:
+    std::optional<Configuration> _configuration;
 };
 
 } // namespace Loom

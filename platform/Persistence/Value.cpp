@@ -68,51 +68,11 @@ QString describeEntries(const Value::Dictionary& values)
 
 } // namespace
 
-Value::Value(double number)
-    : _storage(number)
-{}
-
-Value::Value(const char* text)
-    : _storage(QString::fromUtf8(text))
-{}
-
-Value::Value(QString text)
-    : _storage(std::move(text))
-{}
-
-Value::Value(Keel::Date date)
-    : _storage(date)
-{}
-
-Value::Value(QByteArray data)
-    : _storage(std::move(data))
-{}
-
-Value::Value(QUuid uuid)
-    : _storage(uuid)
-{}
-
-Value::Value(QUrl url)
-    : _storage(std::move(url))
-{}
-
 Value::Value(ObjectRef object)
 {
     if (object)
         _storage = std::move(object);
 }
-
-Value::Value(ObjectList objects)
-    : _storage(std::move(objects))
-{}
-
-Value::Value(Array values)
-    : _storage(std::make_shared<const Array>(std::move(values)))
-{}
-
-Value::Value(Dictionary values)
-    : _storage(std::make_shared<const Dictionary>(std::move(values)))
-{}
 
 Value Value::fromVariant(const QVariant& variant)
 {
@@ -156,18 +116,6 @@ QVariant Value::toVariant() const
 bool Value::isNumber() const
 {
     return toDouble().has_value();
-}
-
-const Value::Array* Value::array() const
-{
-    const auto* values = getIf<std::shared_ptr<const Array>>();
-    return values ? values->get() : nullptr;
-}
-
-const Value::Dictionary* Value::dictionary() const
-{
-    const auto* values = getIf<std::shared_ptr<const Dictionary>>();
-    return values ? values->get() : nullptr;
 }
 
 std::optional<double> Value::toDouble() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forward.h"
+#include "ValueTree.h"
 #include "context/ObjectList.h"
 
 #include <Keel/Date.h>
@@ -21,30 +22,12 @@ namespace Persistence {
 
 /// Whatever a key can hold: nil, an attribute's value, related objects, or a constant of a predicate.
 /// An empty or null QString or QByteArray is a value; only Value() and a null ObjectRef are nil.
-class Value {
+class Value : public ValueTree<Value, bool, qint64, double, QString, Keel::Date, QByteArray, QUuid, QUrl, ObjectRef,
+                               ObjectList> {
 public:
-    using Array = std::vector<Value>;
-    using Dictionary = std::map<QString, Value>;
-    using Storage =
-        std::variant<std::monostate, bool, qint64, double, QString, Keel::Date, QByteArray, QUuid, QUrl, ObjectRef,
-                     ObjectList, std::shared_ptr<const Array>, std::shared_ptr<const Dictionary>>;
-
-    Value() = default;
-    template <std::integral Integer>
-    Value(Integer number)
-        : _storage(std::conditional_t<std::same_as<Integer, bool>, bool, qint64>(number))
-    {}
-    Value(double number);
-    Value(const char* text);
-    Value(QString text);
-    Value(Keel::Date date);
-    Value(QByteArray data);
-    Value(QUuid uuid);
-    Value(QUrl url);
+    using ValueTree::ValueTree;
+    /// A null object is nil.
     Value(ObjectRef object);
-    Value(ObjectList objects);
-    Value(Array values);
-    Value(Dictionary values);
 
     /// To and from what formatters and controls hold. Only nil and attribute values convert; the rest gives nil.
     static Value fromVariant(const QVariant& variant);
@@ -53,16 +36,6 @@ public:
     bool isNil() const { return std::holds_alternative<std::monostate>(_storage); }
     /// A Boolean, an integer or a double.
     bool isNumber() const;
-
-    /// The payload if it has exactly this type, else null.
-    template <typename Payload>
-    const Payload* getIf() const
-    {
-        return std::get_if<Payload>(&_storage);
-    }
-    const Array* array() const;
-    const Dictionary* dictionary() const;
-    const Storage& storage() const { return _storage; }
 
     /// Any number as a double.
     std::optional<double> toDouble() const;
@@ -78,9 +51,6 @@ public:
     /// UTF-8), bytes and UUIDs bytewise, URLs by their text, objects by ID. Unlike kinds are unordered.
     std::partial_ordering compare(const Value& other) const;
     size_t hash() const;
-
-private:
-    Storage _storage;
 };
 
 } // namespace Persistence

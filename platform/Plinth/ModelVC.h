@@ -2,6 +2,7 @@
 
 #include "ModelView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace Plinth {
@@ -9,7 +10,7 @@ namespace Plinth {
 /// Owns the model tree and reports what is chosen in it.
 class ModelVC final : public Loom::ViewController {
 public:
-    std::function<void(const std::optional<Selection>&)> onSelection;
+    Keel::Callback<void(const std::optional<Selection>&)> onSelection;
 
     void setConfiguration(std::optional<ModelView::Configuration> configuration);
 

@@ -2,6 +2,7 @@
 
 #include "OrvSettingsVC.h"
 
+#include <Keel/Callback.h>
 #include <Loom/WindowController.h>
 
 namespace OrvSettings {
@@ -12,7 +13,7 @@ public:
     OrvSettingsWC();
 
     /// The user switched "Automatically check for updates".
-    std::function<void(bool)> onAutomaticallyChecksForUpdates;
+    Keel::Callback<void(bool)> onAutomaticallyChecksForUpdates;
 
     /// Publishes every assignment, and each of the user's changes that alters the value, once and as a whole.
     const Keel::Published<Preferences>& preferences() const { return _preferencesVC.preferences(); }

@@ -3,6 +3,7 @@
 #include "Preferences.h"
 #include "UpdatesConfiguration.h"
 
+#include <Keel/Callback.h>
 #include <Keel/Published.h>
 #include <Loom/Label.h>
 #include <Loom/ViewController.h>
@@ -16,7 +17,7 @@ class UpdateIntervalPicker;
 /// The Updates pane. It only shows and reports the settings; checking is the host's business.
 class UpdatesVC final : public Loom::ViewController {
 public:
-    std::function<void(bool)> onAutomaticallyChecksForUpdates;
+    Keel::Callback<void(bool)> onAutomaticallyChecksForUpdates;
 
     const Keel::Published<Preferences::Updates>& updatesPreferences() const { return _updatesPreferences; }
     void setUpdatesPreferences(const Preferences::Updates& preferences);

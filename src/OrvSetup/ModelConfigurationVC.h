@@ -2,28 +2,28 @@
 
 #include "ModelConfigurationView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
 
+/// The rows of the model chooser.
+struct ModelConfiguration {
+    using Item = ModelItem;
+
+    std::vector<Item> items;
+    /// Without one no row is selected, until the user picks one.
+    std::optional<int> indexOfSelectedItem;
+};
+
 /// The model chooser. It shows the rows it is given, and reports the chosen row and dropped locations.
-class ModelConfigurationVC final : public Loom::ViewController, private Loom::TableViewDataSource {
+class ModelConfigurationVC final : public Loom::ConfiguredViewController<ModelConfiguration>,
+                                   private Loom::TableViewDataSource {
 public:
-    struct Configuration {
-        using Item = ModelItem;
-
-        std::vector<Item> items;
-        /// Without one no row is selected, until the user picks one.
-        std::optional<int> indexOfSelectedItem;
-    };
-
-    std::function<void(const QUrl&)> onFileUrl;
+    Keel::Callback<void(const QUrl&)> onFileUrl;
     /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
     /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
     std::function<void(const std::optional<ModelItem>&)> onSelection;
-
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    void setConfiguration(std::optional<Configuration> configuration);
 
 protected:
     void loadView() override;
@@ -33,10 +33,9 @@ private:
     int numberOfRows() const override;
     Loom::ReusableTableCellView* cell(int row, const Loom::TableColumn&) override;
 
-    void configure();
+    void applyConfiguration() override;
     void reportSelection();
 
-    std::optional<Configuration> _configuration;
     ModelConfigurationView* _listView = nullptr; // The view.
 };
 

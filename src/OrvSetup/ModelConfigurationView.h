@@ -2,6 +2,7 @@
 
 #include "ModelItem.h"
 
+#include <Keel/Callback.h>
 #include <Loom/CellRegistration.h>
 #include <Loom/ScrollView.h>
 #include <Loom/TableView.h>
@@ -23,7 +24,7 @@ public:
     ModelConfigurationView();
 
     /// The last of the dropped files or folders, whatever it is.
-    std::function<void(const QUrl&)> onFileUrl;
+    Keel::Callback<void(const QUrl&)> onFileUrl;
 
     Table* table() const { return _table; }
     void setPlaceholderShown(bool isShown) { _placeholder->setVisible(isShown); }

@@ -27,13 +27,6 @@ QWidget* containerOf(Loom::ViewController& chooser)
 
 } // namespace
 
-void OrvSetupVC::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        configure();
-}
-
 void OrvSetupVC::loadView()
 {
     using namespace Loom;
@@ -51,12 +44,11 @@ void OrvSetupVC::viewDidLoad()
     _modelVC.onFileUrl = Keel::forwardingTo(onModelUrl);
     _modelVC.onSelection = Keel::forwardingTo(onModel);
     _storeVC.onStoreUrl = Keel::forwardingTo(onStoreUrl);
-    configure();
 }
 
-void OrvSetupVC::configure()
+void OrvSetupVC::applyConfiguration()
 {
-    const Configuration shown = _configuration.value_or(Configuration());
+    const Configuration shown = configuration().value_or(Configuration());
     _storeVC.setStoreUrlItems(shown.storeItems);
     _storeVC.setFileFolder(shown.fileFolder);
     _modelVC.setConfiguration({{shown.modelItems, shown.selectedModelItemIndex}});

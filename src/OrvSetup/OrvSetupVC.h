@@ -3,37 +3,36 @@
 #include "ModelConfigurationVC.h"
 #include "StoreConfigurationVC.h"
 
+#include <Keel/Callback.h>
+
 namespace OrvSetup {
 
+/// The locations that the setup screen offers.
+struct OrvSetupConfiguration {
+    std::vector<ModelItem> modelItems;
+    std::optional<int> selectedModelItemIndex;
+    std::vector<StoreItem> storeItems;
+    /// Where the file dialogs start: the folder of the store, or else that of the model.
+    std::optional<QUrl> fileFolder;
+};
+
 /// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
-class OrvSetupVC final : public Loom::ViewController {
+class OrvSetupVC final : public Loom::ConfiguredViewController<OrvSetupConfiguration> {
 public:
-    struct Configuration {
-        std::vector<ModelItem> modelItems;
-        std::optional<int> selectedModelItemIndex;
-        std::vector<StoreItem> storeItems;
-        /// Where the file dialogs start: the folder of the store, or else that of the model.
-        std::optional<QUrl> fileFolder;
-    };
-
     /// A model location was dropped.
-    std::function<void(const std::optional<QUrl>&)> onModelUrl;
+    Keel::Callback<void(const std::optional<QUrl>&)> onModelUrl;
     /// A store was chosen or created.
-    std::function<void(const std::optional<QUrl>&)> onStoreUrl;
+    Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
     /// A model row was selected, by the user or by a configuration.
-    std::function<void(const std::optional<ModelItem>&)> onModel;
-
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    void setConfiguration(std::optional<Configuration> configuration);
+    Keel::Callback<void(const std::optional<ModelItem>&)> onModel;
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
-    void configure();
+    void applyConfiguration() override;
 
-    std::optional<Configuration> _configuration;
     ModelConfigurationVC _modelVC;
     StoreConfigurationVC _storeVC;
 };

@@ -2,6 +2,7 @@
 
 #include "StoreConfigurationView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
@@ -9,7 +10,7 @@ namespace OrvSetup {
 /// The store chooser. It reports a location that the user picks or creates, and shows only what it is given.
 class StoreConfigurationVC final : public Loom::ViewController {
 public:
-    std::function<void(const std::optional<QUrl>&)> onStoreUrl;
+    Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
     /// Held for callers; the chooser shows its items, never this.
     std::optional<QUrl> storeUrl;
 

@@ -2,6 +2,7 @@
 
 #include "StoreItem.h"
 
+#include <Keel/Callback.h>
 #include <Loom/View.h>
 
 namespace OrvSetup {
@@ -11,7 +12,7 @@ class StoreConfigurationView final : public Loom::View {
 public:
     StoreConfigurationView();
 
-    std::function<void()> onCreateStore;
+    Keel::Callback<void()> onCreateStore;
     std::function<void(const std::optional<QUrl>&)> onStoreUrl;
 
     void setStoreUrlItems(std::vector<StoreItem> items) { _storePathControl->setPathItems(std::move(items)); }

@@ -1,13 +1,19 @@
 #pragma once
 
-// The names of OrvUIGraph that are mostly passed by pointer or reference. Those of Persistence need no prefix here.
+// The names of OrvUIGraph that are mostly passed by pointer or reference. Those of Persistence that it uses need no
+// prefix here.
 
 #include <OrvKit/Forward.h>
 
 namespace OrvUIGraph {
 
-using namespace Persistence;
 using OrvKit::CoreDataChanges;
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
 
 class GraphController;
 class GraphObjectsController;

@@ -8,7 +8,7 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjects;
+using namespace OrvUIObjectsCore;
 
 static GraphState stateOfTable(const ObjectsViewRequest& request, const ObjectList& selection,
                                const std::optional<QString>& filter)

@@ -33,13 +33,6 @@ void GraphController::setOptions(const Options& options)
     }
 }
 
-void GraphController::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        configure();
-}
-
 void GraphController::push(const GraphRequestRef& request)
 {
     if (const auto* objects = request->asObjects())
@@ -85,7 +78,6 @@ void GraphController::loadView()
 void GraphController::viewDidLoad()
 {
     _container->showChild(&_navController);
-    configure();
 }
 
 void GraphController::navigationControllerDidMakeTop(GraphNavigationController&, const std::optional<GraphContent>&)
@@ -93,16 +85,16 @@ void GraphController::navigationControllerDidMakeTop(GraphNavigationController&,
     reportState();
 }
 
-void GraphController::configure()
+void GraphController::applyConfiguration()
 {
-    _navController.setInitial(_configuration ? makeObjectsController(_configuration->request) : nullptr);
+    _navController.setInitial(configuration() ? makeObjectsController(configuration()->request) : nullptr);
 }
 
 // A popped page lives on for a moment and may outlive the navigator, so the pages' callbacks are guarded.
 
 std::unique_ptr<GraphObjectsController> GraphController::makeObjectsController(const ObjectsRequestRef& request)
 {
-    Keel::precondition(_configuration.has_value(), "A table needs the navigator to be configured");
+    Keel::precondition(configuration().has_value(), "A table needs the navigator to be configured");
     auto page = std::make_unique<GraphObjectsController>();
     page->onColumnConfiguration = Keel::guarded(this, [this, request](const Loom::ColumnConfiguration& columns) {
         if (_delegate)
@@ -114,7 +106,7 @@ std::unique_ptr<GraphObjectsController> GraphController::makeObjectsController(c
     page->onSelectionChanged = Keel::guarded(this, [this, request](const ObjectList&) { reportStateIfTop(request); });
     page->setOptions(_options);
     page->transition({
-        .baseId = _configuration->baseId,
+        .baseId = configuration()->baseId,
         .request = request,
         .columnConfiguration =
             _delegate ? _delegate->graphControllerColumnConfigurationFor(*this, request) : std::nullopt,

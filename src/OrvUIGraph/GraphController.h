@@ -4,6 +4,7 @@
 #include "GraphState.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ColumnConfiguration.h>
 #include <OrvUIControls/UtilsPresenting.h>
 #include <OrvUIObjects/TableOptions.h>
@@ -22,20 +23,21 @@ public:
                                                              const GraphRequestRef& request) = 0;
 };
 
+/// Where the navigator starts.
+struct GraphConfiguration {
+    /// What the identifiers in every table start with.
+    Loom::ItemIdentifier baseId;
+    /// The root page.
+    ObjectsRequestRef request;
+};
+
 /// The navigator: a stack of pages that starts from an entity or a fetch-request template and follows relationships.
 /// It only reports a click on a relationship; its owner makes the request and pushes it.
-class GraphController final : public Loom::ViewController,
+class GraphController final : public Loom::ConfiguredViewController<GraphConfiguration>,
                               public ContextChangesConsuming,
                               private GraphNavigationControllerDelegate {
 public:
     using Options = OrvUIObjects::TableOptions;
-
-    struct Configuration {
-        /// What the identifiers in every table start with.
-        Loom::ItemIdentifier baseId;
-        /// The root page.
-        ObjectsRequestRef request;
-    };
 
     GraphController();
     ~GraphController() override;
@@ -43,8 +45,8 @@ public:
     /// Each to-one page gets the presenter that is set when it is made.
     Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
 
-    std::function<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
-    std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
+    Keel::Callback<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
     /// Kept for the owner: deletions go straight to the context.
     std::function<void(const ObjectRef&)> onDeleteCurrentlyDisplayedObject;
 
@@ -54,10 +56,6 @@ public:
 
     const Options& options() const { return _options; }
     void setOptions(const Options& options);
-
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    /// Starts again from the root page, at once or when the view loads.
-    void setConfiguration(std::optional<Configuration> configuration);
 
     /// A table needs the navigator to be configured.
     void push(const GraphRequestRef& request);
@@ -102,7 +100,8 @@ protected:
 private:
     void navigationControllerDidMakeTop(GraphNavigationController&, const std::optional<GraphContent>&) override;
 
-    void configure();
+    /// Starts again from the root page.
+    void applyConfiguration() override;
     std::unique_ptr<GraphObjectsController> makeObjectsController(const ObjectsRequestRef& request);
     std::unique_ptr<ToOneVC> makeToOneController(const ToOneRequestRef& request);
     static void assignExistingObjects(ObjectRef object, const NSRelationshipDescription* relationship);
@@ -115,7 +114,6 @@ private:
 
     Keel::Weak<GraphControllerDelegate> _delegate;
     Options _options;
-    std::optional<Configuration> _configuration;
     GraphNavigationController _navController;
     Loom::ContainerView* _container = nullptr; // The view.
 };

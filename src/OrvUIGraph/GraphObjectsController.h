@@ -4,6 +4,7 @@
 #include "HasGraphRequest.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <OrvUIObjects/ObjectsController.h>
 
@@ -24,9 +25,9 @@ public:
         std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
     };
 
-    std::function<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
-    std::function<void(const ObjectList&)> onSelectionChanged;
-    std::function<void(const OrvUIObjects::RelationshipAction&)> onRelationship;
+    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
+    Keel::Callback<void(const ObjectList&)> onSelectionChanged;
+    Keel::Callback<void(const OrvUIObjects::RelationshipAction&)> onRelationship;
 
     const Options& options() const { return _objectsController.options(); }
     void setOptions(const Options& options) { _objectsController.setOptions(options); }

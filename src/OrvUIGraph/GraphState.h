@@ -2,7 +2,7 @@
 
 #include "Forward.h"
 
-#include <OrvUIObjects/Request.h>
+#include <OrvUIObjectsCore/Request.h>
 
 #include <variant>
 
@@ -20,7 +20,7 @@ public:
     };
 
     struct FetchRequest {
-        std::shared_ptr<OrvUIObjects::FetchRequestTemplateRequest> templateRequest;
+        std::shared_ptr<OrvUIObjectsCore::FetchRequestTemplateRequest> templateRequest;
         ObjectList selectedObjects;
         std::optional<QString> filterString;
 

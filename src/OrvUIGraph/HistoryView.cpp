@@ -8,7 +8,7 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjects;
+using namespace OrvUIObjectsCore;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjects;
+using namespace OrvUIObjectsCore;
 
 static ObjectsRequestRef wrap(const ObjectsViewRequest& request)
 {

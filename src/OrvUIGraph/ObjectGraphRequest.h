@@ -2,7 +2,7 @@
 
 #include "Forward.h"
 
-#include <OrvUIObjects/ObjectsViewRequest.h>
+#include <OrvUIObjectsCore/ObjectsViewRequest.h>
 
 namespace OrvUIGraph {
 
@@ -32,11 +32,11 @@ public:
     /// Of the kind that suits the relationship.
     static GraphRequestRef relationship(const NSRelationshipDescription* relationship, const ObjectRef& object,
                                         const ContextRef& context);
-    static ObjectsRequestRef entity(std::shared_ptr<OrvUIObjects::EntityRequest> request);
-    static ObjectsRequestRef fetchedProperty(std::shared_ptr<OrvUIObjects::FetchedPropertyRequest> request);
-    static ObjectsRequestRef fetch(std::shared_ptr<OrvUIObjects::FetchRequestTemplateRequest> request);
-    static ObjectsRequestRef orderedToMany(std::shared_ptr<OrvUIObjects::OrderedToManyRelationshipRequest> request);
-    static ObjectsRequestRef toMany(std::shared_ptr<OrvUIObjects::ToManyRelationshipRequest> request);
+    static ObjectsRequestRef entity(std::shared_ptr<OrvUIObjectsCore::EntityRequest> request);
+    static ObjectsRequestRef fetchedProperty(std::shared_ptr<OrvUIObjectsCore::FetchedPropertyRequest> request);
+    static ObjectsRequestRef fetch(std::shared_ptr<OrvUIObjectsCore::FetchRequestTemplateRequest> request);
+    static ObjectsRequestRef orderedToMany(std::shared_ptr<OrvUIObjectsCore::OrderedToManyRelationshipRequest> request);
+    static ObjectsRequestRef toMany(std::shared_ptr<OrvUIObjectsCore::ToManyRelationshipRequest> request);
     static ToOneRequestRef toOne(ContextRef context, ObjectRef object, const NSRelationshipDescription* relationship);
 
     const ContextRef& context() const { return _context; }
@@ -60,16 +60,16 @@ private:
 /// A page with a table of objects.
 class ObjectGraphObjectsRequest final : public ObjectGraphRequest {
 public:
-    explicit ObjectGraphObjectsRequest(OrvUIObjects::ObjectsViewRequest objectsViewRequest);
+    explicit ObjectGraphObjectsRequest(OrvUIObjectsCore::ObjectsViewRequest objectsViewRequest);
 
-    const OrvUIObjects::ObjectsViewRequest& objectsViewRequest() const { return _objectsViewRequest; }
+    const OrvUIObjectsCore::ObjectsViewRequest& objectsViewRequest() const { return _objectsViewRequest; }
 
     Features features() const override;
     ValidationStatus validationStatus() const override;
     const ObjectGraphObjectsRequest* asObjects() const override { return this; }
 
 private:
-    OrvUIObjects::ObjectsViewRequest _objectsViewRequest;
+    OrvUIObjectsCore::ObjectsViewRequest _objectsViewRequest;
 };
 
 /// A page with the one object at the end of a to-one relationship.

@@ -2,6 +2,7 @@
 
 #include "Forward.h"
 
+#include <Keel/Callback.h>
 #include <Loom/View.h>
 
 #include <functional>
@@ -15,8 +16,8 @@ class ObjectPlaceholderView final : public Loom::View {
 public:
     explicit ObjectPlaceholderView(const ObjectGraphToOneRelationshipRequest& request);
 
-    std::function<void()> onCreate;
-    std::function<void()> onSelect;
+    Keel::Callback<void()> onCreate;
+    Keel::Callback<void()> onSelect;
 
     QSize minimumSizeHint() const override;
 

@@ -6,7 +6,7 @@
 #include <Loom/DestroyLater.h>
 #include <OrvKit/NSManagedObject+Values.h>
 #include <OrvUIObject/ObjectController.h>
-#include <OrvUIObjects/NSEntityDescription+Properties.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Properties.h>
 
 namespace OrvUIGraph {
 
@@ -76,8 +76,8 @@ void ToOneVC::show(const ObjectRef& object, const NSEntityDescription* entity)
     const auto hasUtils = [presenter = utilsPresenter, object](const NSPropertyDescription* property) {
         return presenter && presenter->canPresentUtils(std::make_shared<UtilsRequest>(object, property));
     };
-    _objectController->setConfiguration(ObjectView::Configuration(OrvKit::unifiedObject(entity, object),
-                                                                  OrvUIObjects::supportedProperties(entity), hasUtils));
+    _objectController->setConfiguration(ObjectView::Configuration(
+        OrvKit::unifiedObject(entity, object), OrvUIObjectsCore::supportedProperties(entity), hasUtils));
     _objectController->setHeaderConfiguration(ObjectHeaderView::Configuration(object->entity(), object));
     _container->showChild(_objectController.get());
 }

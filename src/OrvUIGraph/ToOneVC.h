@@ -4,6 +4,7 @@
 #include "HasGraphRequest.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <OrvUIControls/UtilsPresenting.h>
 
@@ -23,7 +24,7 @@ public:
 
     /// These two come with the object that is shown.
     std::function<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
-    std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
     /// One of these three is called at every update.
     std::function<void()> onWillShowObject;
     std::function<void()> onWillShowPlaceholder;

@@ -1,9 +1,18 @@
 #pragma once
 
-// The names of Persistence need no prefix in OrvUIInspector.
+// The names of Persistence that OrvUIInspector uses without a prefix.
 
 #include <Persistence/Forward.h>
 
 namespace OrvUIInspector {
-using namespace Persistence;
+
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSManagedObjectID;
+using Persistence::NSPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 } // namespace OrvUIInspector

@@ -4,13 +4,6 @@
 
 namespace OrvUIInspector {
 
-void ObjectsInspectorVC::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        apply();
-}
-
 void ObjectsInspectorVC::loadView()
 {
     _container = setView(new Loom::ContainerView);
@@ -20,13 +13,12 @@ void ObjectsInspectorVC::viewDidLoad()
 {
     _objectController.onRelationship = Keel::forwardingTo(onRelationship);
     _objectController.onFechedProperty = Keel::forwardingTo(onFetchedProperty);
-    apply();
 }
 
-void ObjectsInspectorVC::apply()
+void ObjectsInspectorVC::applyConfiguration()
 {
-    if (_configuration && !_configuration->objects.isEmpty()) {
-        _objectController.setConfiguration(_configuration);
+    if (configuration() && !configuration()->objects.isEmpty()) {
+        _objectController.setConfiguration(configuration());
         _container->showChild(&_objectController);
     } else {
         _container->showChild(&_message);

@@ -2,6 +2,8 @@
 
 #include "ItemView.h"
 
+#include <Keel/Callback.h>
+
 class QVBoxLayout;
 
 namespace OrvUIObject {
@@ -13,9 +15,9 @@ public:
     ObjectContentView();
 
     ShowUtils onShowUtils;
-    std::function<void(const ValidationErrorList&, QWidget* mark)> onShowErrors;
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const ValidationErrorList&, QWidget* mark)> onShowErrors;
+    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
+    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
 
     const std::vector<ItemView*>& itemViews() const { return _itemViews; }
     /// Takes ownership. The rows before go later, since one of them may be reporting a click.

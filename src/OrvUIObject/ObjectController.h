@@ -2,6 +2,7 @@
 
 #include "ObjectView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvUIControls {
@@ -17,9 +18,9 @@ public:
     ObjectController();
     ~ObjectController() override;
 
-    std::function<void(const Change&)> onChange;
-    std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
+    Keel::Callback<void(const Change&)> onChange;
+    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
     ShowUtils onShowUtils;
     HasUtils onHasUtils;
 

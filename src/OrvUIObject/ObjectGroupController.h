@@ -2,6 +2,7 @@
 
 #include "ObjectController.h"
 
+#include <Keel/Callback.h>
 #include <OrvUIControls/UtilsPresenting.h>
 
 namespace Loom {
@@ -25,8 +26,8 @@ public:
 
     /// Kept for the host: edits are written into the objects, and reported by their context.
     std::function<void(const Change&)> onChange;
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const NSFetchedPropertyDescription*)> onFechedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
+    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFechedProperty;
 
     const std::optional<Configuration>& configuration() const { return _configuration; }
     /// Reads the objects anew, so set it again whenever they have changed. A text that is being typed stays while the

@@ -4,6 +4,7 @@
 #include "Item.h"
 #include "ObjectHeaderView.h"
 
+#include <Keel/Callback.h>
 #include <Keel/DateStyle.h>
 #include <Keel/Publisher.h>
 #include <OrvKit/UnifiedObject.h>
@@ -43,10 +44,10 @@ public:
     ShowUtils onShowUtils;
     /// Kept for the host: a row goes by its item.
     HasUtils onHasUtils;
-    std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const Change&)> onChange;
-    std::function<void(const ValidationErrorList&, QWidget* mark)> onErrors;
+    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
+    Keel::Callback<void(const Change&)> onChange;
+    Keel::Callback<void(const ValidationErrorList&, QWidget* mark)> onErrors;
 
     /// Kept for the host: rows always use the medium styles.
     Formatting formatting;

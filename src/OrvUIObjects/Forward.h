@@ -2,19 +2,20 @@
 
 // The names of OrvUIObjects that are mostly passed by pointer or reference. Those of Persistence need no prefix here.
 
-#include <OrvKit/Forward.h>
+#include <OrvUIObjectsCore/Forward.h>
 
 namespace OrvUIObjects {
 
 using namespace Persistence;
 using OrvKit::CoreDataChanges;
+using OrvUIObjectsCore::Coordinator;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::UiInstructionResult;
 
 class CellProvider;
-class Coordinator;
 class ObjectsTable;
 class ObjectsTableView;
 class ObjectsView;
 class PropertyColumn;
-class UiInstructionResult;
 
 } // namespace OrvUIObjects

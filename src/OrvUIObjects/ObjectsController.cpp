@@ -1,11 +1,10 @@
 #include "ObjectsController.h"
 
-#include "Coordinator.h"
-#include "NSEntityDescription+Search.h"
-
 #include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <OrvUIControls/UtilsProvider.h>
+#include <OrvUIObjectsCore/Coordinator.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 
 namespace OrvUIObjects {
 
@@ -65,8 +64,9 @@ void ObjectsController::applyFilter(const std::optional<QString>& text)
     Keel::precondition(_coordinator != nullptr, "The objects table cannot be filtered before it is configured");
     // What is being typed counts for the search.
     Loom::endEditing(&table());
-    apply(_coordinator->applyPredicate(text && !text->isEmpty() ? searchPredicate(request()->entity(), *text)
-                                                                : NSPredicate::truePredicate()));
+    apply(_coordinator->applyPredicate(text && !text->isEmpty()
+                                           ? OrvUIObjectsCore::searchPredicate(request()->entity(), *text)
+                                           : NSPredicate::truePredicate()));
 }
 
 void ObjectsController::insertObject()
@@ -112,7 +112,7 @@ void ObjectsController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     _objectsView->utilsProvider = utilsProvider();
-    _objectsView->dataSource = static_cast<ObjectsViewDataSource*>(this);
+    table().dataSource = static_cast<ObjectsDataSource*>(this);
     _objectsView->onRelationship = Keel::guarded(this, Keel::forwardingTo(onRelationship));
     _objectsView->onColumnConfiguration = Keel::guarded(this, Keel::forwardingTo(onColumnConfiguration));
     _objectsView->onSelectionChanged = Keel::guarded(this, Keel::forwardingTo(onSelectionChanged));
@@ -122,25 +122,20 @@ void ObjectsController::viewDidLoad()
     configure();
 }
 
-ObjectRef ObjectsController::objectAtIndex(const ObjectsView&, int index) const
+ObjectRef ObjectsController::objectAtIndex(int index) const
 {
     Keel::precondition(_coordinator != nullptr, "The objects table has no rows before it is configured");
     return _coordinator->fetchedObject(index);
 }
 
-ObjectList ObjectsController::objectsAtIndexes(const ObjectsView&, const Keel::IndexSet& indexes) const
+ObjectList ObjectsController::objectsAtIndexes(const Keel::IndexSet& indexes) const
 {
     return showsRows() ? _coordinator->objects().objectsAt(indexes) : ObjectList();
 }
 
-int ObjectsController::numberOfObjects(const ObjectsView&) const
+int ObjectsController::numberOfObjects() const
 {
     return showsRows() ? _coordinator->numberOfFetchedObjects() : 0;
-}
-
-std::optional<int> ObjectsController::indexFor(const ObjectsView&, const ObjectRef& object) const
-{
-    return showsRows() ? _coordinator->firstIndex(object) : std::nullopt;
 }
 
 ObjectsTableView& ObjectsController::table() const

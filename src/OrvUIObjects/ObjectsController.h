@@ -2,23 +2,24 @@
 
 #include "ObjectsView.h"
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvUIObjects {
 
 /// One objects table, kept in step with sorting, filtering, inserting, deleting and the changes of its context, which
 /// the owner hands on. What is set before the view loads takes effect when it does; nothing is fetched until then.
-class ObjectsController final : public Loom::ViewController, private ObjectsViewDataSource {
+class ObjectsController final : public Loom::ViewController, private ObjectsDataSource {
 public:
     ObjectsController();
     ~ObjectsController() override;
 
     /// A click on the count in a relationship's cell.
-    std::function<void(const RelationshipAction&)> onRelationship;
+    Keel::Callback<void(const RelationshipAction&)> onRelationship;
     /// With the selected objects in the order of their rows, and with none after a complete reload.
-    std::function<void(const ObjectList&)> onSelectionChanged;
+    Keel::Callback<void(const ObjectList&)> onSelectionChanged;
     /// After the user has resized, moved, hidden or shown a column.
-    std::function<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
+    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
 
     const std::optional<ObjectsTableView::Configuration>& configuration() const { return _configuration; }
     /// Fetches anew, without the earlier sort order and filter. Nothing empties the table.
@@ -48,10 +49,9 @@ protected:
     void viewDidLoad() override;
 
 private:
-    ObjectRef objectAtIndex(const ObjectsView&, int index) const override;
-    ObjectList objectsAtIndexes(const ObjectsView&, const Keel::IndexSet& indexes) const override;
-    int numberOfObjects(const ObjectsView&) const override;
-    std::optional<int> indexFor(const ObjectsView&, const ObjectRef& object) const override;
+    ObjectRef objectAtIndex(int index) const override;
+    ObjectList objectsAtIndexes(const Keel::IndexSet& indexes) const override;
+    int numberOfObjects() const override;
 
     ObjectsTableView& table() const;
     bool showsRows() const;

@@ -60,7 +60,7 @@ void ObjectsSelectorVC::applyRequest()
         return;
     }
 
-    const auto candidates = std::make_shared<EntityRequest>(_request->context, _request->entity);
+    const auto candidates = std::make_shared<OrvUIObjectsCore::EntityRequest>(_request->context, _request->entity);
     candidates->setPredicate(_request->predicate);
     _objectsController.setConfiguration(ObjectsTableView::Configuration{
         .baseId = Loom::identifierPrefix + ".orv.objectsselector.objectscontroller",

@@ -24,8 +24,8 @@ constexpr QMargins frameAllowance(8, 40, 8, 8);
 
 class ObjectsSelectorWC::ContentController final : public Loom::ViewController {
 public:
-    std::function<void()> onOk;
-    std::function<void()> onCancel;
+    Keel::Callback<void()> onOk;
+    Keel::Callback<void()> onCancel;
     ObjectsSelectorVC selectorVC;
 
 protected:

@@ -3,6 +3,7 @@
 #include "HeaderView.h"
 #include "PropertyColumn.h"
 
+#include <Keel/Callback.h>
 #include <Loom/TableView.h>
 
 namespace OrvUIObjects {
@@ -20,7 +21,7 @@ public:
 
     ObjectsTable();
 
-    std::function<void(Loom::TableColumn&, Visibility)> onColumnVisibilty;
+    Keel::Callback<void(Loom::TableColumn&, Visibility)> onColumnVisibilty;
     /// A right click on a cell, or the menu key on the current one. With Shift, or without a current cell, the key
     /// opens the header's menu instead.
     std::function<void(Location, const QContextMenuEvent&)> onRightClick;

@@ -3,13 +3,14 @@
 #include "CellProvider.h"
 #include "ColumnLayout.h"
 #include "ObjectsTable.h"
-#include "UiInstructions.h"
 
 #include <Keel/Callback.h>
+#include <Keel/Fatal.h>
 #include <Loom/Layout.h>
 #include <OrvKit/CoreDataChanges.h>
 #include <OrvKit/NSManagedObject+Validation.h>
 #include <OrvUIControls/UtilsPresenting.h>
+#include <OrvUIObjectsCore/UiInstructions.h>
 
 #include <QContextMenuEvent>
 #include <QScopedValueRollback>
@@ -138,7 +139,7 @@ void ObjectsTableView::revealRow(int row)
 
 ObjectList ObjectsTableView::selectedObjects() const
 {
-    return dataSource ? dataSource->objectsAtIndexes(*this, _table->selectedRowIndexes()) : ObjectList();
+    return dataSource ? dataSource->objectsAtIndexes(_table->selectedRowIndexes()) : ObjectList();
 }
 
 void ObjectsTableView::showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors)
@@ -156,7 +157,7 @@ void ObjectsTableView::setEmptyMessage(const Loom::MessageView::Configuration& m
 
 int ObjectsTableView::numberOfRows() const
 {
-    return dataSource ? dataSource->numberOfObjects(*this) : 0;
+    return dataSource ? dataSource->numberOfObjects() : 0;
 }
 
 Loom::ReusableTableCellView* ObjectsTableView::cell(int row, const Loom::TableColumn& column)
@@ -195,7 +196,8 @@ ObjectRef ObjectsTableView::objectOfRow(int row)
         return nullptr;
     if (_objectsByRow.size() == keptRowCount)
         _objectsByRow.clear();
-    return _objectsByRow[row] = dataSource->objectAtIndex(*this, row);
+    Keel::precondition(bool(dataSource), "The objects table has no data source");
+    return _objectsByRow[row] = dataSource->objectAtIndex(row);
 }
 
 void ObjectsTableView::reloadWithoutSelection()

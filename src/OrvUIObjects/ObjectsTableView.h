@@ -1,24 +1,16 @@
 #pragma once
 
-#include "ObjectsViewRequest.h"
+#include "ObjectsDataSource.h"
 #include "RelationshipAction.h"
 #include "TableOptions.h"
 
+#include <Keel/Callback.h>
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>
 #include <OrvUIControls/Forward.h>
+#include <OrvUIObjectsCore/ObjectsViewRequest.h>
 
 namespace OrvUIObjects {
-
-/// Where an ObjectsTableView gets its rows.
-class ObjectsTableViewDataSource : public virtual Keel::WeaklyReferenced {
-public:
-    virtual ObjectRef objectAtIndex(const ObjectsTableView& view, int index) const = 0;
-    /// Makes none of the objects.
-    virtual ObjectList objectsAtIndexes(const ObjectsTableView& view, const Keel::IndexSet& indexes) const = 0;
-    virtual std::optional<int> indexFor(const ObjectsTableView& view, const ObjectRef& object) const = 0;
-    virtual int numberOfObjects(const ObjectsTableView& view) const = 0;
-};
 
 /// The objects of one request in a table: a row for each object, a column for each supported property.
 /// It writes edits straight into the objects, and offers a cell's utilities on a right click or the menu key.
@@ -43,12 +35,12 @@ public:
     explicit ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresenting> utilsPresenter);
     ~ObjectsTableView() override;
 
-    Keel::Weak<ObjectsTableViewDataSource> dataSource;
+    Keel::Weak<ObjectsDataSource> dataSource;
     std::function<void(const ObjectList&)> onSelectionChanged;
     std::function<void(const RelationshipAction&)> onRelationship;
     std::function<void(const std::vector<NSSortDescriptor>&)> onSortDescriptors;
     /// After the user has resized, moved, hidden or shown a column.
-    std::function<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
+    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
 
     const Options& options() const;
     void setOptions(const Options& options);

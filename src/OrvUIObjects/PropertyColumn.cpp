@@ -1,10 +1,9 @@
 #include "PropertyColumn.h"
 
-#include "NSAttributeType+Supported.h"
-#include "NSEntityDescription+Properties.h"
-
 #include <Keel/Fatal.h>
 #include <OrvKit/AttributeType.h>
+#include <OrvUIObjectsCore/NSAttributeType+Supported.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Properties.h>
 
 namespace OrvUIObjects {
 
@@ -88,7 +87,8 @@ AttributeColumn::AttributeColumn(const QVariantMap& archive, const NSManagedObje
 
 void AttributeColumn::configure()
 {
-    if (isIntegerType(attribute()->attributeType()) || isFloatingPointType(attribute()->attributeType()))
+    if (OrvUIObjectsCore::isIntegerType(attribute()->attributeType())
+        || OrvUIObjectsCore::isFloatingPointType(attribute()->attributeType()))
         alignment = Qt::AlignRight;
     if (_sortingEnabled && OrvKit::isSortable(OrvKit::type(attribute())))
         sortDescriptorPrototype = {.key = attribute()->name(), .ascending = true};
@@ -124,7 +124,7 @@ FetchedPropertyColumn::FetchedPropertyColumn(const QVariantMap& archive, const N
 PropertyColumns tableColumns(const NSEntityDescription* entity, const Loom::ItemIdentifier& baseId, Sorting sorting)
 {
     PropertyColumns columns;
-    for (const auto* property : supportedProperties(entity))
+    for (const auto* property : OrvUIObjectsCore::supportedProperties(entity))
         columns.push_back(PropertyColumn::with(baseId, property, sorting));
     return columns;
 }

@@ -1,6 +1,6 @@
 #include "EditorVC.h"
 
-#include <OrvUIObjects/NSEntityDescription+Properties.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Properties.h>
 
 namespace OrvWorkbench {
 
@@ -17,13 +17,13 @@ std::optional<OrvUIInspector::SelectedObjects> selectionOf(const NSEntityDescrip
 {
     if (!entity)
         return std::nullopt;
-    return {{entity, std::move(objects), OrvUIObjects::supportedProperties(entity)}};
+    return {{entity, std::move(objects), OrvUIObjectsCore::supportedProperties(entity)}};
 }
 
 /// Null for a template that names no entity.
 OrvUIGraph::ObjectsRequestRef rootRequest(const Plinth::Selection& selection, const ContextRef& context)
 {
-    using namespace OrvUIObjects;
+    using namespace OrvUIObjectsCore;
     if (const auto* entity = std::get_if<const NSEntityDescription*>(&selection))
         return ObjectGraphRequest::entity(std::make_shared<EntityRequest>(context, *entity));
     const auto& [name, request] = std::get<Plinth::FetchRequestTemplate>(selection);
@@ -155,7 +155,7 @@ void EditorVC::follow(const ObjectRef& object, const NSFetchedPropertyDescriptio
 {
     if (const auto context = object->managedObjectContext()) {
         navigator().push(ObjectGraphRequest::fetchedProperty(
-            std::make_shared<OrvUIObjects::FetchedPropertyRequest>(context, object, property)));
+            std::make_shared<OrvUIObjectsCore::FetchedPropertyRequest>(context, object, property)));
     }
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
-// The names of Persistence need no prefix in OrvWorkbench.
+// The names of Persistence that OrvWorkbench uses without a prefix.
 
 #include <Persistence/Forward.h>
 
 namespace OrvWorkbench {
-using namespace Persistence;
+
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 } // namespace OrvWorkbench

@@ -4,13 +4,6 @@
 
 namespace OrvWorkbench {
 
-void SidebarVC::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        apply();
-}
-
 void SidebarVC::loadView()
 {
     _container = setView(new Loom::ContainerView);
@@ -19,16 +12,15 @@ void SidebarVC::loadView()
 void SidebarVC::viewDidLoad()
 {
     _modelVC.onSelection = Keel::forwardingTo(onSelection);
-    apply();
 }
 
-void SidebarVC::apply()
+void SidebarVC::applyConfiguration()
 {
-    if (_configuration)
+    if (configuration())
         _container->showChild(&_modelVC);
     else
         _container->showChild(&_message);
-    _modelVC.setConfiguration(_configuration);
+    _modelVC.setConfiguration(configuration());
 }
 
 } // namespace OrvWorkbench

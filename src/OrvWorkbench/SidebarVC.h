@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/MessageView.h>
 #include <Plinth/ModelVC.h>
@@ -7,23 +8,17 @@
 namespace OrvWorkbench {
 
 /// The editor's left pane: the model tree, or a message while no project is open.
-class SidebarVC final : public Loom::ViewController {
+class SidebarVC final : public Loom::ConfiguredViewController<Plinth::ModelView::Configuration> {
 public:
-    using Configuration = Plinth::ModelView::Configuration;
-
-    std::function<void(const std::optional<Plinth::Selection>&)> onSelection;
-
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    void setConfiguration(std::optional<Configuration> configuration);
+    Keel::Callback<void(const std::optional<Plinth::Selection>&)> onSelection;
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
-    void apply();
+    void applyConfiguration() override;
 
-    std::optional<Configuration> _configuration;
     Plinth::ModelVC _modelVC;
     Loom::MessageVC _message{{.text = "not configured"}};
     Loom::ContainerView* _container = nullptr; // The view.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The names of Rodoriz that are mostly passed by pointer or reference. Those of Persistence need no prefix here.
+// The names of Rodoriz that are mostly passed by pointer or reference.
 
 #include <OrvKit/Forward.h>
 
@@ -9,8 +9,6 @@ class Store;
 } // namespace Cabinet
 
 namespace Rodoriz {
-
-using namespace Persistence;
 
 class RodorizApp;
 class RodorizProjectConfigurator;

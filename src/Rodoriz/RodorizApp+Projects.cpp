@@ -45,17 +45,17 @@ RodorizApp::rodorizWCStackProviderFor(RodorizWC&, const RodorizProjectMetadata& 
     return delegate ? delegate->rodorizAppStackProviderFor(*this, project) : nullptr;
 }
 
-ConfiguratorRef RodorizApp::rodorizWCProjectConfiguratorFor(RodorizWC&, const RodorizProjectMetadata& project)
+ConfiguratorRef RodorizApp::rodorizVCProjectConfiguratorFor(RodorizVC&, const RodorizProjectMetadata& project)
 {
     Keel::precondition(delegate.get(), "only a delegate knows a project's configurator");
     return delegate->rodorizAppConfiguratorFor(*this, project);
 }
 
-void RodorizApp::rodorizWCDidRequestCreationOfProject(RodorizWC& window)
+void RodorizApp::rodorizVCDidRequestCreationOfProject(RodorizVC& content)
 {
     const RodorizProjectMetadata project = createProjectAndNotifyWindowControllers();
 
-    RodorizProjectsPickerVC& picker = window.rodorizVC().pickerVC();
+    RodorizProjectsPickerVC& picker = content.pickerVC();
     if (const auto row = picker.listVC().configuration().indexOfProject(project.id)) {
         picker.listVC().table()->selectRows({*row});
         picker.listVC().table()->scrollRowToVisible(*row);
@@ -72,7 +72,7 @@ RodorizProjectMetadata RodorizApp::createProjectAndNotifyWindowControllers()
     return project;
 }
 
-void RodorizApp::rodorizWCDidChangeTitle(RodorizWC&, const QString& title, const RodorizProjectMetadata& project)
+void RodorizApp::rodorizVCDidChangeTitle(RodorizVC&, const QString& title, const RodorizProjectMetadata& project)
 {
     if (delegate)
         delegate->rodorizAppDidChangeTitle(*this, title, project);
@@ -80,7 +80,7 @@ void RodorizApp::rodorizWCDidChangeTitle(RodorizWC&, const QString& title, const
         window->updateTitle(title, project);
 }
 
-void RodorizApp::rodorizWCDeleteProjectFor(RodorizWC& window, const RodorizProjectMetadata& project)
+void RodorizApp::rodorizVCDeleteProjectFor(RodorizVC& content, const RodorizProjectMetadata& project)
 {
     const auto deleteIfConfirmed = [this, project](int button) {
         if (button == 0)
@@ -91,7 +91,7 @@ void RodorizApp::rodorizWCDeleteProjectFor(RodorizWC& window, const RodorizProje
                      "Only the actual project configuration. You can’t undo this action.")
         .addButton("Delete Project", Loom::Button::Role::Destructive)
         .addButton("Cancel")
-        .beginSheetModal(window.window(), Keel::guarded(this, deleteIfConfirmed));
+        .beginSheetModal(content.view(), Keel::guarded(this, deleteIfConfirmed));
 }
 
 void RodorizApp::deleteProject(const RodorizProjectMetadata& project)
@@ -102,23 +102,23 @@ void RodorizApp::deleteProject(const RodorizProjectMetadata& project)
         window->deleteProject(project);
 }
 
-std::optional<Cabinet::SBProject> RodorizApp::openRecord(RodorizWC& window) const
+std::optional<Cabinet::SBProject> RodorizApp::openRecord(RodorizVC& content) const
 {
-    const RodorizVC::Editing* editing = window.rodorizVC().editing();
+    const RodorizVC::Editing* editing = content.editing();
     return editing ? findProject(requiredStore(), editing->project) : std::nullopt;
 }
 
-std::optional<Loom::ColumnConfiguration> RodorizApp::rodorizWCColumnConfigurationForView(RodorizWC& window,
+std::optional<Loom::ColumnConfiguration> RodorizApp::rodorizVCColumnConfigurationForView(RodorizVC& content,
                                                                                          const QString& viewName)
 {
-    const auto record = openRecord(window);
+    const auto record = openRecord(content);
     return record ? readColumnLayout(*record, viewName) : std::nullopt;
 }
 
-void RodorizApp::rodorizWCDidChangeColumnConfiguration(RodorizWC& window, const Loom::ColumnConfiguration& layout,
+void RodorizApp::rodorizVCDidChangeColumnConfiguration(RodorizVC& content, const Loom::ColumnConfiguration& layout,
                                                        const QString& viewName)
 {
-    if (const auto record = openRecord(window))
+    if (const auto record = openRecord(content))
         writeColumnLayout(layout, *record, viewName);
 }
 

@@ -43,6 +43,7 @@ RodorizWC& RodorizApp::makeNewWindowController()
 
     RodorizWC& window = *_windowControllers.emplace_back(std::make_unique<RodorizWC>());
     window.delegate = static_cast<RodorizWCDelegate*>(this);
+    window.rodorizVC().projectsDelegate = static_cast<RodorizProjectsDelegate*>(this);
     window.onClose = Keel::guarded(this, [this, &window] { forgetWindow(&window); });
     window.setPickerConfiguration(std::move(list));
     window.rodorizVC().updatePickerUI();

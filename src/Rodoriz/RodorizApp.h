@@ -20,6 +20,7 @@ OrvWorkbench::EditorVC::Options editorOptions(const OrvSettings::Preferences::Fo
 /// Set the delegate, the store and the preferences provider before making a window.
 class RodorizApp final : public OrvKit::ModelCompilerProvider,
                          private RodorizWCDelegate,
+                         private RodorizProjectsDelegate,
                          private EditorMenuActions,
                          private EditorMenuConfiguration {
 public:
@@ -51,15 +52,15 @@ public:
 private:
     std::shared_ptr<OrvKit::CoreDataStackProviding>
     rodorizWCStackProviderFor(RodorizWC&, const RodorizProjectMetadata& project) override;
-    ConfiguratorRef rodorizWCProjectConfiguratorFor(RodorizWC&, const RodorizProjectMetadata& project) override;
-    void rodorizWCDidChangeTitle(RodorizWC&, const QString& title, const RodorizProjectMetadata& project) override;
-    void rodorizWCDeleteProjectFor(RodorizWC& window, const RodorizProjectMetadata& project) override;
-    void rodorizWCDidChangeColumnConfiguration(RodorizWC& window, const Loom::ColumnConfiguration& layout,
+    ConfiguratorRef rodorizVCProjectConfiguratorFor(RodorizVC&, const RodorizProjectMetadata& project) override;
+    void rodorizVCDidChangeTitle(RodorizVC&, const QString& title, const RodorizProjectMetadata& project) override;
+    void rodorizVCDeleteProjectFor(RodorizVC& content, const RodorizProjectMetadata& project) override;
+    void rodorizVCDidChangeColumnConfiguration(RodorizVC& content, const Loom::ColumnConfiguration& layout,
                                                const QString& viewName) override;
-    std::optional<Loom::ColumnConfiguration> rodorizWCColumnConfigurationForView(RodorizWC& window,
+    std::optional<Loom::ColumnConfiguration> rodorizVCColumnConfigurationForView(RodorizVC& content,
                                                                                  const QString& viewName) override;
-    void rodorizWCDidSelect(RodorizWC&, const std::optional<RodorizProjectMetadata>&) override {}
-    void rodorizWCDidRequestCreationOfProject(RodorizWC& window) override;
+    void rodorizVCDidSelect(RodorizVC&, const std::optional<RodorizProjectMetadata>&) override {}
+    void rodorizVCDidRequestCreationOfProject(RodorizVC& content) override;
 
     void editorMenuDidRequestInsert(EditorMenu&) override;
     void editorMenuDidRequestDelete(EditorMenu&) override;
@@ -72,7 +73,7 @@ private:
     void deleteProject(const RodorizProjectMetadata& project);
     void reportFailedSaveOfStore(const QString& reason);
     /// Nothing while the window shows the picker, and once its project has been deleted.
-    std::optional<Cabinet::SBProject> openRecord(RodorizWC& window) const;
+    std::optional<Cabinet::SBProject> openRecord(RodorizVC& content) const;
 
     /// Null unless a main window is the active one.
     RodorizWC* keyWindowController() const;

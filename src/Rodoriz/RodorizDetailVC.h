@@ -2,6 +2,7 @@
 
 #include "RodorizProjectDetailVC.h"
 
+#include <Keel/Callback.h>
 #include <Loom/MessageView.h>
 
 namespace Rodoriz {
@@ -19,7 +20,7 @@ class RodorizDetailVC final : public Loom::ViewController, private RodorizProjec
 public:
     using Configuration = RodorizProjectDetailVC::Configuration;
 
-    std::function<void()> onOpen;
+    Keel::Callback<void()> onOpen;
 
     Keel::Weak<RodorizDetailVCDelegate> delegate;
 

@@ -3,6 +3,7 @@
 #include "Forward.h"
 #include "RodorizProjectMetadata.h"
 
+#include <Keel/Callback.h>
 #include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/TextField.h>
@@ -25,7 +26,7 @@ public:
         ConfiguratorRef configurator;
     };
 
-    std::function<void()> onOpen;
+    Keel::Callback<void()> onOpen;
 
     Keel::Weak<RodorizProjectDetailVCDelegate> delegate;
 

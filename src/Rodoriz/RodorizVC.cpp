@@ -141,47 +141,48 @@ std::optional<Loom::ColumnConfiguration> RodorizVC::editorVCColumnConfigurationF
                                                                                    const GraphRequestRef& request)
 {
     const auto viewName = viewNameOf(request);
-    return delegate && viewName ? delegate->rodorizVCColumnConfigurationForView(*this, *viewName) : std::nullopt;
+    return projectsDelegate && viewName ? projectsDelegate->rodorizVCColumnConfigurationForView(*this, *viewName)
+                                        : std::nullopt;
 }
 
 void RodorizVC::editorVCDidChangeColumnConfiguration(EditorVC&, const Loom::ColumnConfiguration& layout,
                                                      const GraphRequestRef& request)
 {
-    if (const auto viewName = viewNameOf(request); delegate && viewName)
-        delegate->rodorizVCDidChangeColumnConfiguration(*this, layout, *viewName);
+    if (const auto viewName = viewNameOf(request); projectsDelegate && viewName)
+        projectsDelegate->rodorizVCDidChangeColumnConfiguration(*this, layout, *viewName);
 }
 
 ConfiguratorRef RodorizVC::projectsPickerVCProjectConfiguratorFor(RodorizProjectsPickerVC&,
                                                                   const RodorizProjectMetadata& project)
 {
-    Keel::precondition(delegate.get(), "only a delegate knows a project's configurator");
-    return delegate->rodorizVCProjectConfiguratorFor(*this, project);
+    Keel::precondition(projectsDelegate.get(), "only a delegate knows a project's configurator");
+    return projectsDelegate->rodorizVCProjectConfiguratorFor(*this, project);
 }
 
 void RodorizVC::projectsPickerVCDidChangeTitle(RodorizProjectsPickerVC&, const QString& title,
                                                const RodorizProjectMetadata& project)
 {
-    if (delegate)
-        delegate->rodorizVCDidChangeTitle(*this, title, project);
+    if (projectsDelegate)
+        projectsDelegate->rodorizVCDidChangeTitle(*this, title, project);
 }
 
 void RodorizVC::projectsPickerVCDeleteProjectFor(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project)
 {
-    if (delegate)
-        delegate->rodorizVCDeleteProjectFor(*this, project);
+    if (projectsDelegate)
+        projectsDelegate->rodorizVCDeleteProjectFor(*this, project);
 }
 
 void RodorizVC::projectsPickerVCDidSelect(RodorizProjectsPickerVC&,
                                           const std::optional<RodorizProjectMetadata>& project)
 {
-    if (delegate)
-        delegate->rodorizVCDidSelect(*this, project);
+    if (projectsDelegate)
+        projectsDelegate->rodorizVCDidSelect(*this, project);
 }
 
 void RodorizVC::projectsPickerVCDidRequestCreationOfProject(RodorizProjectsPickerVC&)
 {
-    if (delegate)
-        delegate->rodorizVCDidRequestCreationOfProject(*this);
+    if (projectsDelegate)
+        projectsDelegate->rodorizVCDidRequestCreationOfProject(*this);
 }
 
 void RodorizVC::projectsPickerVCDidRequestOpeningOf(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project)

@@ -10,11 +10,9 @@ namespace Rodoriz {
 
 class RodorizVC;
 
-class RodorizVCDelegate : public virtual Keel::WeaklyReferenced {
+/// What the content of a main window asks and tells about projects. The application answers for every window.
+class RodorizProjectsDelegate : public virtual Keel::WeaklyReferenced {
 public:
-    /// The requests are those of the navigator's pages, from bottom to top.
-    virtual void rodorizVCDidChangeState(RodorizVC& content, const OrvUIGraph::GraphState& state,
-                                         const std::vector<OrvUIGraph::GraphRequestRef>& requests) = 0;
     virtual ConfiguratorRef rodorizVCProjectConfiguratorFor(RodorizVC& content,
                                                             const RodorizProjectMetadata& project) = 0;
     virtual void rodorizVCDidChangeTitle(RodorizVC& content, const QString& title,
@@ -27,11 +25,19 @@ public:
                                                                                          const QString& viewName) = 0;
     virtual void rodorizVCDidSelect(RodorizVC& content, const std::optional<RodorizProjectMetadata>& project) = 0;
     virtual void rodorizVCDidRequestCreationOfProject(RodorizVC& content) = 0;
+};
+
+/// What the content of a main window tells the window.
+class RodorizVCDelegate : public virtual Keel::WeaklyReferenced {
+public:
+    /// The requests are those of the navigator's pages, from bottom to top.
+    virtual void rodorizVCDidChangeState(RodorizVC& content, const OrvUIGraph::GraphState& state,
+                                         const std::vector<OrvUIGraph::GraphRequestRef>& requests) = 0;
     virtual void rodorizVCDidRequestOpeningOf(RodorizVC& content, const RodorizProjectMetadata& project) = 0;
 };
 
 /// The content of a main window: the projects picker, or the editor of one open project.
-/// It passes what both report on to its delegate.
+/// It passes what both report on to its delegates.
 class RodorizVC final : public Loom::ViewController,
                         public OrvWorkbench::NavigatorCommands,
                         private OrvWorkbench::EditorVCDelegate,
@@ -48,6 +54,7 @@ public:
     ~RodorizVC() override;
 
     Keel::Weak<RodorizVCDelegate> delegate;
+    Keel::Weak<RodorizProjectsDelegate> projectsDelegate;
 
     RodorizProjectsPickerVC& pickerVC() { return _pickerVC; }
     OrvWorkbench::EditorVC& editorVC() { return _editorVC; }

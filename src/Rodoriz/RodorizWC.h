@@ -13,22 +13,12 @@ namespace Rodoriz {
 
 class RodorizWC;
 
+/// What only the application can give a window.
 class RodorizWCDelegate : public virtual Keel::WeaklyReferenced {
 public:
     /// Null for a project that cannot be opened.
     virtual std::shared_ptr<OrvKit::CoreDataStackProviding>
     rodorizWCStackProviderFor(RodorizWC& window, const RodorizProjectMetadata& project) = 0;
-    virtual ConfiguratorRef rodorizWCProjectConfiguratorFor(RodorizWC& window,
-                                                            const RodorizProjectMetadata& project) = 0;
-    virtual void rodorizWCDidChangeTitle(RodorizWC& window, const QString& title,
-                                         const RodorizProjectMetadata& project) = 0;
-    virtual void rodorizWCDeleteProjectFor(RodorizWC& window, const RodorizProjectMetadata& project) = 0;
-    virtual void rodorizWCDidChangeColumnConfiguration(RodorizWC& window, const Loom::ColumnConfiguration& layout,
-                                                       const QString& viewName) = 0;
-    virtual std::optional<Loom::ColumnConfiguration> rodorizWCColumnConfigurationForView(RodorizWC& window,
-                                                                                         const QString& viewName) = 0;
-    virtual void rodorizWCDidSelect(RodorizWC& window, const std::optional<RodorizProjectMetadata>& project) = 0;
-    virtual void rodorizWCDidRequestCreationOfProject(RodorizWC& window) = 0;
 };
 
 /// One main window. It opens and leaves projects and keeps its toolbar in step with the navigator; what it cannot
@@ -71,15 +61,6 @@ protected:
 private:
     void rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,
                                  const std::vector<OrvUIGraph::GraphRequestRef>& requests) override;
-    ConfiguratorRef rodorizVCProjectConfiguratorFor(RodorizVC&, const RodorizProjectMetadata& project) override;
-    void rodorizVCDidChangeTitle(RodorizVC&, const QString& title, const RodorizProjectMetadata& project) override;
-    void rodorizVCDeleteProjectFor(RodorizVC&, const RodorizProjectMetadata& project) override;
-    void rodorizVCDidChangeColumnConfiguration(RodorizVC&, const Loom::ColumnConfiguration& layout,
-                                               const QString& viewName) override;
-    std::optional<Loom::ColumnConfiguration> rodorizVCColumnConfigurationForView(RodorizVC&,
-                                                                                 const QString& viewName) override;
-    void rodorizVCDidSelect(RodorizVC&, const std::optional<RodorizProjectMetadata>& project) override;
-    void rodorizVCDidRequestCreationOfProject(RodorizVC&) override;
     void rodorizVCDidRequestOpeningOf(RodorizVC&, const RodorizProjectMetadata& project) override;
 
     EditingToolbar* makeEditingToolbar();

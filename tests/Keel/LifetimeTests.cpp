@@ -1,3 +1,4 @@
+#include <Keel/Callback.h>
 #include <Keel/Published.h>
 #include <Keel/Weak.h>
 
@@ -45,4 +46,36 @@ TEST(Weak, ReferencesAndCallbacksEndWithTheirTarget)
     add(10);
     EXPECT_FALSE(reference);
     EXPECT_EQ(total, 1);
+}
+
+TEST(Callback, AForwarderFollowsWhatIsStoredAndEndsWithIt)
+{
+    std::vector<int> seen;
+    auto stored = std::make_unique<Keel::Callback<void(int)>>();
+    const auto forward = Keel::forwardingTo(*stored);
+
+    forward(1);
+    *stored = [&](int value) { seen.push_back(value); };
+    forward(2);
+    const Keel::Callback<void(int)> copy = *stored;
+    *stored = [&](int value) { seen.push_back(-value); };
+    forward(3);
+    copy(4);
+    stored.reset();
+    forward(5);
+    EXPECT_THAT(seen, ElementsAre(2, -3, 4));
+}
+
+TEST(Callback, MayReplaceItselfWhileItRuns)
+{
+    Keel::Callback<void()> stored;
+    int calls = 0;
+    stored = [&] {
+        ++calls;
+        stored = nullptr;
+    };
+    Keel::forwardingTo(stored)();
+    Keel::notify(stored);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(stored);
 }

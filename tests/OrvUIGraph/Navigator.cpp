@@ -4,7 +4,7 @@
 
 namespace Testing {
 
-using namespace OrvUIObjects;
+using namespace OrvUIObjectsCore;
 
 ObjectsRequestRef Requests::all(const QString& entityName) const
 {

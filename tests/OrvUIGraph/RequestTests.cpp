@@ -40,7 +40,7 @@ TEST_F(Requests, AllowTheirEditsAndBecomeInvalidWithTheirObject)
         EXPECT_EQ(request->validationStatus(), after);
 
     EXPECT_EQ(cases[3].request->asObjects()->objectsViewRequest().kind(),
-              OrvUIObjects::ObjectsViewRequest::Kind::OrderedToMany);
+              OrvUIObjectsCore::ObjectsViewRequest::Kind::OrderedToMany);
 }
 
 TEST(ToOneRequest, AcceptsAnInheritedRelationship)

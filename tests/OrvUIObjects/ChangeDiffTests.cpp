@@ -1,7 +1,7 @@
 #include "Requests.h"
 
-#include <OrvUIObjects/ChangeDiff.h>
-#include <OrvUIObjects/OrderedDifference.h>
+#include <OrvUIObjectsCore/ChangeDiff.h>
+#include <OrvUIObjectsCore/OrderedDifference.h>
 
 namespace OrvUIObjects {
 namespace {

@@ -1,7 +1,7 @@
 #include "Requests.h"
 
-#include <OrvUIObjects/Coordinator.h>
-#include <OrvUIObjects/NSPredicate+Variables.h>
+#include <OrvUIObjectsCore/Coordinator.h>
+#include <OrvUIObjectsCore/NSPredicate+Variables.h>
 
 namespace OrvUIObjects {
 namespace {

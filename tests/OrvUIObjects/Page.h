@@ -42,8 +42,8 @@ public:
     {
         const auto& view = *find<ObjectsTableView>(_window->contentViewController()->view());
         Keel::IndexSet all;
-        all.insertRange({0, view.dataSource->numberOfObjects(view)});
-        return view.dataSource->objectsAtIndexes(view, all);
+        all.insertRange({0, view.dataSource->numberOfObjects()});
+        return view.dataSource->objectsAtIndexes(all);
     }
 
     ObjectsController controller;

@@ -1,8 +1,8 @@
 #include "Requests.h"
 
-#include <OrvUIObjects/NSEntityDescription+Properties.h>
-#include <OrvUIObjects/NSEntityDescription+Search.h>
 #include <OrvUIObjects/PropertyColumn.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Properties.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 
 namespace OrvUIObjects {
 namespace {

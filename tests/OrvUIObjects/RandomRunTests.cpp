@@ -1,7 +1,7 @@
 #include "Page.h"
 
-#include <OrvUIObjects/Coordinator.h>
-#include <OrvUIObjects/NSEntityDescription+Search.h>
+#include <OrvUIObjectsCore/Coordinator.h>
+#include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 #include <support/base/RandomEditor.h>
 
 #include <QAbstractItemModelTester>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <OrvKit/CoreDataChanges.h>
-#include <OrvUIObjects/ObjectsViewRequest.h>
+#include <OrvUIObjectsCore/ObjectsViewRequest.h>
 #include <support/base/SampleStore.h>
 
 #include <gmock/gmock.h>
 
 namespace OrvUIObjects {
 
+using namespace OrvUIObjectsCore;
 using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;

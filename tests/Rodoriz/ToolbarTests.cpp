@@ -112,7 +112,7 @@ TEST_F(Toolbar, TheDeleteButtonWithoutAModeDeletesTheSelection)
     click(items.backItem);
     const ContextRef context = window.rodorizVC().editing()->stack->context();
     window.rodorizVC().navigator().push(
-        OrvUIGraph::ObjectGraphRequest::fetch(std::make_shared<OrvUIObjects::FetchRequestTemplateRequest>(
+        OrvUIGraph::ObjectGraphRequest::fetch(std::make_shared<OrvUIObjectsCore::FetchRequestTemplateRequest>(
             "All", context, NSFetchRequest{.entity = context->managedObjectModel()->entityNamed("Author")})));
     EXPECT_THAT(enabledItems(), ElementsAre("filter"));
 

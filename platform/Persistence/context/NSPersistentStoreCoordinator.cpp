@@ -37,7 +37,7 @@ void NSPersistentStoreCoordinator::addPersistentStore(const NSPersistentStoreDes
     withFailureLogged(cannotOpen(description.url), [&] {
         if (_store || description.type != NSSQLiteStoreType)
             throw NSError(NSPersistentStoreOpenError, "There can be only one store, and it must be an SQLite store.");
-        _store = std::make_unique<SQLiteStore>(description.url, *_catalog->model, _catalog->ends);
+        _store = SQLiteStore::open(description.url, *_catalog->model, _catalog->ends);
         _catalog->storeUuid = _store->uuid();
     });
 }

@@ -23,18 +23,44 @@ StoreMetadata SQLiteStore::metadataOf(const QUrl& url)
     return metadata;
 }
 
-SQLiteStore::SQLiteStore(const QUrl& url, const NSManagedObjectModel& model, const RelationshipEnds& ends)
-    : _file(url)
-    , _layout(open(model, ends))
-    , _rows(_file, *_layout)
-    , _members(_file, *_layout)
-    , _scanner(_file, *_layout)
+std::unique_ptr<SQLiteStore> SQLiteStore::open(const QUrl& url, const NSManagedObjectModel& model,
+                                               const RelationshipEnds& ends)
+{
+    auto file = std::make_unique<StoreFile>(url);
+    if (file->isEmpty())
+        setUpStore(*file, model, ends);
+
+    StoreMetadata metadata;
+    std::pair<quint64, qint64> dataVersion;
+    std::unique_ptr<StoreLayout> layout;
+    file->read([&](Database& database) {
+        metadata = readMetadata(database);
+        if (const QStringList differing = model.entitiesDifferingFrom(metadata); !differing.isEmpty()) {
+            throw NSError(NSPersistentStoreIncompatibleVersionHashError,
+                          "It was written for another model. These entities differ: " + differing.join(", ") + '.');
+        }
+        layout = readLayout(database, model, ends);
+        dataVersion = {file->readerGeneration(), readDataVersion(database)};
+    });
+    return std::unique_ptr<SQLiteStore>(
+        new SQLiteStore(std::move(file), std::move(metadata), dataVersion, std::move(layout)));
+}
+
+SQLiteStore::SQLiteStore(std::unique_ptr<StoreFile> file, StoreMetadata metadata, std::pair<quint64, qint64> dataVersion,
+                         std::unique_ptr<StoreLayout> layout)
+    : _file(std::move(file))
+    , _metadata(std::move(metadata))
+    , _dataVersion(dataVersion)
+    , _layout(std::move(layout))
+    , _rows(*_file, *_layout)
+    , _members(*_file, *_layout)
+    , _scanner(*_file, *_layout)
 {}
 
 SaveResult SQLiteStore::save(const SaveRequest& request)
 {
     SaveResult result;
-    _file.write([&](Database& database) {
+    _file->write([&](Database& database) {
         Transaction transaction(database, Transaction::Kind::Write);
         const StoreMetadata metadata = readMetadata(database);
         if (metadata.uuid != _metadata.uuid || metadata.entityVersionHashes != _metadata.entityVersionHashes)
@@ -48,8 +74,8 @@ SaveResult SQLiteStore::save(const SaveRequest& request)
 
 void SQLiteStore::catchUp()
 {
-    _file.read([&](Database& database) {
-        const auto version = std::pair(_file.readerGeneration(), readDataVersion(database));
+    _file->read([&](Database& database) {
+        const auto version = std::pair(_file->readerGeneration(), readDataVersion(database));
         if (std::exchange(_dataVersion, version) != version)
             clearCaches();
     });
@@ -60,24 +86,6 @@ void SQLiteStore::clearCaches()
     _rows.clearCache();
     _members.clearCache();
     ++_generation;
-}
-
-std::unique_ptr<StoreLayout> SQLiteStore::open(const NSManagedObjectModel& model, const RelationshipEnds& ends)
-{
-    if (_file.isEmpty())
-        setUpStore(_file, model, ends);
-
-    std::unique_ptr<StoreLayout> layout;
-    _file.read([&](Database& database) {
-        _metadata = readMetadata(database);
-        if (const QStringList differing = model.entitiesDifferingFrom(_metadata); !differing.isEmpty()) {
-            throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                          "It was written for another model. These entities differ: " + differing.join(", ") + '.');
-        }
-        layout = readLayout(database, model, ends);
-        _dataVersion = {_file.readerGeneration(), readDataVersion(database)};
-    });
-    return layout;
 }
 
 } // namespace Persistence

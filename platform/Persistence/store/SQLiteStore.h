@@ -15,7 +15,8 @@ public:
     static StoreMetadata metadataOf(const QUrl& url);
 
     /// Sets an empty file up as a new store. Refuses a store that was not written for the model.
-    SQLiteStore(const QUrl& url, const NSManagedObjectModel& model, const RelationshipEnds& ends);
+    static std::unique_ptr<SQLiteStore> open(const QUrl& url, const NSManagedObjectModel& model,
+                                             const RelationshipEnds& ends);
 
     const QString& uuid() const { return _metadata.uuid; }
     const StoreLayout& layout() const { return *_layout; }
@@ -33,9 +34,10 @@ public:
     quint64 generation() const { return _generation; }
 
 private:
-    std::unique_ptr<StoreLayout> open(const NSManagedObjectModel& model, const RelationshipEnds& ends);
+    SQLiteStore(std::unique_ptr<StoreFile> file, StoreMetadata metadata, std::pair<quint64, qint64> dataVersion,
+                std::unique_ptr<StoreLayout> layout);
 
-    StoreFile _file;
+    std::unique_ptr<StoreFile> _file;
     StoreMetadata _metadata;
     /// The reader's generation, and its data version, which means nothing to another reader.
     std::pair<quint64, qint64> _dataVersion;

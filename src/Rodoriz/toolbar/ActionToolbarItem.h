@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Callback.h>
 #include <Loom/SplitButton.h>
 
 namespace Rodoriz {
@@ -11,8 +12,8 @@ public:
 
     ActionToolbarItem();
 
-    Action onSaveContext;
-    Action onReload;
+    Keel::Callback<void()> onSaveContext;
+    Keel::Callback<void()> onReload;
     /// The menu has no item for it.
     Action onConfigure;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Callback.h>
 #include <OrvUIGraph/HistoryView.h>
 
 namespace Rodoriz {
@@ -12,7 +13,7 @@ public:
     HistoryToolbarItem();
 
     /// With the page that the user chose.
-    std::function<void(const OrvUIGraph::GraphRequestRef&)> onPop;
+    Keel::Callback<void(const OrvUIGraph::GraphRequestRef&)> onPop;
 
     OrvUIGraph::HistoryView& historyView() { return *_historyView; }
 

@@ -1,0 +1,116 @@
+#include "ChangeDiff.h"
+
+#include <OrvKit/CoreDataChanges.h>
+#include <Persistence/context/NSManagedObject.h>
+#include <Persistence/model/NSEntityDescription.h>
+#include <Persistence/predicate/NSPredicate.h>
+
+namespace OrvUIObjectsCore {
+
+namespace {
+
+using Positions = std::unordered_map<ObjectRef, int>;
+
+ObjectSet namedObjects(const CoreDataChanges& changes)
+{
+    ObjectSet objects = changes.allObjects();
+    objects.insert(changes.refreshes.begin(), changes.refreshes.end());
+    return objects;
+}
+
+std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreDataChanges& changes)
+{
+    std::map<int, std::set<const NSPropertyDescription*>> propertiesByRow;
+    std::set<int> wholeRows;
+    for (const ObjectSet* objects : {&changes.insertions, &changes.deletions, &changes.refreshes}) {
+        for (const auto& object : *objects) {
+            if (const auto position = positions.find(object); position != positions.end())
+                wholeRows.insert(position->second);
+        }
+    }
+    for (const auto& update : changes.updates) {
+        const auto position = positions.find(update.object);
+        if (position == positions.end())
+            continue;
+        if (!update.hasChanges())
+            wholeRows.insert(position->second);
+        for (const auto& change : update.changes)
+            propertiesByRow[position->second].insert(change.property());
+    }
+    for (const int row : wholeRows)
+        propertiesByRow[row].clear();
+
+    std::set<ReloadInstruction> reloads;
+    for (auto& [row, properties] : propertiesByRow)
+        reloads.insert(reloads.end(), {row, std::move(properties)});
+    return reloads;
+}
+
+std::optional<bool> satisfies(const ObjectRef& object, const NSPredicate& predicate)
+{
+    try {
+        return predicate.evaluate(object);
+    } catch (const Keel::ExceptionError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& changes, const NSEntityDescription* entity,
+                          const PredicateRef& predicate)
+{
+    ObjectSet changed = namedObjects(changes);
+    std::erase_if(changed, [&](const ObjectRef& object) { return !object->entity()->isKindOf(entity); });
+    if (changed.empty())
+        return {.resultingObjects = objects};
+
+    ObjectSet edited = changes.insertions;
+    for (const auto& update : changes.updates)
+        edited.insert(update.object);
+
+    Positions positions = objects.indexesOf(changed);
+    std::vector<int> leaving;
+    std::vector<ObjectRef> joining;
+    for (const auto& object : changed) {
+        const auto position = positions.find(object);
+        const bool isListed = position != positions.end();
+        bool belongs = isListed;
+        if (object->isDeleted() || changes.deletions.contains(object))
+            belongs = false;
+        else if (edited.contains(object))
+            belongs = satisfies(object, *predicate).value_or(isListed);
+
+        if (belongs && !isListed) {
+            joining.push_back(object);
+        } else if (isListed && !belongs) {
+            leaving.push_back(position->second);
+            positions.erase(position);
+        }
+    }
+
+    std::ranges::sort(leaving);
+    for (auto& [object, position] : positions)
+        position -= int(std::ranges::lower_bound(leaving, position) - leaving.begin());
+    UiInstructions instructions{.deletions = Keel::IndexSet::fromIndexes(leaving),
+                                .reloads = reloadsAt(positions, changes),
+                                .resultingObjects = objects};
+    if (!leaving.empty())
+        instructions.resultingObjects.remove(instructions.deletions);
+
+    std::ranges::sort(joining, {}, [&](const ObjectRef& object) {
+        return std::pair(!changes.insertions.contains(object), object->objectID());
+    });
+    for (const auto& object : joining) {
+        instructions.insert(instructions.resultingObjects.size());
+        instructions.resultingObjects.append(object);
+    }
+    return instructions;
+}
+
+std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes)
+{
+    return reloadsAt(objects.indexesOf(namedObjects(changes)), changes);
+}
+
+} // namespace OrvUIObjectsCore

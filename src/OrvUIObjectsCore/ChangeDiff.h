@@ -1,0 +1,19 @@
+#pragma once
+
+// Turning a context's changes into row instructions. None of this makes an object that was not changed, and each
+// costs the length of the list plus the number of changes.
+
+#include "UiInstructions.h"
+
+namespace OrvUIObjectsCore {
+
+/// For a list of the entity's objects that satisfy the predicate. Rows keep their order and new ones come last, first
+/// the inserted objects and then the updated ones. No object is listed twice, and a deleted one never. An object for
+/// which the predicate cannot be evaluated stays where it is.
+UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& changes, const NSEntityDescription* entity,
+                          const PredicateRef& predicate);
+
+/// One instruction for each listed object that the changes name.
+std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes);
+
+} // namespace OrvUIObjectsCore
