@@ -9,6 +9,8 @@
 namespace Rodoriz {
 
 using OrvUIGraph::GraphRequestRef;
+using Persistence::ContextRef;
+using Persistence::NSError;
 using OrvWorkbench::EditorVC;
 
 namespace {

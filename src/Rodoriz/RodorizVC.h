@@ -102,7 +102,7 @@ private:
     void projectsPickerVCDidRequestOpeningOf(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project) override;
 
     void configure();
-    void alertRefusedEdit(const NSError& error);
+    void alertRefusedEdit(const Persistence::NSError& error);
 
     ProjectsListVC::Configuration _pickerConfiguration;
     std::optional<Configuration> _configuration;

@@ -238,7 +238,7 @@ TEST(HistoryItem, GivesMostOfItsWidthToTheTitleHoweverNarrowTheToolbar)
     const TestWindow window(toolbar, {160, 40});
     OrvUIGraph::HistoryView& history = item->historyView();
     history.push(OrvUIGraph::ObjectGraphRequest::entity(
-        std::make_shared<OrvUIObjects::EntityRequest>(store.context(), store.entity("BookmarkEntity"))));
+        std::make_shared<OrvUIObjectsCore::EntityRequest>(store.context(), store.entity("BookmarkEntity"))));
     turnEventLoop();
 
     EXPECT_EQ(history.width(), 100);
