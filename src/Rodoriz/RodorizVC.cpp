@@ -9,9 +9,9 @@
 namespace Rodoriz {
 
 using OrvUIGraph::GraphRequestRef;
+using OrvWorkbench::EditorVC;
 using Persistence::ContextRef;
 using Persistence::NSError;
-using OrvWorkbench::EditorVC;
 
 namespace {
 

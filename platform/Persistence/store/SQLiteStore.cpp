@@ -46,8 +46,8 @@ std::unique_ptr<SQLiteStore> SQLiteStore::open(const QUrl& url, const NSManagedO
         new SQLiteStore(std::move(file), std::move(metadata), dataVersion, std::move(layout)));
 }
 
-SQLiteStore::SQLiteStore(std::unique_ptr<StoreFile> file, StoreMetadata metadata, std::pair<quint64, qint64> dataVersion,
-                         std::unique_ptr<StoreLayout> layout)
+SQLiteStore::SQLiteStore(std::unique_ptr<StoreFile> file, StoreMetadata metadata,
+                         std::pair<quint64, qint64> dataVersion, std::unique_ptr<StoreLayout> layout)
     : _file(std::move(file))
     , _metadata(std::move(metadata))
     , _dataVersion(dataVersion)
