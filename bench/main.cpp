@@ -31,7 +31,7 @@ constexpr double memoryAllFloor = 500;
 const QString memoryOption = QStringLiteral("--memory");
 const QString memoryAllOption = QStringLiteral("--memory-all");
 
-/// Those of the issue from 100,000 objects on. A smaller store only shows that the rows work.
+/// The full sizes from 100,000 objects on. A smaller store only shows that the rows work.
 struct Sizes {
     int textLength;
     int wideEntities;
