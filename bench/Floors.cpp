@@ -5,6 +5,8 @@
 #include "Timing.h"
 
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTest>
 
 namespace Bench {
 
@@ -67,6 +69,30 @@ double scrollFloor(const QTableView& table)
     plain.show();
     finishPainting(plain.viewport());
     return millisecondsOf([&] { scrollPages(plain); }) / scrolledPages;
+}
+
+} // namespace Bench
+
+namespace Bench {
+
+QString longText(int length)
+{
+    const QString words = "amber basalt cedar delta ember fjord granite harbor ivory jasper kernel lumen meadow ";
+    return words.repeated(length / words.size() + 1).left(length);
+}
+
+double longTextFloor(const QString& text, QSize size)
+{
+    QPlainTextEdit plain(text);
+    plain.resize(size);
+    plain.show();
+    plain.moveCursor(QTextCursor::End);
+    plain.setFocus();
+    finishPainting(plain.viewport());
+    return millisecondsOf([&] {
+        QTest::keyClick(&plain, Qt::Key_X);
+        finishPainting(plain.viewport());
+    });
 }
 
 } // namespace Bench

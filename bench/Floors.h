@@ -22,4 +22,9 @@ double saveFloor(const ItemStore& store, const std::vector<qint64>& keys);
 /// For one page of constant text, in a table with the size, rows and columns of the given one.
 double scrollFloor(const QTableView& table);
 
+/// Words in one line.
+QString longText(int length);
+/// For one key press at the end of the text in a plain editor of that size.
+double longTextFloor(const QString& text, QSize size);
+
 } // namespace Bench

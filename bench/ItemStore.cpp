@@ -25,6 +25,7 @@ constexpr auto modelSource = R"(<model>
         <attribute name="weight" attributeType="Double"/>
         <attribute name="created" attributeType="Date"/>
         <attribute name="modified" attributeType="Date"/>
+        <attribute name="note" optional="YES" attributeType="String"/>
         <relationship name="group" optional="YES" destinationEntity="ItemGroup" inverseName="items"/>
         <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
         </uniquenessConstraints>
@@ -93,19 +94,19 @@ std::map<QString, QString> itemColumns()
     };
 }
 
-void write(const QString& path, const QByteArray& content)
+} // namespace
+
+void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw Keel::ExceptionError(file.errorString());
 }
 
-} // namespace
-
 void ItemStore::create(int numberOfItems) const
 {
-    write(modelPath(), Persistence::archivedModel(*Persistence::modelFromSourceText(modelSource)));
-    write(storePath(), {});
+    writeFile(modelPath(), Persistence::archivedModel(*Persistence::modelFromSourceText(modelSource)));
+    writeFile(storePath(), {});
     open();
 
     PlainDatabase database(storePath());
@@ -116,12 +117,12 @@ void ItemStore::create(int numberOfItems) const
         QString("UPDATE Z_PRIMARYKEY SET Z_MAX = iif(Z_ENT = 1, %1, %2)").arg(numberOfItems).arg(numberOfGroups));
 }
 
-std::shared_ptr<OrvKit::CoreDataStack> ItemStore::open() const
+std::shared_ptr<OrvKit::CoreDataStack> openStack(const QString& modelPath, const QString& storePath)
 {
     const auto model = std::make_shared<OrvKit::FileBasedModel>(OrvKit::defaultFileManager(),
-                                                                QUrl::fromLocalFile(modelPath()), std::nullopt);
+                                                                QUrl::fromLocalFile(modelPath), std::nullopt);
     OrvKit::StackRef opened;
-    OrvKit::CoreDataStackProvider(model, QUrl::fromLocalFile(storePath()))
+    OrvKit::CoreDataStackProvider(model, QUrl::fromLocalFile(storePath))
         .provideCoreDataStack([&](auto stack, const QString&) { opened = std::move(stack); });
     if (!opened)
         throw Keel::ExceptionError("The store cannot be opened.");

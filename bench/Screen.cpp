@@ -59,10 +59,15 @@ Persistence::ObjectList Screen::selectedObjects() const
 
 void Screen::open(const ItemStore& store)
 {
-    _stack = store.open();
+    open(store.open());
+    require(table()->numberOfRows() > 0, "open the store");
+}
+
+void Screen::open(std::shared_ptr<OrvKit::CoreDataStack> stack)
+{
+    _stack = std::move(stack);
     _editor.setConfiguration({{"bench", _stack, true}});
     finish();
-    require(table()->numberOfRows() > 0, "open the store");
 }
 
 void Screen::clickHeader(const QString& title)
@@ -136,6 +141,15 @@ void Screen::editInInspector(const QString& title, const QString& text)
     typeAndReturn(field, text);
     finish();
     require(std::ssize(context()->updatedObjects()) >= selectedObjects().size(), "edit the selection");
+}
+
+QWidget* Screen::beginTypingInInspector(const QString& title)
+{
+    auto* field = findShown<Loom::TextField>(_editor.inspectorVC().view(), title);
+    field->beginEditing();
+    field->end(false);
+    finish();
+    return field;
 }
 
 void Screen::save()

@@ -22,6 +22,8 @@ public:
     Persistence::ObjectList selectedObjects() const;
 
     void open(const ItemStore& store);
+    /// Shows the first entity, which may have no objects.
+    void open(std::shared_ptr<OrvKit::CoreDataStack> stack);
     void clickHeader(const QString& title);
     void filter(const QString& text, int expectedRows);
     void jumpToEndAndMiddle();
@@ -31,6 +33,8 @@ public:
     void selectAll();
     void editCell(int row, const QString& title, const QString& text);
     void editInInspector(const QString& title, const QString& text);
+    /// Puts the cursor at the end of the inspector's field, to type there.
+    QWidget* beginTypingInInspector(const QString& title);
     void save();
     void deleteSelection();
 

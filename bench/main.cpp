@@ -1,9 +1,11 @@
 // orvel-bench [OBJECTS]: times the editor screen on a large store against plain SQLite. See docs/performance.md.
 
+#include "Discovery.h"
 #include "Floors.h"
 #include "Results.h"
 #include "Screen.h"
 #include "Timing.h"
+#include "WideStore.h"
 
 #include <Loom/Look.h>
 
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <clocale>
 #include <cstdio>
@@ -24,7 +27,22 @@ constexpr int fullSize = 1'000'000;
 constexpr int smallestSize = 1000;
 constexpr int rounds = 3;
 constexpr double memoryFloor = 150;
+constexpr double memoryAllFloor = 500;
 const QString memoryOption = QStringLiteral("--memory");
+const QString memoryAllOption = QStringLiteral("--memory-all");
+
+/// The full sizes from 100,000 objects on. A smaller store only shows that the rows work.
+struct Sizes {
+    int textLength;
+    int wideEntities;
+    int modelFolders;
+};
+
+Sizes sizesFor(int numberOfItems)
+{
+    const double scale = std::min(1.0, numberOfItems / 100'000.0);
+    return {int(5'000'000 * scale), std::max(10, int(5000 * scale)), std::max(10, int(1000 * scale))};
+}
 
 /// 10,000 rows, or a tenth of a small store, with that distance from one to the next.
 Keel::IndexSet manyRows(int numberOfItems, int distance)
@@ -81,28 +99,90 @@ void measureEditing(const ItemStore& store, int round, double sortTime, Results&
     results.add("save", saveTime, saveFloor(store, keys));
 }
 
-/// Runs in a process of its own, and prints the peak of its resident memory in KiB.
-void printPeakMemory(const ItemStore& store)
+/// Edits, saves and deletes every row, leaving the store as it was but for the quantities.
+void measureEditingAll(const ItemStore& store, int round, double sortTime, Results& results)
 {
-    const int matches = filterFloor(store).rows;
+    Screen screen;
+    screen.open(store);
+    const QString number = QString::number(700 + round);
+    screen.selectAll();
+    const auto edited = screen.selectedObjects();
+    results.add("edit-all", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
+    results.add("change-all", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+    results.add("delete-all", millisecondsOf([&] {
+                    screen.selectAll();
+                    screen.deleteSelection();
+                }),
+                sortTime);
+
+    std::vector<qint64> keys(edited.size());
+    for (int index = 0; index < edited.size(); ++index)
+        keys[index] = edited.objectID(index).key();
+    std::ranges::sort(keys);
+    results.add("save-all", saveTime, saveFloor(store, keys));
+}
+
+/// A fifth of the objects get new codes that no other object has.
+void measureUniqueEdit(const ItemStore& store, int round, double sortTime, Results& results)
+{
+    Screen screen;
+    screen.open(store);
+    screen.selectAll();
+    const auto all = screen.selectedObjects();
+    const int count = all.size() / 5;
+    for (int index = 0; index < count; ++index)
+        all.at(index)->setValue(QString("U%1-%2").arg(round).arg(index), "code");
+    screen.select({count});
+    const QString number = QString::number(800 + round);
+    results.add("unique-edit", millisecondsOf([&] { screen.editCell(count, "views", number); }), sortTime);
+}
+
+void measureLongText(const ItemStore& store, int length, Results& results)
+{
+    Screen screen;
+    screen.open(store);
+    screen.select({0});
+    const QString text = longText(length);
+    screen.selectedObjects().at(0)->setValue(text, "summary");
+    screen.select({0});
+    QWidget* field = screen.beginTypingInInspector("summary");
+    const double typing = millisecondsOf([&] {
+        QTest::keyClick(field, Qt::Key_X);
+        finishPainting(field);
+    });
+    results.add("long-text", typing, longTextFloor(text, field->size()));
+}
+
+/// Runs in a process of its own, and prints the peak of its resident memory in KiB.
+void printPeakMemory(const ItemStore& store, bool isForAll)
+{
     Screen screen;
     screen.open(store);
     const int numberOfItems = screen.table()->numberOfRows();
-    screen.clickHeader("title");
-    screen.filter(searchText, matches);
-    screen.filter({}, numberOfItems);
-    screen.scrollPages();
+    if (isForAll) {
+        screen.selectAll();
+        screen.editInInspector("quantity", "900");
+        screen.save();
+        screen.selectAll();
+        screen.deleteSelection();
+    } else {
+        screen.clickHeader("title");
+        screen.filter(searchText, filterFloor(store).rows);
+        screen.filter({}, numberOfItems);
+        screen.scrollPages();
+    }
 
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
     std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1)));
 }
 
-double peakMemoryInMiB(const QString& folder)
+double peakMemoryInMiB(const QString& folder, const QString& option)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), {memoryOption, folder});
+    process.start(QCoreApplication::applicationFilePath(), {option, folder});
     process.waitForFinished(-1);
     const double peak = process.readAll().toDouble() / 1024;
     if (peak <= 0)
@@ -115,13 +195,22 @@ int runBenchmark(int numberOfItems)
     const QTemporaryDir folder;
     const ItemStore store(folder.path());
     store.create(numberOfItems);
+    const Sizes sizes = sizesFor(numberOfItems);
+    createWideModel(folder.path(), sizes.wideEntities);
+    createModelLocation(folder.path(), sizes.modelFolders);
 
     Results results;
     for (int round = 0; round < rounds; ++round) {
         const double sortTime = sortFloor(store);
         measureBrowsing(*std::make_unique<Screen>(), store, sortTime, results);
         measureEditing(store, round, sortTime, results);
-        results.add("memory", peakMemoryInMiB(folder.path()), memoryFloor);
+        results.add("memory", peakMemoryInMiB(folder.path(), memoryOption), memoryFloor);
+        measureEditingAll(store, round, sortTime, results);
+        results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption), memoryAllFloor);
+        measureUniqueEdit(store, round, sortTime, results);
+        measureLongText(store, sizes.textLength, results);
+        results.add("open-wide", millisecondsOf([&] { openWideStore(folder.path()); }), sortTime);
+        results.add("discover", measureDiscovery(folder.path()), discoveryFloor(folder.path()));
     }
     // On a smaller store the floors shrink and the cost of painting does not, so the limits say nothing there.
     return results.print() || numberOfItems < fullSize ? 0 : 1;
@@ -141,8 +230,8 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     try {
-        if (arguments.size() == 2 && arguments[0] == memoryOption) {
-            printPeakMemory(ItemStore(arguments[1]));
+        if (arguments.size() == 2 && (arguments[0] == memoryOption || arguments[0] == memoryAllOption)) {
+            printPeakMemory(ItemStore(arguments[1]), arguments[0] == memoryAllOption);
             return 0;
         }
         const int numberOfItems = arguments.isEmpty() ? fullSize : arguments[0].toInt();

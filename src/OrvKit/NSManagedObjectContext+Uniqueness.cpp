@@ -61,7 +61,41 @@ ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet
     return conflicts;
 }
 
+bool editsConstrainedValue(const ObjectUpdate& update)
+{
+    std::set<QString> names;
+    for (const auto* entity = update.object->entity(); entity; entity = entity->superentity()) {
+        for (const QStringList& constraint : entity->uniquenessConstraints())
+            names.insert(constraint.begin(), constraint.end());
+    }
+    return std::ranges::any_of(update.changedProperties(),
+                               [&](const NSPropertyDescription* property) { return names.contains(property->name()); });
+}
+
 } // namespace
+
+ConstraintConflicts detectConstraintConflicts(const ContextRef& context, const ObjectSet& objects)
+{
+    return conflictsOf(*context, objects);
+}
+
+ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, ConstraintConflicts conflicts,
+                                               const CoreDataChanges& changes)
+{
+    if (!changes.insertions.empty() || !changes.deletions.empty() || !changes.refreshes.empty()
+        || std::ranges::any_of(changes.updates, editsConstrainedValue))
+        return detectConstraintConflicts(context);
+
+    // The values under the constraints are as before, so every conflict found before still holds, and an object that
+    // collides with a newly updated one lists it already.
+    ObjectSet added;
+    for (const ObjectUpdate& update : changes.updates) {
+        if (update.object->isUpdated() && !conflicts.contains(update.object->objectID()))
+            added.insert(update.object);
+    }
+    conflicts.merge(conflictsOf(*context, added));
+    return conflicts;
+}
 
 ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
 {

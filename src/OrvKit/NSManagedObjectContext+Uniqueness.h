@@ -2,6 +2,7 @@
 
 // Which unsaved objects break a uniqueness constraint, long before a save is refused.
 
+#include "CoreDataChanges.h"
 #include "Forward.h"
 
 #include <Persistence/context/NSManagedObjectContext.h>
@@ -23,6 +24,12 @@ using ConstraintConflicts = std::unordered_map<NSManagedObjectID, std::vector<Co
 
 /// Of all inserted and updated objects.
 ConstraintConflicts detectConstraintConflicts(const ContextRef& context);
+/// Of the given objects, which need not be inserted or updated.
+ConstraintConflicts detectConstraintConflicts(const ContextRef& context, const ObjectSet& objects);
+/// The conflicts after a change, from those before it: only objects that have just become updated are checked, unless
+/// the change inserts, deletes, refreshes or edits a constrained value, which may affect any object.
+ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, ConstraintConflicts conflicts,
+                                               const CoreDataChanges& changes);
 /// Nothing when the object has no conflict or is deleted.
 std::optional<std::vector<ConstraintConflict>> detectConstraintConflicts(const ContextRef& context,
                                                                          const ObjectRef& object);

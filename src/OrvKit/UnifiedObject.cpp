@@ -10,22 +10,73 @@ namespace OrvKit {
 
 namespace {
 
-/// Walks the list once, and drops each attribute at its first disagreement.
-std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects)
+/// Below this, reading the objects costs less than asking the store.
+constexpr int fewObjects = 1000;
+
+using Agreement = std::pair<const NSAttributeDescription*, ObjectValue>;
+
+/// Walks the list from the given position, and drops each attribute at its first disagreement.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectList& objects, int from)
+{
+    for (int index = from; index < objects.size() && !agreeing.empty(); ++index) {
+        const auto object = objects.at(index);
+        std::erase_if(agreeing, [&](const auto& common) { return objectValue(object, common.first) != common.second; });
+    }
+}
+
+/// The first position that is not one of the indexes.
+std::optional<int> firstIndexOutside(const Keel::IndexSet& indexes, int count)
+{
+    const auto& ranges = indexes.ranges();
+    const int index = ranges.empty() || ranges.front().begin > 0 ? 0 : ranges.front().end;
+    return index < count ? std::optional(index) : std::nullopt;
+}
+
+/// Whether the store holds one value for each attribute in all unchanged objects of the list.
+std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, const std::vector<Agreement>& candidates)
+{
+    const auto context = objects.context();
+    if (objects.size() < fewObjects || !context)
+        return std::nullopt;
+    std::vector<const NSAttributeDescription*> attributes;
+    for (const auto& [attribute, value] : candidates)
+        attributes.push_back(attribute);
+    try {
+        return context->storedValuesAgree(objects, attributes);
+    } catch (const NSError&) {
+        return std::nullopt;
+    }
+}
+
+/// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
+/// the changed ones and one unchanged object are read.
+std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
+                                              const Keel::IndexSet& changedIndexes)
 {
     std::map<QString, UnifiedValue> values;
-    std::vector<std::pair<const NSAttributeDescription*, ObjectValue>> agreeing;
+    std::vector<Agreement> candidates;
     const auto first = objects.at(0);
     for (const auto& [name, attribute] : entity->attributesByName()) {
         if (hasObjectValue(type(attribute))) {
             values.emplace(name, UnifiedValue::multipleValues());
-            agreeing.emplace_back(attribute, objectValue(first, attribute));
+            candidates.emplace_back(attribute, objectValue(first, attribute));
         }
     }
 
-    for (int index = 1; index < objects.size() && !agreeing.empty(); ++index) {
-        const auto object = objects.at(index);
-        std::erase_if(agreeing, [&](const auto& common) { return objectValue(object, common.first) != common.second; });
+    std::vector<Agreement> agreeing;
+    if (const auto stored = storedAgreement(objects, candidates)) {
+        std::vector<Agreement> storedAgreeing;
+        for (size_t index = 0; index < candidates.size(); ++index)
+            ((*stored)[index] ? storedAgreeing : agreeing).push_back(candidates[index]);
+        ObjectList rest = objects.objectsAt(changedIndexes);
+        if (const auto unchanged = firstIndexOutside(changedIndexes, objects.size()))
+            rest.append(objects.at(*unchanged));
+        dropDisagreeing(storedAgreeing, rest, 0);
+        dropDisagreeing(agreeing, objects, 1);
+        agreeing.insert(agreeing.end(), storedAgreeing.begin(), storedAgreeing.end());
+    } else {
+        agreeing = std::move(candidates);
+        dropDisagreeing(agreeing, objects, 1);
     }
 
     for (const auto& [attribute, value] : agreeing)
@@ -47,17 +98,19 @@ std::map<QString, UnifiedCount> unifiedCounts(const NSEntityDescription* entity,
     return counts;
 }
 
-/// In the list's order, the objects that can have errors, changes or a state other than unmodified.
-ObjectList possiblyChanged(const ObjectList& objects)
+/// The positions of the objects that can have errors, changes or a state other than unmodified.
+Keel::IndexSet possiblyChanged(const ObjectList& objects)
 {
     const auto context = objects.context();
-    if (objects.size() == 1 || !context)
-        return context ? objects : ObjectList();
+    if (!context)
+        return {};
+    if (objects.size() == 1)
+        return {0};
 
     std::vector<int> indexes;
     for (const auto& [object, index] : objects.indexesOf(changedObjects(context)))
         indexes.push_back(index);
-    return objects.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
+    return Keel::IndexSet::fromIndexes(std::move(indexes));
 }
 
 template <typename Entry>
@@ -72,10 +125,15 @@ const Entry& entryNamed(const std::map<QString, Entry>& entries, const QString& 
 class StoredUnifiedObject final : public UnifiedObject {
 public:
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects)
-        : _valuesByName(unifiedValues(entity, objects))
+        : StoredUnifiedObject(entity, objects, possiblyChanged(objects))
+    {}
+
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects,
+                        const Keel::IndexSet& changedIndexes)
+        : _valuesByName(unifiedValues(entity, objects, changedIndexes))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        const ObjectList changed = possiblyChanged(objects);
+        const ObjectList changed = objects.objectsAt(changedIndexes);
         std::set<State> states;
         if (changed.size() < objects.size())
             states.insert(State::Unmodified);

@@ -13,8 +13,10 @@ void InspectorVC::setConfiguration(Configuration configuration)
 {
     // Keeps the old model alive until the inspectors have let go of its descriptions.
     const auto previous = std::exchange(_configuration, std::move(configuration));
-    if (previous.context != _configuration.context)
+    if (previous.context != _configuration.context) {
         _uniquenessViolationsVC.setUniquenessViolations({});
+        _hasCheckedConflicts = false;
+    }
     configure();
 }
 
@@ -55,11 +57,22 @@ void InspectorVC::configure()
     _entityInspector.setConfiguration({{_configuration.entity}});
 }
 
-void InspectorVC::update()
+void InspectorVC::contextDidChange(const OrvKit::CoreDataChanges& changes)
+{
+    update(changes);
+}
+
+void InspectorVC::update(const std::optional<OrvKit::CoreDataChanges>& changes)
 {
     configure();
-    if (_configuration.context)
-        _uniquenessViolationsVC.setUniquenessViolations(OrvKit::detectConstraintConflicts(_configuration.context));
+    const auto& context = _configuration.context;
+    if (!context)
+        return;
+    const auto& before = _uniquenessViolationsVC.uniquenessViolations();
+    _uniquenessViolationsVC.setUniquenessViolations(changes && _hasCheckedConflicts
+                                                        ? OrvKit::updatedConstraintConflicts(context, before, *changes)
+                                                        : OrvKit::detectConstraintConflicts(context));
+    _hasCheckedConflicts = true;
 }
 
 void InspectorVC::switchToInspector()

@@ -32,8 +32,8 @@ public:
     EntityInspectorVC& entityInspector() { return _entityInspector; }
     UniquenessViolationsInspectorVC& uniquenessViolationsVC() { return _uniquenessViolationsVC; }
 
-    void contextDidChange(const OrvKit::CoreDataChanges&) { update(); }
-    void contextDidSave(const OrvKit::CoreDataChanges&) { update(); }
+    void contextDidChange(const OrvKit::CoreDataChanges& changes);
+    void contextDidSave(const OrvKit::CoreDataChanges&) { update(std::nullopt); }
 
 protected:
     void loadView() override;
@@ -41,7 +41,8 @@ protected:
 
 private:
     void configure();
-    void update();
+    /// Without changes, every object is checked for conflicts again.
+    void update(const std::optional<OrvKit::CoreDataChanges>& changes);
     void switchToInspector();
     Loom::ViewController& controllerFor(Inspector inspector);
     /// Null unless exactly one is selected.
@@ -53,6 +54,8 @@ private:
     ObjectsInspectorVC _objectsInspector;
     EntityInspectorVC _entityInspector;
     UniquenessViolationsInspectorVC _uniquenessViolationsVC;
+    /// Whether the violations shown are those of the context, and can be brought up to date by a change.
+    bool _hasCheckedConflicts = false;
     Loom::ContainerView* _container = nullptr; // The view.
 };
 

@@ -28,13 +28,13 @@ void DefaultOrvSetupVC::viewDidLoad()
         chooseLocation(&SBProject::setModelUrl, url);
     };
     _vc.onStoreUrl = [this](const auto& url) { chooseLocation(&SBProject::setStoreUrl, url); };
-    showProject();
+    showProject(ModelFileCache::Listing::Reuse);
 }
 
-void DefaultOrvSetupVC::showProject()
+void DefaultOrvSetupVC::showProject(ModelFileCache::Listing listing)
 {
     // The choices come first: the chooser reports the row it selects while it is being configured.
-    _choices = modelChoices(_project, OrvSetup::DefaultFileSystem());
+    _choices = modelChoices(_project, listing);
     _vc.setConfiguration(projectVCConfiguration(_project, _choices));
 }
 
@@ -53,7 +53,7 @@ void DefaultOrvSetupVC::chooseModel(const std::optional<OrvSetup::ModelItem>& it
 void DefaultOrvSetupVC::chooseLocation(LocationSetter setLocation, const std::optional<QUrl>& url)
 {
     (_project.*setLocation)(url);
-    showProject();
+    showProject(ModelFileCache::Listing::Fresh);
     _project.store().save();
 }
 

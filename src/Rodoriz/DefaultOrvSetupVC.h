@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefaultRodorizModel.h"
+#include "ModelFileCache.h"
 
 #include <Cabinet/SBProject.h>
 #include <Loom/ContainerView.h>
@@ -23,7 +24,7 @@ protected:
 private:
     using LocationSetter = void (Cabinet::SBProject::*)(const std::optional<QUrl>&);
 
-    void showProject();
+    void showProject(ModelFileCache::Listing listing);
     void chooseModel(const std::optional<OrvSetup::ModelItem>& item);
     void chooseLocation(LocationSetter setLocation, const std::optional<QUrl>& url);
 

@@ -6,9 +6,15 @@ DefaultRodorizModel DefaultRodorizModel::make(const std::optional<QUrl>& modelUr
                                               const std::optional<QString>& relativeModelPath,
                                               const OrvSetup::FileSystem& fs)
 {
+    return make(ModelFile::modelFiles(modelUrl, fs), relativeModelPath);
+}
+
+DefaultRodorizModel DefaultRodorizModel::make(const std::vector<ModelFile>& files,
+                                              const std::optional<QString>& relativeModelPath)
+{
     DefaultRodorizModel model;
     auto& [items, selectedIndex] = model.modelConfig;
-    for (const ModelFile& file : ModelFile::modelFiles(modelUrl, fs)) {
+    for (const ModelFile& file : files) {
         // A location that is itself the model is the only choice, whatever path was chosen below an earlier one.
         if (!file.relativePath || file.relativePath == relativeModelPath)
             selectedIndex = static_cast<int>(items.size());

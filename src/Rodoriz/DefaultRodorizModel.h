@@ -18,6 +18,9 @@ struct DefaultRodorizModel {
     /// One row for each model at the location, titled with its path. Throws when ModelFile::modelFiles() does.
     static DefaultRodorizModel make(const std::optional<QUrl>& modelUrl,
                                     const std::optional<QString>& relativeModelPath, const OrvSetup::FileSystem& fs);
+    /// The same for models found before.
+    static DefaultRodorizModel make(const std::vector<ModelFile>& files,
+                                    const std::optional<QString>& relativeModelPath);
 
     /// Nothing for a row of other choices.
     std::optional<ModelFile> file(const Item& item) const;

@@ -50,6 +50,18 @@ DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSet
     }
 }
 
+DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, ModelFileCache::Listing listing)
+{
+    if (!project.modelUrl())
+        return {};
+    try {
+        return DefaultRodorizModel::make(ModelFileCache::shared().modelFiles(*project.modelUrl(), listing),
+                                         project.relativeModelPath());
+    } catch (const Keel::ExceptionError&) {
+        return {};
+    }
+}
+
 OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
                                                            const OrvSetup::FileSystem& fs)
 {

@@ -3,6 +3,7 @@
 // What the setup screen shows of a project record.
 
 #include "DefaultRodorizModel.h"
+#include "ModelFileCache.h"
 
 #include <Cabinet/SBProject.h>
 #include <OrvSetup/OrvSetupVC.h>
@@ -11,6 +12,8 @@ namespace Rodoriz {
 
 /// Empty when the model location cannot be read.
 DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSetup::FileSystem& fs);
+/// The same from the real disk, which lists the location again only when asked to or when it has changed.
+DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, ModelFileCache::Listing listing);
 
 OrvSetup::OrvSetupVC::Configuration projectVCConfiguration(const Cabinet::SBProject& project,
                                                            const OrvSetup::FileSystem& fs);

@@ -89,3 +89,97 @@ TEST(UnifiedPropertyValue, GivesOnlyThePayloadOfItsKind)
                 testing::ThrowsMessage<Keel::ExceptionError>(
                     "Expected relationship(multipleValues) to represent a unified value."));
 }
+
+namespace {
+
+/// Enough objects for the store to compare the unchanged ones, in one go.
+class UnifyingMany : public testing::Test {
+protected:
+    static constexpr int count = 1500;
+
+    UnifyingMany()
+    {
+        for (int index = 0; index < count; ++index) {
+            store.insert("Item", {{"name", QString("item %1").arg(index)}, {"size", 7}, {"flag", index == count - 1}});
+        }
+        store.save();
+        store.sql("UPDATE ZITEM SET ZRATIO = 'NaN'");
+        items = store.fetchAll("Item");
+    }
+
+    UnifiedValue unified(const QString& name, const ObjectList& objects) const
+    {
+        return unifiedObject(store.entity("Item"), objects)->unifiedValue(name);
+    }
+
+    TestStore store{R"(<entity name="Item">
+        <attribute name="name" optional="YES" attributeType="String"/>
+        <attribute name="size" optional="YES" attributeType="Integer 32"/>
+        <attribute name="ratio" optional="YES" attributeType="Decimal"/>
+        <attribute name="note" optional="YES" attributeType="String"/>
+        <attribute name="flag" optional="YES" attributeType="Boolean"/>
+        <attribute name="cache" optional="YES" transient="YES" attributeType="String"/>
+    </entity>)"};
+    ObjectList items;
+};
+
+} // namespace
+
+TEST_F(UnifyingMany, AgreesWhereTheStoredRowsAndTheUnsavedChangesAllDo)
+{
+    const auto seven = UnifiedValue(ObjectValue::integer(7));
+    EXPECT_EQ(unified("size", items), seven);
+    EXPECT_EQ(unified("note", items), UnifiedValue(ObjectValue::string({})));
+    EXPECT_TRUE(unified("name", items).isMultipleValues());
+    EXPECT_TRUE(unified("flag", items).isMultipleValues());
+    Keel::IndexSet allButLast;
+    allButLast.insertRange({0, count - 1});
+    EXPECT_EQ(unified("flag", items.objectsAt(allButLast)), UnifiedValue(ObjectValue::boolean(false)));
+    EXPECT_TRUE(unified("ratio", items.objectsAt({0, 1})).isMultipleValues());
+    // A value that is not a number equals nothing, not even itself.
+    EXPECT_TRUE(unified("ratio", items).isMultipleValues());
+
+    const auto last = items.at(count - 1);
+    const auto first = items.at(0);
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+        UnifiedValue size;
+    };
+    const std::vector<Case> cases = {
+        {"an unsaved value that repeats the stored one", [&] { last->setValue(7, "size"); }, seven},
+        {"an unsaved value on the last object", [&] { last->setValue(8, "size"); }, UnifiedValue::multipleValues()},
+        {"an unsaved value on the first object", [&] { first->setValue(8, "size"); }, UnifiedValue::multipleValues()},
+        {"an unsaved value given to all",
+         [&] {
+             for (const auto& item : items)
+                 item->setValue(9, "size");
+         },
+         UnifiedValue(ObjectValue::integer(9))},
+        {"a saved value on the last object",
+         [&] {
+             last->setValue(8, "size");
+             store.save();
+         },
+         UnifiedValue::multipleValues()},
+    };
+    for (const auto& [edit, make, size] : cases) {
+        SCOPED_TRACE(edit);
+        for (const auto& item : items)
+            store.context()->refresh(item, NSManagedObjectContext::UnsavedChanges::Discard);
+        make();
+        EXPECT_EQ(unified("size", items), size);
+    }
+}
+
+TEST_F(UnifyingMany, CountsInsertedObjectsAndTransientValues)
+{
+    ObjectList withNew = items;
+    withNew.append(store.insert("Item", {{"size", 7}}));
+    EXPECT_EQ(unified("size", withNew), UnifiedValue(ObjectValue::integer(7)));
+    EXPECT_EQ(unified("cache", withNew), UnifiedValue(ObjectValue::string({})));
+
+    withNew.append(store.insert("Item", {{"size", 9}, {"cache", "x"}}));
+    EXPECT_TRUE(unified("size", withNew).isMultipleValues());
+    EXPECT_TRUE(unified("cache", withNew).isMultipleValues());
+}

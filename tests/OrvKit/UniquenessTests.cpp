@@ -80,3 +80,36 @@ TEST_F(Uniqueness, EditingOrDeletingTheOtherObjectEndsAConflict)
     EXPECT_TRUE(detect().empty());
     EXPECT_EQ(detectConstraintConflicts(store.context(), employee), std::nullopt);
 }
+
+TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullCheck)
+{
+    TestStore store(R"(<entity name="Item">
+        <attribute name="code" optional="YES" attributeType="String"/>
+        <attribute name="views" optional="YES" attributeType="Integer 64"/>
+        <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
+        </uniquenessConstraints>
+    </entity>)");
+    const auto first = store.insert("Item", {{"code", "a"}});
+    const auto second = store.insert("Item", {{"code", "b"}});
+    const auto third = store.insert("Item", {{"code", "c"}});
+    store.save();
+
+    ConstraintConflicts conflicts;
+    const auto change = [&](const ObjectRef& object, const QString& key, const Value& value) {
+        object->setValue(value, key);
+        const CoreDataChanges changes({}, {}, {{object, ContextObserver::ChangedObjects::Reason::DidChange}}, {});
+        store.context()->processPendingChanges();
+        conflicts = updatedConstraintConflicts(store.context(), conflicts, changes);
+        EXPECT_EQ(conflicts, detectConstraintConflicts(store.context()));
+    };
+
+    change(first, "code", "b");
+    EXPECT_EQ(conflicts.size(), 1);
+    // The saved object that the first one collides with has no entry of its own until it is changed too.
+    change(second, "views", 5);
+    EXPECT_EQ(conflicts.size(), 2);
+    change(third, "views", 6);
+    change(first, "views", 7);
+    change(first, "code", "d");
+    EXPECT_TRUE(conflicts.empty());
+}

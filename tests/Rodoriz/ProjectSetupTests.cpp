@@ -1,6 +1,7 @@
 #include <Keel/ExceptionError.h>
 #include <Rodoriz/DefaultRodorizProjectConfigurator.h>
 #include <Rodoriz/ProjectRecords.h>
+#include <Rodoriz/SBProject+Setup.h>
 #include <support/base/Environment.h>
 #include <support/base/SqlConnection.h>
 #include <support/base/TemporaryFolder.h>
@@ -11,6 +12,7 @@
 #include <QDir>
 
 #include <gmock/gmock.h>
+#include <utime.h>
 
 using namespace Rodoriz;
 using namespace Testing;
@@ -95,6 +97,31 @@ TEST(ModelChoices, AreTheModelsAtTheLocation)
     }
     for (const char* location : {"gone", "doc/a.txt"})
         EXPECT_THROW(ModelFile::modelFiles(folder.url(location), fs), Keel::ExceptionError);
+}
+
+TEST_F(ProjectRecord, ListsItsModelLocationAgainOnceTheFolderHasChanged)
+{
+    folder.write("models/a/A.mom");
+    project.setModelUrl(folder.url("models"));
+    const auto rowCount = [&](ModelFileCache::Listing listing) {
+        return modelChoices(project, listing).modelConfig.items.size();
+    };
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Reuse), 1);
+
+    // A change deep inside leaves the folder's own time alone.
+    folder.write("models/a/B.mom");
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Reuse), 1);
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Fresh), 2);
+
+    folder.write("models/a/C.mom");
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Reuse), 2);
+    const utimbuf later{.actime = 0,
+                        .modtime = QFileInfo(folder.path("models")).lastModified().toSecsSinceEpoch() + 10};
+    ASSERT_EQ(utime(qPrintable(folder.path("models")), &later), 0);
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Reuse), 3);
+
+    project.setModelUrl(folder.url("gone"));
+    EXPECT_EQ(rowCount(ModelFileCache::Listing::Reuse), 0);
 }
 
 TEST_F(ProjectRecord, AlwaysAgreesWithTheSelectedModel)

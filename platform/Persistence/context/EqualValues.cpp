@@ -93,4 +93,29 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
     return others;
 }
 
+std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const ObjectList& objects,
+                                                   const std::vector<const NSAttributeDescription*>& attributes)
+{
+    if (objects.isEmpty() || objects.context() != graph.context())
+        return std::nullopt;
+    const auto& entities = graph.registry().catalog().model->entities();
+    const NSEntityDescription* root = entities.at(ObjectGraph::keysOf(objects).front().entity)->rootEntity();
+
+    std::unordered_set<ObjectKey> changed;
+    for (const ObjectRef& object : graph.changes().changedObjects(root))
+        changed.insert(keyOf(object));
+    std::vector<qint64> stored;
+    for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
+        if (entities.at(key.entity)->rootEntity() != root)
+            return std::nullopt;
+        if (!key.isTemporary && !changed.contains(key))
+            stored.push_back(key.key);
+    }
+    if (stored.empty())
+        return std::vector<bool>(attributes.size(), true);
+    std::ranges::sort(stored);
+    stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
+    return graph.store().scanner().agreeingColumns(root, attributes, stored);
+}
+
 } // namespace Persistence

@@ -14,4 +14,9 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
                                                           const NSEntityDescription* entity,
                                                           const std::vector<SortTerm>& terms);
 
+/// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in the
+/// store. Nothing when the store cannot tell. Throws an NSError.
+std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const ObjectList& objects,
+                                                   const std::vector<const NSAttributeDescription*>& attributes);
+
 } // namespace Persistence

@@ -126,6 +126,13 @@ NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& obj
     return findEqualValues(*_graph, objects, entity, *terms);
 }
 
+std::optional<std::vector<bool>>
+NSManagedObjectContext::storedValuesAgree(const ObjectList& objects,
+                                          const std::vector<const NSAttributeDescription*>& attributes)
+{
+    return Persistence::storedValuesAgree(*_graph, objects, attributes);
+}
+
 void NSManagedObjectContext::save()
 {
     // A subscriber may let go of the context.

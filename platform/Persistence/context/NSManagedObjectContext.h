@@ -61,6 +61,13 @@ public:
                                                                      const NSEntityDescription* entity,
                                                                      const QStringList& keys);
 
+    /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
+    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller. False may also mean
+    /// that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at most, which
+    /// stops early once every attribute has disagreed. Throws an NSError.
+    std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,
+                                                       const std::vector<const NSAttributeDescription*>& attributes);
+
     /// All or nothing. A refused save throws an NSError that says which object and why, logs it, leaves the file as
     /// it was and keeps every change.
     void save();

@@ -27,6 +27,8 @@ public:
 
     ObjectRef object(const ObjectKey& key) const { return _registry->object(key); }
     ObjectList list(std::vector<ObjectKey> keys) const { return {_registry, std::move(keys)}; }
+    /// Those of a list of this graph's, after the save of any of them.
+    static std::vector<ObjectKey> keysOf(const ObjectList& list) { return list.keys(); }
     bool owns(const ObjectRef& object) const { return object && stateOf(object).registry == _registry; }
 
     /// Reads the row if need be. False for an object whose row is gone.

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace Persistence {
 
 namespace {
@@ -52,6 +54,20 @@ void textMatches(sqlite3_context* context, int, sqlite3_value** arguments)
     }
 }
 
+void keyIsListed(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto size = qint64(sqlite3_value_bytes(arguments[0]));
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(arguments[0]));
+    qint64 first = 0;
+    if (size < qint64(sizeof first))
+        return sqlite3_result_int(context, 0);
+    std::memcpy(&first, bytes, sizeof first);
+    // Subtracting in unsigned arithmetic cannot overflow, and puts keys below the first far above the last.
+    const quint64 offset = quint64(sqlite3_value_int64(arguments[1])) - quint64(first);
+    const quint64 byte = offset / 8 + sizeof first;
+    sqlite3_result_int(context, byte < quint64(size) && (bytes[byte] >> (offset % 8) & 1));
+}
+
 void reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     static_cast<TriggerSupport::AffectedRows*>(sqlite3_user_data(context))
@@ -94,6 +110,21 @@ int isOverProgressLimit(void* data)
 void registerTextMatching(Database& database)
 {
     setFunction(database, "text_matches", 2, Callers::OrvelOnly, textMatches);
+    setFunction(database, "key_is_listed", 2, Callers::OrvelOnly, keyIsListed);
+}
+
+QByteArray keyList(const std::vector<qint64>& keys)
+{
+    if (keys.empty())
+        return {};
+    const qint64 first = keys.front();
+    QByteArray list(qsizetype(sizeof first + (quint64(keys.back()) - quint64(first)) / 8 + 1), '\0');
+    std::memcpy(list.data(), &first, sizeof first);
+    for (const qint64 key : keys) {
+        const quint64 offset = quint64(key) - quint64(first);
+        list[qsizetype(offset / 8 + sizeof first)] |= char(1 << (offset % 8));
+    }
+    return list;
 }
 
 TriggerSupport::TriggerSupport(Database& database)

@@ -7,8 +7,12 @@
 
 namespace Persistence {
 
-/// Adds text_matches(matcher, value), which is false for anything but a text.
+/// Adds text_matches(matcher, value), which is false for anything but a text, and key_is_listed(keys, key), which
+/// tells whether a key is one of those that keyList() wrote.
 void registerTextMatching(Database& database);
+
+/// The keys, which must be sorted, as key_is_listed() reads them: the first key, then one bit for each from there.
+QByteArray keyList(const std::vector<qint64>& keys);
 
 /// While it lives, the store's triggers can run on the connection, but not for ever: each statement has a limit, and
 /// all of them together have one budget of time.

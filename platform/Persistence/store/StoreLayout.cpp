@@ -89,8 +89,9 @@ StoreLayout::StoreLayout(const NSManagedObjectModel& model, const RelationshipEn
         _entitiesByNumber[number(entity)] = entity;
         _entityTables.push_back(Sql::identifier(tableName(entity)));
     }
+    const HiddenKeys keys = hiddenKeys();
     for (const auto* root : rootsOf(model))
-        addEntityTable(root);
+        addEntityTable(root, keys);
     addJoinTables(existingTables);
 }
 
@@ -121,19 +122,24 @@ QString StoreLayout::tableName(const NSEntityDescription* entity)
     return 'Z' + entity->rootEntity()->name().toUpper();
 }
 
-void StoreLayout::addEntityTable(const NSEntityDescription* root)
+/// A to-many relationship without a visible inverse keeps its key in the destination's table.
+StoreLayout::HiddenKeys StoreLayout::hiddenKeys() const
 {
-    const Entities family = familyOf(root);
-    TableLayout table{tableName(root), {{primaryKey}, {.name = "Z_ENT", .isIndexed = family.size() > 1}, {"Z_OPT"}}};
-
-    std::vector<const RelationshipEnd*> hiddenKeys;
+    HiddenKeys keys;
     for (const auto* owner : depthFirst(rootsOf(_model))) {
         for (const auto* property : declaredStoredProperties(owner)) {
             const auto* end = _ends.of(property);
             if (end && end->isToMany && end->inverse->isHidden())
-                hiddenKeys.push_back(end->inverse);
+                keys[end->inverse->entity].push_back(end->inverse);
         }
     }
+    return keys;
+}
+
+void StoreLayout::addEntityTable(const NSEntityDescription* root, const HiddenKeys& hiddenKeys)
+{
+    const Entities family = familyOf(root);
+    TableLayout table{tableName(root), {{primaryKey}, {.name = "Z_ENT", .isIndexed = family.size() > 1}, {"Z_OPT"}}};
 
     std::vector<std::pair<const RelationshipEnd*, QString>> keys;
     const auto addKey = [&](const RelationshipEnd* end, const QString& name) {
@@ -153,8 +159,8 @@ void StoreLayout::addEntityTable(const NSEntityDescription* root)
             if (const auto* end = _ends.of(property); end && !end->isToMany)
                 addKey(end, 'Z' + property->name().toUpper());
         }
-        for (const auto* end : hiddenKeys) {
-            if (end->entity == entity)
+        if (const auto found = hiddenKeys.find(entity); found != hiddenKeys.end()) {
+            for (const auto* end : found->second)
                 addKey(end, numberedName("Z", end->destination, end->inverse));
         }
     }

@@ -68,7 +68,11 @@ public:
     const Link& link(const RelationshipEnd* end) const { return _links.at(end); }
 
 private:
-    void addEntityTable(const NSEntityDescription* root);
+    /// Those of each entity, in the order of the model.
+    using HiddenKeys = std::unordered_map<const NSEntityDescription*, std::vector<const RelationshipEnd*>>;
+
+    HiddenKeys hiddenKeys() const;
+    void addEntityTable(const NSEntityDescription* root, const HiddenKeys& hiddenKeys);
     void addKeyColumn(TableLayout& table, const RelationshipEnd* end, const QString& name);
     void addOrderColumns(TableLayout& table, const std::vector<std::pair<const RelationshipEnd*, QString>>& keys);
     void addJoinTables(const QSet<QString>& existingTables);

@@ -2,6 +2,7 @@
 
 #include "ColumnCoding.h"
 #include "RowReader.h"
+#include "SqlFunctions.h"
 
 #include <Persistence/context/NSManagedObject.h>
 
@@ -28,6 +29,24 @@ void appendAttribute(SortKey& sortKey, const Statement& row, int column, const S
         sortKey.appendUtf8(row.bytes(column), term.direction);
     else
         sortKey.append(decodeColumn(row, column, attribute), term.direction);
+}
+
+/// The column as SQLite holds it.
+SqlValue rawValue(const Statement& row, int column)
+{
+    switch (row.storageClass(column)) {
+    case Statement::StorageClass::Integer:
+        return row.integer(column);
+    case Statement::StorageClass::Real:
+        return row.real(column);
+    case Statement::StorageClass::Text:
+        return row.text(column);
+    case Statement::StorageClass::Blob:
+        return row.blob(column);
+    case Statement::StorageClass::Null:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -77,6 +96,74 @@ void TableScanner::scanForTuples(const NSEntityDescription* entity, const std::v
             allowance -= lookup.takeInstructionCount();
         }
     });
+}
+
+std::optional<std::vector<bool>>
+TableScanner::agreeingColumns(const NSEntityDescription* entity,
+                              const std::vector<const NSAttributeDescription*>& attributes,
+                              const std::vector<qint64>& keys)
+{
+    // Keys of a file can lie far apart; in unsigned arithmetic their distance cannot overflow.
+    if (keys.empty() || quint64(keys.back()) - quint64(keys.front()) > 64 * quint64(keys.size()) + 65536)
+        return std::nullopt;
+    std::vector<bool> agree(attributes.size(), true);
+    std::vector<size_t> open;
+    for (size_t index = 0; index < attributes.size(); ++index) {
+        if (canCompare(attributes[index]))
+            open.push_back(index);
+        else
+            agree[index] = false;
+    }
+    if (open.empty() || keys.size() < 2)
+        return agree;
+
+    const QString table = _layout.table(entity);
+    _file.read([&](Database& database) {
+        QStringList columns;
+        for (const size_t index : open)
+            columns << "t." + _layout.column(attributes[index]);
+        Statement first =
+            database.prepare(QString("SELECT %1 FROM %2 t WHERE t.Z_PK = ?").arg(columns.join(", "), table));
+        if (!first.with({keys.front()}).step()) {
+            agree.assign(agree.size(), false);
+            return;
+        }
+        std::vector<SqlValue> reference;
+        for (int column = 0; column < int(open.size()); ++column)
+            reference.push_back(rawValue(first, column));
+
+        // Each row found rules out at least one attribute, and the next search goes on after it.
+        const SqlValue listed = keyList(keys);
+        qint64 after = keys.front();
+        while (!open.empty()) {
+            QStringList differs;
+            std::vector<SqlValue> values{listed, after};
+            for (size_t position = 0; position < open.size(); ++position) {
+                differs << QString("t.%1 IS NOT ?%2").arg(_layout.column(attributes[open[position]])).arg(position + 3);
+                values.push_back(reference[position]);
+            }
+            Statement search = database.prepare(
+                QString("SELECT t.Z_PK, %1 FROM %2 t WHERE key_is_listed(?1, t.Z_PK) AND t.Z_PK > ?2 AND (%3) "
+                        "ORDER BY t.Z_PK LIMIT 1")
+                    .arg(differs.join(", "), table, differs.join(" OR ")));
+            if (!search.with(values).step())
+                return;
+            after = search.integer(0);
+            std::vector<size_t> stillOpen;
+            std::vector<SqlValue> stillReference;
+            for (size_t position = 0; position < open.size(); ++position) {
+                if (search.integer(int(position) + 1)) {
+                    agree[open[position]] = false;
+                } else {
+                    stillOpen.push_back(open[position]);
+                    stillReference.push_back(reference[position]);
+                }
+            }
+            open = std::move(stillOpen);
+            reference = std::move(stillReference);
+        }
+    });
+    return agree;
 }
 
 QString TableScanner::select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,

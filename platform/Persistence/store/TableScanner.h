@@ -26,6 +26,12 @@ public:
     void scanForTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
                        const std::vector<Value::Array>& tuples, const Visitor& visit);
 
+    /// For each attribute, whether the rows with the keys, which must be sorted, hold one value there. Nil equals nil,
+    /// and a value stored in another way may count as different. Nothing when the keys are too far apart.
+    std::optional<std::vector<bool>> agreeingColumns(const NSEntityDescription* entity,
+                                                     const std::vector<const NSAttributeDescription*>& attributes,
+                                                     const std::vector<qint64>& keys);
+
 private:
     QString select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
                    const QString& condition) const;
