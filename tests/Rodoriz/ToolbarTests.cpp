@@ -180,7 +180,8 @@ TEST_F(Toolbar, OffersNoInsertOnAPageWhoseObjectIsDeleted)
         EXPECT_THAT(editorMenu(), ElementsAre("Insert Object", hasBooks ? "Delete Object" : "(Delete Object)"));
 
         // As the inspector of another page could delete it.
-        const auto* page = window.rodorizVC().editorVC().currentGraphState().getIf<OrvUIGraph::GraphState::ToMany>();
+        const auto state = window.rodorizVC().editorVC().currentGraphState();
+        const auto* page = state.getIf<OrvUIGraph::GraphState::ToMany>();
         ASSERT_TRUE(page);
         const ContextRef context = window.rodorizVC().editing()->stack->context();
         context->deleteObject(page->object);
