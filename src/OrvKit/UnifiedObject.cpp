@@ -15,13 +15,22 @@ constexpr int fewObjects = 1000;
 
 using Agreement = std::pair<const NSAttributeDescription*, ObjectValue>;
 
+/// The objects of a selection that can have errors, changes or a state other than unmodified, in the selection's order.
+struct ChangedPart {
+    Keel::IndexSet indexes;
+    std::vector<ObjectRef> objects;
+};
+
+void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectRef& object)
+{
+    std::erase_if(agreeing, [&](const auto& common) { return objectValue(object, common.first) != common.second; });
+}
+
 /// Walks the list from the given position, and drops each attribute at its first disagreement.
 void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectList& objects, int from)
 {
-    for (int index = from; index < objects.size() && !agreeing.empty(); ++index) {
-        const auto object = objects.at(index);
-        std::erase_if(agreeing, [&](const auto& common) { return objectValue(object, common.first) != common.second; });
-    }
+    for (int index = from; index < objects.size() && !agreeing.empty(); ++index)
+        dropDisagreeing(agreeing, objects.at(index));
 }
 
 /// The first position that is not one of the indexes.
@@ -51,7 +60,7 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const Keel::IndexSet& changedIndexes)
+                                              const ChangedPart& changed)
 {
     std::map<QString, UnifiedValue> values;
     std::vector<Agreement> candidates;
@@ -68,10 +77,11 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
         std::vector<Agreement> storedAgreeing;
         for (size_t index = 0; index < candidates.size(); ++index)
             ((*stored)[index] ? storedAgreeing : agreeing).push_back(candidates[index]);
-        ObjectList rest = objects.objectsAt(changedIndexes);
-        if (const auto unchanged = firstIndexOutside(changedIndexes, objects.size()))
-            rest.append(objects.at(*unchanged));
-        dropDisagreeing(storedAgreeing, rest, 0);
+        for (size_t index = 0; index < changed.objects.size() && !storedAgreeing.empty(); ++index)
+            dropDisagreeing(storedAgreeing, changed.objects[index]);
+        if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size());
+            unchanged && !storedAgreeing.empty())
+            dropDisagreeing(storedAgreeing, objects.at(*unchanged));
         dropDisagreeing(agreeing, objects, 1);
         agreeing.insert(agreeing.end(), storedAgreeing.begin(), storedAgreeing.end());
     } else {
@@ -98,19 +108,26 @@ std::map<QString, UnifiedCount> unifiedCounts(const NSEntityDescription* entity,
     return counts;
 }
 
-/// The positions of the objects that can have errors, changes or a state other than unmodified.
-Keel::IndexSet possiblyChanged(const ObjectList& objects)
+ChangedPart possiblyChanged(const ObjectList& objects)
 {
     const auto context = objects.context();
     if (!context)
         return {};
     if (objects.size() == 1)
-        return {0};
+        return {{0}, {objects.at(0)}};
 
-    std::vector<int> indexes;
+    std::vector<std::pair<int, ObjectRef>> found;
     for (const auto& [object, index] : objects.indexesOf(changedObjects(context)))
+        found.emplace_back(index, object);
+    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
+    ChangedPart changed;
+    std::vector<int> indexes;
+    for (auto& [index, object] : found) {
         indexes.push_back(index);
-    return Keel::IndexSet::fromIndexes(std::move(indexes));
+        changed.objects.push_back(std::move(object));
+    }
+    changed.indexes = Keel::IndexSet::fromIndexes(std::move(indexes));
+    return changed;
 }
 
 template <typename Entry>
@@ -128,17 +145,15 @@ public:
         : StoredUnifiedObject(entity, objects, possiblyChanged(objects))
     {}
 
-    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects,
-                        const Keel::IndexSet& changedIndexes)
-        : _valuesByName(unifiedValues(entity, objects, changedIndexes))
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed)
+        : _valuesByName(unifiedValues(entity, objects, changed))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        const ObjectList changed = objects.objectsAt(changedIndexes);
         std::set<State> states;
-        if (changed.size() < objects.size())
+        if (int(changed.objects.size()) < objects.size())
             states.insert(State::Unmodified);
 
-        for (const auto& object : changed) {
+        for (const auto& object : changed.objects) {
             _errors.append(validationErrors_(object));
             states.insert(OrvKit::state(object));
             for (const auto* property : object->changedProperties())

@@ -183,3 +183,25 @@ TEST_F(UnifyingMany, CountsInsertedObjectsAndTransientValues)
     EXPECT_TRUE(unified("size", withNew).isMultipleValues());
     EXPECT_TRUE(unified("cache", withNew).isMultipleValues());
 }
+
+TEST_F(UnifyingMany, StateAndChangesComeFromTheChangedObjectsWhereverTheyStand)
+{
+    items.at(count - 100)->setValue(8, "size");
+    items.at(3)->setValue("renamed", "name");
+    store.context()->deleteObject(items.at(700));
+
+    const auto all = unifiedObject(store.entity("Item"), items);
+    EXPECT_TRUE(all->state().isMultipleValues());
+    EXPECT_THAT(all->changedProperties(), testing::ElementsAre("name", "size"));
+    EXPECT_TRUE(all->unifiedValue("size").isMultipleValues());
+
+    const auto edited = unifiedObject(store.entity("Item"), items.objectsAt({3, count - 100}));
+    EXPECT_EQ(edited->state(), UnifiedState(State::Updated));
+    Keel::IndexSet unchanged;
+    unchanged.insertRange({800, count - 100});
+    unchanged.insertRange({count - 99, count});
+    const auto rest = unifiedObject(store.entity("Item"), items.objectsAt(unchanged));
+    EXPECT_EQ(rest->state(), UnifiedState::neutral());
+    EXPECT_TRUE(rest->changedProperties().empty());
+    EXPECT_EQ(rest->unifiedValue("size"), UnifiedValue(ObjectValue::integer(7)));
+}

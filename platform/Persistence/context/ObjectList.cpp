@@ -1,6 +1,7 @@
 #include "ObjectList.h"
 
 #include "ObjectGraph.h"
+#include "ObjectState.h"
 
 #include <Keel/Fatal.h>
 
@@ -254,11 +255,22 @@ void ObjectList::readAhead(int index, int step) const
         return;
     graph->attempt([&] {
         RowReader& rows = graph->store().rows();
-        if (rows.isCached(checkedKey(index)))
+        // A changed object keeps its own row, and one read since the last save still holds: neither needs reading.
+        const auto needsRow = [&](const ObjectKey& key) {
+            if (rows.isCached(key))
+                return false;
+            const ObjectRef live = _storage->registry->liveObject(key);
+            const ObjectState* state = live ? &stateOf(live) : nullptr;
+            return !state || (!state->isRowPinned && state->rowGeneration != graph->store().generation());
+        };
+        if (!needsRow(checkedKey(index)))
             return;
         std::vector<ObjectKey> batch;
-        for (int next = index; next >= 0 && next < size() && int(batch.size()) < batchSize; next += step)
-            batch.push_back(checkedKey(next));
+        for (int next = index, visited = 0; next >= 0 && next < size() && visited < batchSize;
+             next += step, ++visited) {
+            if (needsRow(checkedKey(next)))
+                batch.push_back(checkedKey(next));
+        }
         rows.prefetch(batch);
     });
 }

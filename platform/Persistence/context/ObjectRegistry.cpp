@@ -22,6 +22,12 @@ ObjectRef ObjectRegistry::object(const ObjectKey& key)
     return object;
 }
 
+ObjectRef ObjectRegistry::liveObject(const ObjectKey& key) const
+{
+    const auto found = _liveObjects.find(currentKey(key));
+    return found != _liveObjects.end() ? found->second.lock() : nullptr;
+}
+
 std::vector<ObjectRef> ObjectRegistry::liveObjects() const
 {
     std::vector<ObjectRef> objects;

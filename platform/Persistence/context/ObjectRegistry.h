@@ -20,6 +20,8 @@ public:
     /// Never null. Nothing is read.
     ObjectRef object(const ObjectKey& key);
     NSManagedObjectID objectID(const ObjectKey& key) const;
+    /// The object for the key if somebody holds it, or null. Nothing is made.
+    ObjectRef liveObject(const ObjectKey& key) const;
     /// Those that somebody holds.
     std::vector<ObjectRef> liveObjects() const;
     /// For the destructor of an object.
