@@ -33,6 +33,7 @@ ObjectsTableView::ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresentin
     _table->onSelectionChanged = Keel::guarded(this, [this] { Keel::notify(onSelectionChanged, selectedObjects()); });
     _table->onSortDescriptors = [this](const std::vector<Loom::SortDescriptor>& requested) {
         std::vector<NSSortDescriptor> descriptors;
+        descriptors.reserve(requested.size());
         for (const auto& [key, ascending] : requested)
             descriptors.push_back({key, ascending});
         Keel::notify(onSortDescriptors, descriptors);
@@ -137,6 +138,7 @@ ObjectList ObjectsTableView::selectedObjects() const
 void ObjectsTableView::showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors)
 {
     std::vector<Loom::SortDescriptor> shown;
+    shown.reserve(descriptors.size());
     for (const auto& [key, ascending] : descriptors)
         shown.push_back({key, ascending});
     _table->setSortDescriptors(std::move(shown));
