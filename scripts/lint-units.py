@@ -14,8 +14,10 @@ import json
 import os
 import re
 import shlex
+import signal
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
 FILES_PER_UNIT = 8
@@ -23,6 +25,15 @@ TIDY = ["clang-tidy", "--quiet", "--extra-arg=-Wno-ignored-optimization-argument
 NOISE = re.compile(r"^\d+ warnings? (and \d+ errors? )?generated\.$|^Suppressed \d+ warnings|^Use -header-filter|"
                    r"^Error while processing ")
 FINDING = re.compile(r"^.*?:\d+:\d+: (warning|error): ")
+running, running_lock = set(), threading.Lock()
+
+
+def stop(signum, frame):
+    """Ends the runs under way too, which would otherwise finish their units for no one."""
+    with running_lock:
+        for process in running:
+            process.kill()
+    os._exit(128 + signum)
 
 
 def main():
@@ -33,6 +44,8 @@ def main():
     if missing:
         sys.exit("lint: not built by any target: " + " ".join(missing))
 
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
     units_dir = os.path.join(build, "lint-units")
     os.makedirs(units_dir, exist_ok=True)
     units = make_units(files, commands, units_dir)
@@ -109,8 +122,13 @@ def write_unit(unit):
 
 def run_tidy(path, directory, flags, extra=()):
     command = TIDY + [f"--extra-arg={arg}" for arg in extra] + [path, "--"] + flags[1:]
-    result = subprocess.run(command, cwd=directory, capture_output=True, text=True)
-    return [line for line in (result.stdout + result.stderr).splitlines() if line and not NOISE.match(line)]
+    with subprocess.Popen(command, cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
+        with running_lock:
+            running.add(process)
+        output = process.communicate()[0]
+        with running_lock:
+            running.discard(process)
+    return [line for line in output.splitlines() if line and not NOISE.match(line)]
 
 
 def lint_unit(unit, commands):
