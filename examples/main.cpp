@@ -112,6 +112,7 @@ private:
         constexpr int daysAllowed = 28;
         constexpr double feePerDay = 0.25;
 
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): steps of 45 days or more, never lost to rounding.
         for (double start = 365 - _random.bounded(90.0); start > 0; start -= 45 + _random.bounded(90.0)) {
             const ObjectRef loan =
                 insert("Loan", {{"book", book}, {"member", anyOf(_members)}, {"borrowed", daysAgo(start)}});

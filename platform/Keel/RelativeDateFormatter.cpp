@@ -9,6 +9,10 @@ namespace Keel {
 
 namespace {
 
+constexpr qint64 secondsPerMinute = 60;
+constexpr qint64 secondsPerHour = 60 * secondsPerMinute;
+constexpr qint64 secondsPerDay = 24 * secondsPerHour;
+
 struct Distance {
     qint64 count;
     URelativeDateTimeUnit unit;
@@ -21,12 +25,12 @@ Distance distanceBetween(const QDateTime& from, const QDateTime& to)
     const qint64 days = from.daysTo(to);
     const qint64 years = to.date().year() - from.date().year();
     const qint64 months = years * 12 + to.date().month() - from.date().month();
-    if (std::abs(seconds) < 60)
+    if (std::abs(seconds) < secondsPerMinute)
         return {seconds, UDAT_REL_UNIT_SECOND};
-    if (std::abs(seconds) < 60 * 60)
-        return {seconds / 60, UDAT_REL_UNIT_MINUTE};
-    if (std::abs(seconds) < 24 * 60 * 60)
-        return {seconds / (60 * 60), UDAT_REL_UNIT_HOUR};
+    if (std::abs(seconds) < secondsPerHour)
+        return {seconds / secondsPerMinute, UDAT_REL_UNIT_MINUTE};
+    if (std::abs(seconds) < secondsPerDay)
+        return {seconds / secondsPerHour, UDAT_REL_UNIT_HOUR};
     if (std::abs(days) < 7)
         return {days, UDAT_REL_UNIT_DAY};
     if (std::abs(days) < 31)

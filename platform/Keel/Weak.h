@@ -35,6 +35,7 @@ public:
         , _lifetime(target ? target->lifetime() : std::weak_ptr<const void>())
     {}
 
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyzer does not see a weak_ptr keep its count alive.
     Target* get() const { return _lifetime.expired() ? nullptr : _target; }
     Target* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -77,7 +77,7 @@ std::optional<ColumnConfiguration> ColumnConfiguration::fromJson(const QJsonValu
     if (!json["items"].isArray())
         return std::nullopt;
     ColumnConfiguration configuration;
-    for (const QJsonValue& element : json["items"].toArray()) {
+    for (const auto& element : json["items"].toArray()) {
         const auto item = itemFromJson(element);
         if (!item)
             return std::nullopt;

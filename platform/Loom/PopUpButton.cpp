@@ -24,8 +24,8 @@ MenuItem* PopUpButton::addItem(std::unique_ptr<MenuItem> item)
     // The item must be selected before its action runs, so the button runs the action in its place.
     disconnect(added, &QAction::triggered, added, nullptr);
     connect(added, &QAction::triggered, this, [this, added, index] {
-        const QPointer<PopUpButton> self = this;
         selectItem(index);
+        const QPointer<PopUpButton> self = this;
         Keel::notify(added->onAction);
         if (self)
             Keel::notify(onItemChosen, index);
@@ -47,8 +47,8 @@ void PopUpButton::selectItem(std::optional<int> index)
 {
     _selectedIndex = index && *index >= 0 && *index < std::ssize(_items) ? index : std::nullopt;
     const MenuItem* selected = _selectedIndex ? _items[*_selectedIndex] : nullptr;
-    for (MenuItem* item : _items)
-        item->setChecked(item == selected);
+    for (int index = 0; index < std::ssize(_items); ++index)
+        _items[index]->setChecked(index == _selectedIndex);
     setTitle(selected ? selected->title() : _noSelectionPlaceholder);
     setIcon(selected && _showsItemIcon ? selected->icon() : QIcon());
 }

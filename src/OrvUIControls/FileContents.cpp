@@ -29,7 +29,7 @@ static std::variant<QByteArray, QString> readFile(const QString& path)
     return contents;
 }
 
-void chooseFileContents(std::function<void(const QByteArray&)> onContents)
+void chooseFileContents(const std::function<void(const QByteArray&)>& onContents)
 {
     auto* window = QApplication::activeWindow();
     Loom::OpenPanel().beginSheetModal(window, [window, onContents](const std::optional<QUrl>& url) {

@@ -8,6 +8,6 @@ namespace OrvUIControls {
 
 /// Lets the user choose a file, without blocking, and hands over its bytes.
 /// A file that cannot be read gives an alert instead.
-void chooseFileContents(std::function<void(const QByteArray&)> onContents);
+void chooseFileContents(const std::function<void(const QByteArray&)>& onContents);
 
 } // namespace OrvUIControls

@@ -96,6 +96,7 @@ void GraphController::onToOneUnassignObject()
 }
 
 // Static, and with its own hold on the object: the page and the navigator may both go while the selector runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the hold on the object said above.
 void GraphController::assignExistingObjects(ObjectRef object, const NSRelationshipDescription* relationship)
 {
     if (object->isDeleted())

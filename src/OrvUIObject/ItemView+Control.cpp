@@ -48,7 +48,7 @@ auto textSettings(const ItemView::Configuration& configuration)
 
 RelationshipButton::Value countValue(const Item& item)
 {
-    const auto& count = item.relation() ? item.relation()->value : item.fetchedProperty()->value;
+    const auto& count = item.relation() ? item.relation()->value : std::get<FetchedPropertyItem>(item.payload).value;
     return count.isMultipleValues() ? RelationshipButton::Value::multiple()
                                     : RelationshipButton::Value::integer(count.value());
 }

@@ -34,6 +34,7 @@ ObjectsTableView::ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresentin
     _table->onSelectionChanged = Keel::guarded(this, [this] { Keel::notify(onSelectionChanged, selectedObjects()); });
     _table->onSortDescriptors = [this](const std::vector<Loom::SortDescriptor>& requested) {
         std::vector<NSSortDescriptor> descriptors;
+        descriptors.reserve(requested.size());
         for (const auto& [key, ascending] : requested)
             descriptors.push_back({key, ascending});
         Keel::notify(onSortDescriptors, descriptors);
@@ -145,6 +146,7 @@ ObjectList ObjectsTableView::selectedObjects() const
 void ObjectsTableView::showSortDescriptors(const std::vector<NSSortDescriptor>& descriptors)
 {
     std::vector<Loom::SortDescriptor> shown;
+    shown.reserve(descriptors.size());
     for (const auto& [key, ascending] : descriptors)
         shown.push_back({key, ascending});
     _table->setSortDescriptors(std::move(shown));

@@ -21,6 +21,7 @@ template <typename Property>
 std::vector<const Property*> sortedByName(const std::map<QString, const Property*>& propertiesByName)
 {
     std::vector<const Property*> properties;
+    properties.reserve(propertiesByName.size());
     for (const auto& [name, property] : propertiesByName)
         properties.push_back(property);
     return sortedByName(std::move(properties));

@@ -124,6 +124,7 @@ TEST(Fetching, FindsEqualValuesOfManyObjectsWithoutAnIndex)
     addChapters(store, 5000);
     const ObjectList stored = store.fetchAll("Chapter");
     std::vector<ObjectRef> twins;
+    twins.reserve(500);
     for (int index = 0; index < 500; ++index)
         twins.push_back(store.insert("Chapter", {{"title", stored.at(index)->value("title")}}));
 

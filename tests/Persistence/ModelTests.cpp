@@ -58,7 +58,7 @@ class LibraryModel : public testing::TestWithParam<Route> {
 protected:
     static ModelRef load()
     {
-        const ModelRef source = modelFromSourceText(librarySource);
+        ModelRef source = modelFromSourceText(librarySource);
         if (GetParam() == Route::Source)
             return source;
         return GetParam() == Route::Copy ? source->copy() : modelFromArchive(archivedModel(*source));

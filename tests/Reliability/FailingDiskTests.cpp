@@ -29,7 +29,10 @@ class FailingDisk : public testing::TestWithParam<std::tuple<Journal, int, Failu
 
 TEST_P(FailingDisk, LeavesTheOldStateOrTheNewAndLosesNoEdit)
 {
-    const auto [journal, errorCode, failure] = GetParam();
+    // Variables rather than a structured binding, which the linter's compiler cannot capture in a lambda.
+    const auto journal = std::get<Journal>(GetParam());
+    const int errorCode = std::get<int>(GetParam());
+    const auto failure = std::get<Failure>(GetParam());
     const StoreImage image = StoreImage::of(SampleStore(), journal);
 
     const StoreCopy reference(image);

@@ -142,6 +142,7 @@ private:
     {
         const auto& descriptors = _request.sortDescriptors;
         std::vector<ExpressionRef> expressions;
+        expressions.reserve(descriptors.size());
         for (const NSSortDescriptor& descriptor : descriptors) {
             expressions.push_back(descriptor.key == "objectID" ? NSExpression::forEvaluatedObject()
                                                                : NSExpression::forKeyPath(descriptor.key));

@@ -38,7 +38,7 @@ double decimalNumber(const ArchivedObject& number)
 
     const bool isLittleEndian = number["NS.mantissa.bo"].toInt() == 1;
     double mantissa = 0;
-    for (int index = length - 1; index >= 0; --index) {
+    for (qsizetype index = length - 1; index >= 0; --index) {
         const char* word = words.constData() + 2 * index;
         mantissa =
             mantissa * 0x10000 + (isLittleEndian ? qFromLittleEndian<quint16>(word) : qFromBigEndian<quint16>(word));

@@ -72,6 +72,7 @@ void LinkWriter::removeLinks(const std::vector<RowChange>& deleted)
 void LinkWriter::append(const Link& link, qint64 owner, const std::vector<ObjectKey>& members)
 {
     std::vector<qint64> targets;
+    targets.reserve(members.size());
     for (const ObjectKey& member : members)
         targets.push_back(primaryKeyOf(member, _permanentKeys));
 

@@ -60,6 +60,7 @@ QString keyOf(const NSManagedObjectID& id)
 QByteArray relationshipJson(const ObjectList& objects, const NSRelationshipDescription* relationship)
 {
     std::vector<NSManagedObjectID> ids;
+    ids.reserve(objects.size());
     for (int index = 0; index < objects.size(); ++index)
         ids.push_back(objects.objectID(index));
     if (!relationship->isOrdered())
