@@ -14,7 +14,7 @@ using OrvSettings::Preferences;
 namespace {
 
 /// Far more than any preferences take.
-constexpr qint64 sizeLimit = 1024 * 1024;
+constexpr qint64 sizeLimit = qint64(1024) * 1024;
 
 /// Nothing for a file that is missing; the reason for any other that is not read.
 std::optional<QString> reasonNotToRead(const QFileInfo& file)

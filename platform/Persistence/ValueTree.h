@@ -23,11 +23,14 @@ public:
         std::variant<std::monostate, Leaves..., std::shared_ptr<const Array>, std::shared_ptr<const Dictionary>>;
 
     ValueTree() = default;
+    // Leaf is one of the leaf types, never ValueTree itself, so this hides no copy or move.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     template <typename Leaf>
     requires(std::same_as<std::remove_cvref_t<Leaf>, Leaves> || ...)
         && (!std::integral<std::remove_cvref_t<Leaf>>)ValueTree(Leaf&& leaf)
         : _storage(std::forward<Leaf>(leaf))
     {}
+    // NOLINTEND(bugprone-forwarding-reference-overload)
     template <std::integral Integer>
     ValueTree(Integer number)
         : _storage(std::conditional_t<std::same_as<Integer, bool>, bool, qint64>(number))

@@ -48,6 +48,7 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
     if (objects.size() < fewObjects || !context)
         return std::nullopt;
     std::vector<const NSAttributeDescription*> attributes;
+    attributes.reserve(candidates.size());
     for (const auto& [attribute, value] : candidates)
         attributes.push_back(attribute);
     try {

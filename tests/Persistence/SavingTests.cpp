@@ -219,7 +219,7 @@ TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
     OtherProgram::run(path, "PRAGMA journal_mode = WAL");
     NSPersistentContainer container{"test", sample.model()};
     container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
-    const ContextRef context = container.viewContext();
+    const ContextRef& context = container.viewContext();
     const ObjectList books = context->fetch({sample.entity("Book")});
     books.at(0)->setValue(9, "copies");
     context->save();

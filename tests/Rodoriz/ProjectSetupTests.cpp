@@ -213,7 +213,7 @@ TEST_F(ProjectRecord, FileDialogsStartBesideTheStoreOrElseTheModel)
     const auto startingFolder = [&](const std::function<void()>& open) {
         open();
         QFileDialog* dialog = openFileDialog();
-        const QString folder = dialog ? dialog->directory().absolutePath() : QString();
+        QString folder = dialog ? dialog->directory().absolutePath() : QString();
         if (dialog)
             cancelFileDialog();
         return folder;

@@ -129,6 +129,7 @@ TableScanner::agreeingColumns(const NSEntityDescription* entity,
             return;
         }
         std::vector<SqlValue> reference;
+        reference.reserve(open.size());
         for (int column = 0; column < int(open.size()); ++column)
             reference.push_back(rawValue(first, column));
 
