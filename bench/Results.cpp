@@ -28,6 +28,11 @@ Results::Results()
             {"open-wide", 2.0}}
 {}
 
+bool Results::hasRow(const QString& name) const
+{
+    return std::ranges::find(_rows, name, &Row::name) != _rows.end();
+}
+
 void Results::add(const QString& name, double measured, double floor)
 {
     const auto found = std::ranges::find(_rows, name, &Row::name);
@@ -42,6 +47,8 @@ bool Results::print() const
 {
     bool isWithinLimits = true;
     for (const Row& row : _rows) {
+        if (row.measured.empty())
+            continue;
         const double measured = median(row.measured);
         const double floor = median(row.floors);
         std::printf("%s\t%.2f\t%.2f\t%.3f\t%.2f\n", qPrintable(row.name), measured, floor, measured / floor, row.limit);

@@ -11,8 +11,10 @@ class Results {
 public:
     Results();
 
+    bool hasRow(const QString& name) const;
     void add(const QString& name, double measured, double floor);
-    /// Prints name, median, median floor, ratio and limit of each row. False if a ratio is over its limit.
+    /// Prints name, median, median floor, ratio and limit of each row that was measured. False if a ratio is over its
+    /// limit.
     bool print() const;
 
 private:

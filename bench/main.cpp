@@ -1,4 +1,5 @@
-// orvel-bench [OBJECTS]: times the editor screen on a large store against plain SQLite. See docs/performance.md.
+// orvel-bench [OBJECTS [ROW...]]: times the editor screen on a large store against plain SQLite, in all rows or in
+// the groups of rows that hold the named ones. See docs/performance.md.
 
 #include "Discovery.h"
 #include "Floors.h"
@@ -190,7 +191,24 @@ double peakMemoryInMiB(const QString& folder, const QString& option)
     return peak;
 }
 
-int runBenchmark(int numberOfItems)
+/// The rows that were asked for; none means all.
+class Wanted {
+public:
+    explicit Wanted(QStringList names)
+        : _names(std::move(names))
+    {}
+
+    /// Whether any of the rows that one measurement gives is wanted.
+    bool any(std::initializer_list<const char*> rows) const
+    {
+        return _names.isEmpty() || std::ranges::any_of(rows, [&](const char* row) { return _names.contains(row); });
+    }
+
+private:
+    QStringList _names;
+};
+
+int runBenchmark(int numberOfItems, const Wanted& wanted)
 {
     const QTemporaryDir folder;
     const ItemStore store(folder.path());
@@ -202,15 +220,24 @@ int runBenchmark(int numberOfItems)
     Results results;
     for (int round = 0; round < rounds; ++round) {
         const double sortTime = sortFloor(store);
-        measureBrowsing(*std::make_unique<Screen>(), store, sortTime, results);
-        measureEditing(store, round, sortTime, results);
-        results.add("memory", peakMemoryInMiB(folder.path(), memoryOption), memoryFloor);
-        measureEditingAll(store, round, sortTime, results);
-        results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption), memoryAllFloor);
-        measureUniqueEdit(store, round, sortTime, results);
-        measureLongText(store, sizes.textLength, results);
-        results.add("open-wide", millisecondsOf([&] { openWideStore(folder.path()); }), sortTime);
-        results.add("discover", measureDiscovery(folder.path()), discoveryFloor(folder.path()));
+        if (wanted.any({"open", "counts", "sort", "filter", "jump", "select-all", "scroll"}))
+            measureBrowsing(*std::make_unique<Screen>(), store, sortTime, results);
+        if (wanted.any({"edit", "edit-many", "edit-after-many", "save", "delete-many"}))
+            measureEditing(store, round, sortTime, results);
+        if (wanted.any({"memory"}))
+            results.add("memory", peakMemoryInMiB(folder.path(), memoryOption), memoryFloor);
+        if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
+            measureEditingAll(store, round, sortTime, results);
+        if (wanted.any({"memory-all"}))
+            results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption), memoryAllFloor);
+        if (wanted.any({"unique-edit"}))
+            measureUniqueEdit(store, round, sortTime, results);
+        if (wanted.any({"long-text"}))
+            measureLongText(store, sizes.textLength, results);
+        if (wanted.any({"open-wide"}))
+            results.add("open-wide", millisecondsOf([&] { openWideStore(folder.path()); }), sortTime);
+        if (wanted.any({"discover"}))
+            results.add("discover", measureDiscovery(folder.path()), discoveryFloor(folder.path()));
     }
     // On a smaller store the floors shrink and the cost of painting does not, so the limits say nothing there.
     return results.print() || numberOfItems < fullSize ? 0 : 1;
@@ -235,9 +262,11 @@ int main(int argc, char** argv)
             return 0;
         }
         const int numberOfItems = arguments.isEmpty() ? fullSize : arguments[0].toInt();
-        if (arguments.size() <= 1 && numberOfItems >= smallestSize)
-            return runBenchmark(numberOfItems);
-        std::fprintf(stderr, "usage: orvel-bench [OBJECTS], with at least %d objects\n", smallestSize);
+        const QStringList rows = arguments.mid(1);
+        if (numberOfItems >= smallestSize
+            && std::ranges::all_of(rows, [](const QString& row) { return Results().hasRow(row); }))
+            return runBenchmark(numberOfItems, Wanted(rows));
+        std::fprintf(stderr, "usage: orvel-bench [OBJECTS [ROW...]], with at least %d objects\n", smallestSize);
     } catch (const Keel::ExceptionError& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
