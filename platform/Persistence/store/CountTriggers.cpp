@@ -24,9 +24,15 @@ const RelationshipEnd* countedEnd(const StoreLayout& layout, const NSDerivedAttr
                       .arg(attribute->entity()->name(), attribute->name()));
 }
 
+/// The name that a quoted identifier stands for.
+QString unquoted(const QString& identifier)
+{
+    return identifier.mid(1, identifier.size() - 2).replace("\"\"", "\"");
+}
+
 } // namespace
 
-QStringList createCountTriggers(const StoreLayout& layout, const NSDerivedAttributeDescription* attribute)
+std::vector<SchemaObject> createCountTriggers(const StoreLayout& layout, const NSDerivedAttributeDescription* attribute)
 {
     const RelationshipEnd* end = countedEnd(layout, attribute);
     const NSEntityDescription* entity = attribute->entity();
@@ -34,11 +40,12 @@ QStringList createCountTriggers(const StoreLayout& layout, const NSDerivedAttrib
     const QString& table = layout.table(entity);
     const QString column = layout.column(attribute);
 
-    const auto create = [&](const NSEntityDescription* watched, const QString& role, const QString& event,
-                            const QString& body) {
+    const auto create = [&](const NSEntityDescription* watched, const QString& role, const QString& onTable,
+                            const QString& event, const QString& body) {
         const QString name =
             QString("Z_DA_%1_%2_%3_%4").arg(StoreLayout::tableName(watched), entity->name(), attribute->name(), role);
-        return QString("CREATE TRIGGER %1 AFTER %2 BEGIN %3 END").arg(Sql::identifier(name), event, body);
+        return SchemaObject{SchemaObject::Kind::Trigger, name, unquoted(onTable),
+                            QString("CREATE TRIGGER %1 AFTER %2 BEGIN %3 END").arg(Sql::identifier(name), event, body)};
     };
     const auto assign = [&](const QString& count, const QString& key, const QString& reportingFunction) {
         const QString row = QString("Z_PK = %1 AND Z_ENT IN %2").arg(key, layout.familyNumbers(entity));
@@ -48,7 +55,7 @@ QStringList createCountTriggers(const StoreLayout& layout, const NSDerivedAttrib
     };
     const auto adjust = [&](const QString& role, const QString& change, const QString& version, const QString& count) {
         const QString key = version + '.' + link.source;
-        return create(end->destination, "PARAMETER_" + role,
+        return create(end->destination, "PARAMETER_" + role, link.table,
                       QString("%1 ON %2 FOR EACH ROW WHEN (%3 NOT NULL)").arg(change, link.table, key),
                       assign(count, key, "NSCoreDataDATriggerUpdatedAffectedObjectValue"));
     };
@@ -57,7 +64,7 @@ QStringList createCountTriggers(const StoreLayout& layout, const NSDerivedAttrib
         QString("(SELECT IFNULL(COUNT(%1), 0) FROM %2 WHERE %1 = NEW.Z_PK)").arg(link.source, link.table);
     // The newest trigger fires first. The recount has to come last, or an object that is its own member counts twice.
     return {
-        create(entity, "SOURCE_INSERT", "INSERT ON " + table + " FOR EACH ROW",
+        create(entity, "SOURCE_INSERT", table, "INSERT ON " + table + " FOR EACH ROW",
                assign(recount, "NEW.Z_PK", "NSCoreDataDATriggerInsertUpdatedAffectedObjectValue")),
         adjust("INSERT", "INSERT", "NEW", "IFNULL(" + column + ", 0) + 1"),
         adjust("UPDATE_INCREMENT", "UPDATE OF " + link.source, "NEW", column + " + 1"),

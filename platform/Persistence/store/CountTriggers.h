@@ -1,11 +1,13 @@
 #pragma once
 
+#include "SchemaImage.h"
 #include "StoreLayout.h"
 
 namespace Persistence {
 
-/// The statements that create the five triggers which keep a derived count up to date.
+/// The five triggers which keep a derived count up to date.
 /// Throws an NSError for any other derivation.
-QStringList createCountTriggers(const StoreLayout& layout, const NSDerivedAttributeDescription* attribute);
+std::vector<SchemaObject> createCountTriggers(const StoreLayout& layout,
+                                              const NSDerivedAttributeDescription* attribute);
 
 } // namespace Persistence

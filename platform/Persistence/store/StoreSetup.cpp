@@ -2,9 +2,14 @@
 
 #include "ColumnCoding.h"
 #include "CountTriggers.h"
+#include "SchemaImage.h"
 #include "Sql.h"
 
 #include <Persistence/model/StoreMetadata.h>
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace Persistence {
 
@@ -12,39 +17,105 @@ namespace {
 
 using Elements = std::vector<NSFetchIndexDescription::Element>;
 
-QString createIndex(const QString& kind, const QString& name, const QString& table, const QStringList& columns)
+/// SQLite compares names without regard to the case of ASCII letters.
+QString foldedName(QString name)
 {
-    return QString("CREATE %1 IF NOT EXISTS %2 ON %3 (%4)").arg(kind, Sql::identifier(name), table, columns.join(", "));
+    for (QChar& character : name) {
+        if (character.unicode() < 0x80)
+            character = character.toLower();
+    }
+    return name;
 }
 
-QStringList createTable(const TableLayout& table)
-{
-    const QString name = Sql::identifier(table.name);
-    QStringList definitions;
-    QStringList indexes;
-    const auto addIndex = [&](const TableLayout::Column& leading, const QStringList& columns) {
-        indexes << createIndex("INDEX", table.name + '_' + leading.name + "_INDEX", name, columns);
-    };
-    for (const auto& column : table.columns) {
-        definitions << Sql::identifier(column.name) + ' ' + column.declaredType;
-        if (column.isIndexed)
-            addIndex(column, {Sql::identifier(column.name)});
+/// The objects of a schema, as running their statements one by one would leave them.
+class Schema {
+public:
+    const std::vector<SchemaObject>& objects() const { return _objects; }
+
+    void addTable(const QString& name, const QString& sql, int columnCount)
+    {
+        if (_tables.contains(foldedName(name)) || _indexes.contains(foldedName(name)))
+            refuse(name);
+        _tables.insert(foldedName(name));
+        _objects.push_back({SchemaObject::Kind::Table, name, name, sql, columnCount});
     }
 
+    /// The index that SQLite makes for a primary key that is not the row ID.
+    void addKeyIndex(const QString& table) { addIndex(QString("sqlite_autoindex_%1_1").arg(table), table, {}); }
+
+    /// As CREATE INDEX IF NOT EXISTS.
+    void addIndex(const QString& kind, const QString& name, const QString& table, const QStringList& columns)
+    {
+        if (_tables.contains(foldedName(name)))
+            refuse(name);
+        if (!_indexes.contains(foldedName(name))) {
+            addIndex(name, table,
+                     QString("CREATE %1 %2 ON %3 (%4)")
+                         .arg(kind, Sql::identifier(name), Sql::identifier(table), columns.join(", ")));
+        }
+    }
+
+    void addTriggers(const std::vector<SchemaObject>& triggers)
+    {
+        for (const SchemaObject& trigger : triggers) {
+            if (!std::exchange(_triggers[foldedName(trigger.name)], true))
+                _objects.push_back(trigger);
+            else
+                refuse(trigger.name);
+        }
+    }
+
+private:
+    void addIndex(const QString& name, const QString& table, const QString& sql)
+    {
+        _indexes.insert(foldedName(name));
+        _objects.push_back({SchemaObject::Kind::Index, name, table, sql});
+    }
+
+    [[noreturn]] static void refuse(const QString& name)
+    {
+        throw NSError(
+            NSPersistentStoreOpenError,
+            QString("No new store can be set up, because the model gives two parts of it the name %1.").arg(name));
+    }
+
+    std::vector<SchemaObject> _objects;
+    QSet<QString> _tables;
+    QSet<QString> _indexes;
+    QHash<QString, bool> _triggers;
+};
+
+void addTable(Schema& schema, const TableLayout& table)
+{
+    QStringList definitions;
+    for (const auto& column : table.columns)
+        definitions << Sql::identifier(column.name) + ' ' + column.declaredType;
     if (table.isJoinTable) {
         const QString first = Sql::identifier(table.columns[0].name);
         const QString second = Sql::identifier(table.columns[1].name);
         definitions << QString("PRIMARY KEY (%1, %2)").arg(first, second);
-        addIndex(table.columns[1], {second, first});
     } else {
         definitions.front() += " PRIMARY KEY";
     }
-    return QStringList(QString("CREATE TABLE %1 ( %2 )").arg(name, definitions.join(", "))) + indexes;
+    schema.addTable(table.name,
+                    QString("CREATE TABLE %1 ( %2 )").arg(Sql::identifier(table.name), definitions.join(", ")),
+                    int(table.columns.size()));
+    if (table.isJoinTable)
+        schema.addKeyIndex(table.name);
+
+    const auto addIndex = [&](const TableLayout::Column& leading, const QStringList& columns) {
+        schema.addIndex("INDEX", table.name + '_' + leading.name + "_INDEX", table.name, columns);
+    };
+    for (const auto& column : table.columns) {
+        if (column.isIndexed)
+            addIndex(column, {Sql::identifier(column.name)});
+    }
+    if (table.isJoinTable)
+        addIndex(table.columns[1], {Sql::identifier(table.columns[1].name), Sql::identifier(table.columns[0].name)});
 }
 
-QStringList createModelIndexes(const StoreLayout& layout, const NSEntityDescription* entity)
+void addModelIndexes(Schema& schema, const StoreLayout& layout, const NSEntityDescription* entity)
 {
-    QStringList statements;
     const auto add = [&](const QString& kind, const QString& name, const Elements& elements) {
         QStringList columns;
         for (const auto& element : elements) {
@@ -54,7 +125,7 @@ QStringList createModelIndexes(const StoreLayout& layout, const NSEntityDescript
             columns << column + " COLLATE BINARY " + (element.isAscending ? "ASC" : "DESC");
         }
         if (!columns.isEmpty())
-            statements << createIndex(kind, "Z_" + entity->name() + '_' + name, layout.table(entity), columns);
+            schema.addIndex(kind, "Z_" + entity->name() + '_' + name, StoreLayout::tableName(entity), columns);
     };
 
     for (const auto& [name, elements] : entity->indexes()) {
@@ -73,16 +144,15 @@ QStringList createModelIndexes(const StoreLayout& layout, const NSEntityDescript
             elements.push_back({name});
         add("UNIQUE INDEX", "UNIQUE_" + names.join('_'), elements);
     }
-    return statements;
 }
 
-QStringList createSchema(const StoreLayout& layout)
+Schema schemaOf(const StoreLayout& layout)
 {
-    QStringList statements;
+    Schema schema;
     for (const TableLayout& table : layout.tables())
-        statements << createTable(table);
+        addTable(schema, table);
     for (const auto* entity : layout.model().entities()) {
-        statements << createModelIndexes(layout, entity);
+        addModelIndexes(schema, layout, entity);
         for (const auto& [name, attribute] : entity->attributesByName()) {
             if (attribute->entity() != entity || attribute->isTransient())
                 continue;
@@ -92,12 +162,16 @@ QStringList createSchema(const StoreLayout& layout)
                                   .arg(entity->name(), name));
             }
             if (attribute->isDerived())
-                statements << createCountTriggers(layout, static_cast<const NSDerivedAttributeDescription*>(attribute));
+                schema.addTriggers(
+                    createCountTriggers(layout, static_cast<const NSDerivedAttributeDescription*>(attribute)));
         }
     }
-    return statements << "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, "
-                         "Z_MAX INTEGER)"
-                      << "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB)";
+    schema.addTable(
+        "Z_PRIMARYKEY",
+        "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER)", 4);
+    schema.addTable("Z_METADATA",
+                    "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB)", 3);
+    return schema;
 }
 
 void writeBookkeeping(Database& database, const StoreLayout& layout)
@@ -113,26 +187,96 @@ void writeBookkeeping(Database& database, const StoreLayout& layout)
     database.execute("INSERT INTO Z_METADATA VALUES (1, ?, ?)", {metadata.uuid, metadata.toPropertyList()});
 }
 
+/// Hands the image to the connection, which then owns its copy.
+void load(Database& database, const QByteArray& image)
+{
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!bytes)
+        throw std::bad_alloc();
+    std::memcpy(bytes, image.constData(), image.size());
+    if (sqlite3_deserialize(database.handle(), "main", bytes, image.size(), image.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+        != SQLITE_OK)
+        throw SQLiteError(database.handle());
+}
+
+[[noreturn]] void refuseImage(const QString& reason)
+{
+    throw NSError(NSPersistentStoreOpenError, "No new store was set up, because its schema " + reason + '.');
+}
+
+/// SQLite reads the whole schema, so that what it refuses shows here; what it read has to be what was asked for.
+void check(Database& database, const std::vector<SchemaObject>& schema)
+{
+    Statement integrity = database.prepare("PRAGMA integrity_check");
+    if (!integrity.step() || integrity.text(0) != "ok")
+        refuseImage("failed SQLite's check");
+
+    QStringList rows;
+    QHash<QString, int> columnCounts;
+    QStringList indexes;
+    for (const SchemaObject& object : schema) {
+        rows << QStringList{object.type(), object.name, object.table, object.sql}.join('\n');
+        if (object.kind == SchemaObject::Kind::Table)
+            columnCounts.insert(object.name, object.columnCount);
+        else if (object.kind == SchemaObject::Kind::Index)
+            indexes << object.name;
+    }
+
+    QStringList stored;
+    for (Statement row = database.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master"); row.step();)
+        stored << QStringList{row.text(0), row.text(1), row.text(2), row.text(3)}.join('\n');
+    if (stored != rows)
+        refuseImage("was not stored as written");
+
+    QHash<QString, int> parsedColumnCounts;
+    Statement tables =
+        database.prepare("SELECT name, ncol FROM pragma_table_list WHERE schema = 'main' AND name != 'sqlite_schema'");
+    while (tables.step())
+        parsedColumnCounts.insert(tables.text(0), int(tables.integer(1)));
+    QStringList parsedIndexes;
+    Statement tableIndexes = database.prepare(
+        "SELECT i.name FROM pragma_table_list AS t, pragma_index_list(t.name) AS i WHERE t.schema = 'main'");
+    while (tableIndexes.step())
+        parsedIndexes << tableIndexes.text(0);
+    indexes.sort();
+    parsedIndexes.sort();
+    if (parsedColumnCounts != columnCounts || parsedIndexes != indexes)
+        refuseImage("was read otherwise than written");
+}
+
+void copy(Database& from, Database& to)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    if (!backup)
+        throw SQLiteError(to.handle());
+    const int result = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (result != SQLITE_DONE)
+        throw SQLiteError(to.handle());
+}
+
 } // namespace
 
 void setUpStore(StoreFile& file, const NSManagedObjectModel& model, const RelationshipEnds& ends)
 {
     const StoreLayout layout(model, ends, StoreLayout::predictedNumbers(model));
-    const QStringList schema = createSchema(layout);
-    const auto setUp = [&](Database& database) {
-        database.execute("PRAGMA auto_vacuum = 2");
-        database.execute("PRAGMA journal_mode = WAL");
-        Transaction transaction(database, Transaction::Kind::Write);
-        for (const QString& statement : schema)
-            database.execute(statement);
-        writeBookkeeping(database, layout);
-        transaction.commit();
-    };
+    const Schema schema = schemaOf(layout);
 
-    // The pragmas alone put bytes in the file, so a schema that SQLite refuses has to show before.
-    Database rehearsal(":memory:", Database::Access::ReadWrite);
-    setUp(rehearsal);
-    file.write(setUp);
+    // SQLite takes time in proportion to the schema for each statement that adds to it, so the new store's schema is
+    // written in SQLite's file format instead, and handed to SQLite to check. The file is touched only once the whole
+    // store stands in memory.
+    Database store(":memory:", Database::Access::ReadWrite);
+    load(store, schemaImage(schema.objects()));
+    check(store, schema.objects());
+    Transaction transaction(store, Transaction::Kind::Write);
+    writeBookkeeping(store, layout);
+    transaction.commit();
+
+    file.write([&](Database& database) {
+        copy(store, database);
+        database.execute("PRAGMA journal_mode = WAL");
+    });
 }
 
 } // namespace Persistence
