@@ -50,13 +50,17 @@ RelationshipEnds::RelationshipEnds(const NSManagedObjectModel& model)
     for (size_t index = 0; index < visibleCount; ++index)
         addNamedInverse(_ends[index]);
 
-    for (const auto* entity : model.entities()) {
-        auto& ends = _byEntity.emplace_back();
-        for (const RelationshipEnd& end : _ends) {
-            if (entity->isKindOf(end.entity))
-                ends.push_back(&end);
-        }
-    }
+    // Each end goes to its entity and all below it, which keeps each list in the order of the ends.
+    _byEntity.resize(model.entities().size());
+    for (const RelationshipEnd& end : _ends)
+        addToFamily(end.entity, &end);
+}
+
+void RelationshipEnds::addToFamily(const NSEntityDescription* entity, const RelationshipEnd* end)
+{
+    _byEntity[entity->index()].push_back(end);
+    for (const auto* subentity : entity->subentities())
+        addToFamily(subentity, end);
 }
 
 void RelationshipEnds::addNamedInverse(RelationshipEnd& end)

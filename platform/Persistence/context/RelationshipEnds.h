@@ -45,6 +45,7 @@ public:
 
 private:
     void addNamedInverse(RelationshipEnd& end);
+    void addToFamily(const NSEntityDescription* entity, const RelationshipEnd* end);
 
     std::deque<RelationshipEnd> _ends;
     QHash<const NSPropertyDescription*, RelationshipEnd*> _byProperty;

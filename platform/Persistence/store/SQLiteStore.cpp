@@ -14,6 +14,17 @@ qint64 readDataVersion(Database& database)
     return version.step() ? version.integer(0) : 0;
 }
 
+/// Refuses a store that was not written for the model.
+std::unique_ptr<StoreLayout> readLayoutFor(Database& database, const NSManagedObjectModel& model,
+                                           const RelationshipEnds& ends, const StoreMetadata& metadata)
+{
+    if (const QStringList differing = model.entitiesDifferingFrom(metadata); !differing.isEmpty()) {
+        throw NSError(NSPersistentStoreIncompatibleVersionHashError,
+                      "It was written for another model. These entities differ: " + differing.join(", ") + '.');
+    }
+    return readLayout(database, model, ends);
+}
+
 } // namespace
 
 StoreMetadata SQLiteStore::metadataOf(const QUrl& url)
@@ -27,19 +38,16 @@ std::unique_ptr<SQLiteStore> SQLiteStore::open(const QUrl& url, const NSManagedO
                                                const RelationshipEnds& ends)
 {
     auto file = std::make_unique<StoreFile>(url);
-    if (file->isEmpty())
-        setUpStore(*file, model, ends);
+    // A store that has just been set up was written for the model, with the layout that it was set up with.
+    std::unique_ptr<StoreLayout> layout = file->isEmpty() ? setUpStore(*file, model, ends) : nullptr;
+    const bool isNew = layout != nullptr;
 
     StoreMetadata metadata;
     std::pair<quint64, qint64> dataVersion;
-    std::unique_ptr<StoreLayout> layout;
     file->read([&](Database& database) {
         metadata = readMetadata(database);
-        if (const QStringList differing = model.entitiesDifferingFrom(metadata); !differing.isEmpty()) {
-            throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                          "It was written for another model. These entities differ: " + differing.join(", ") + '.');
-        }
-        layout = readLayout(database, model, ends);
+        if (!isNew)
+            layout = readLayoutFor(database, model, ends, metadata);
         dataVersion = {file->readerGeneration(), readDataVersion(database)};
     });
     return std::unique_ptr<SQLiteStore>(

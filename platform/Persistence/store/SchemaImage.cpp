@@ -147,14 +147,17 @@ bool isMapPage(quint32 page)
 
 class Image {
 public:
-    Image() { _bytes.append(pageSize, '\0'); }
+    Image() { grow(pageSize); }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    ~Image() { sqlite3_free(_bytes); }
 
     quint32 allocate()
     {
         const quint32 page = isMapPage(_pageCount + 1) ? _pageCount + 2 : _pageCount + 1;
         if (page >= lockPage)
             throw NSError(NSPersistentStoreOpenError, "No new store can be set up for a model this large.");
-        _bytes.append((page - _pageCount) * pageSize, '\0');
+        grow(size_t(page) * pageSize);
         _pageCount = page;
         return page;
     }
@@ -195,9 +198,9 @@ public:
         writeTreePage(page, interiorTablePage, cells, children.back().page);
     }
 
-    QByteArray finish(quint32 largestRoot)
+    DatabaseImage finish(quint32 largestRoot)
     {
-        char* header = _bytes.data();
+        char* header = _bytes;
         std::memcpy(header, "SQLite format 3", 16);
         put16(header + 16, pageSize);
         header[18] = 1; // written and read without a write-ahead log
@@ -214,11 +217,26 @@ public:
         put32(header + 64, 1); // incremental vacuum
         put32(header + 92, 1); // the change counter that the page count is valid for
         put32(header + 96, quint32(sqlite3_libversion_number()));
-        return std::move(_bytes);
+        return {{reinterpret_cast<unsigned char*>(std::exchange(_bytes, nullptr)), sqlite3_free}, qint64(_size)};
     }
 
 private:
-    char* page(quint32 number) { return _bytes.data() + qsizetype(number - 1) * pageSize; }
+    char* page(quint32 number) { return _bytes + size_t(number - 1) * pageSize; }
+
+    /// In memory that SQLite can take over. A large block grows without being copied or touched again.
+    void grow(size_t size)
+    {
+        if (size > _capacity) {
+            const size_t capacity = std::max(size, 2 * _capacity);
+            auto* grown = static_cast<char*>(sqlite3_realloc64(_bytes, capacity));
+            if (!grown)
+                throw std::bad_alloc();
+            _bytes = grown;
+            _capacity = capacity;
+        }
+        std::memset(_bytes + _size, 0, size - _size);
+        _size = size;
+    }
 
     void map(quint32 page, MapEntry entry, quint32 parent)
     {
@@ -263,7 +281,9 @@ private:
             put32(header + 8, rightChild);
     }
 
-    QByteArray _bytes;
+    char* _bytes = nullptr;
+    size_t _size = 0;
+    size_t _capacity = 0;
     quint32 _pageCount = 1;
 };
 
@@ -347,7 +367,7 @@ QString SchemaObject::type() const
     return {};
 }
 
-QByteArray schemaImage(const std::vector<SchemaObject>& objects)
+DatabaseImage schemaImage(const std::vector<SchemaObject>& objects)
 {
     Image image;
     quint32 largestRoot = 0;

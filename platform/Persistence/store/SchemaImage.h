@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace Persistence {
@@ -25,10 +25,16 @@ struct SchemaObject {
     QString type() const;
 };
 
-/// The bytes of a database in SQLite's file format that holds these objects, in this order, and no rows: pages of
+/// The bytes of a database, from sqlite3_malloc64(), as sqlite3_deserialize() takes them over.
+struct DatabaseImage {
+    std::unique_ptr<unsigned char, void (*)(void*)> bytes;
+    qint64 size;
+};
+
+/// A database in SQLite's file format that holds these objects, in this order, and no rows: pages of
 /// 4096 bytes, incremental vacuum, and each table and index an empty page of its own. The pages are where SQLite
 /// itself would put them after running the statements one by one, which costs it time in proportion to the schema
 /// for each statement. Throws an NSError for a schema too large for it.
-QByteArray schemaImage(const std::vector<SchemaObject>& objects);
+DatabaseImage schemaImage(const std::vector<SchemaObject>& objects);
 
 } // namespace Persistence

@@ -14,7 +14,13 @@ const QString primaryKey = QStringLiteral("Z_PK");
 template <typename Description>
 std::vector<const Description*> byName(std::vector<const Description*> descriptions)
 {
-    std::ranges::stable_sort(descriptions, {}, [](const Description* item) { return item->name().toLower(); });
+    // Each name is folded once, not at each comparison.
+    std::vector<std::pair<QString, const Description*>> named;
+    named.reserve(descriptions.size());
+    for (const Description* description : descriptions)
+        named.emplace_back(description->name().toLower(), description);
+    std::ranges::stable_sort(named, {}, &std::pair<QString, const Description*>::first);
+    std::ranges::transform(named, descriptions.begin(), &std::pair<QString, const Description*>::second);
     return descriptions;
 }
 

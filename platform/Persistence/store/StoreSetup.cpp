@@ -9,8 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 namespace Persistence {
 
 namespace {
@@ -177,24 +175,20 @@ Schema schemaOf(const StoreLayout& layout)
 void writeBookkeeping(Database& database, const StoreLayout& layout)
 {
     const NSManagedObjectModel& model = layout.model();
+    Statement insert = database.prepare("INSERT INTO Z_PRIMARYKEY VALUES (?, ?, ?, 0)");
     for (const auto* entity : model.entities()) {
         const qint64 parent = entity->superentity() ? layout.number(entity->superentity()) : 0;
-        database.execute("INSERT INTO Z_PRIMARYKEY VALUES (?, ?, ?, 0)",
-                         {layout.number(entity), entity->name(), parent});
+        insert.with({layout.number(entity), entity->name(), parent}).run();
     }
     const StoreMetadata metadata{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                                  model.entityVersionHashesByName(), model.versionIdentifiers()};
     database.execute("INSERT INTO Z_METADATA VALUES (1, ?, ?)", {metadata.uuid, metadata.toPropertyList()});
 }
 
-/// Hands the image to the connection, which then owns its copy.
-void load(Database& database, const QByteArray& image)
+/// Hands the image over to the connection.
+void load(Database& database, DatabaseImage image)
 {
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (!bytes)
-        throw std::bad_alloc();
-    std::memcpy(bytes, image.constData(), image.size());
-    if (sqlite3_deserialize(database.handle(), "main", bytes, image.size(), image.size(),
+    if (sqlite3_deserialize(database.handle(), "main", image.bytes.release(), image.size, image.size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
         != SQLITE_OK)
         throw SQLiteError(database.handle());
@@ -214,13 +208,10 @@ void check(Database& database, const std::vector<SchemaObject>& schema)
 
     QStringList rows;
     QHash<QString, int> columnCounts;
-    QStringList indexes;
     for (const SchemaObject& object : schema) {
         rows << QStringList{object.type(), object.name, object.table, object.sql}.join('\n');
         if (object.kind == SchemaObject::Kind::Table)
             columnCounts.insert(object.name, object.columnCount);
-        else if (object.kind == SchemaObject::Kind::Index)
-            indexes << object.name;
     }
 
     QStringList stored;
@@ -229,19 +220,14 @@ void check(Database& database, const std::vector<SchemaObject>& schema)
     if (stored != rows)
         refuseImage("was not stored as written");
 
+    // The integrity check has found each page to be the root of a table or index as SQLite read them, or of the
+    // schema table: what is left to see is that each table has the columns that its statement was meant to give.
     QHash<QString, int> parsedColumnCounts;
     Statement tables =
         database.prepare("SELECT name, ncol FROM pragma_table_list WHERE schema = 'main' AND name != 'sqlite_schema'");
     while (tables.step())
         parsedColumnCounts.insert(tables.text(0), int(tables.integer(1)));
-    QStringList parsedIndexes;
-    Statement tableIndexes = database.prepare(
-        "SELECT i.name FROM pragma_table_list AS t, pragma_index_list(t.name) AS i WHERE t.schema = 'main'");
-    while (tableIndexes.step())
-        parsedIndexes << tableIndexes.text(0);
-    indexes.sort();
-    parsedIndexes.sort();
-    if (parsedColumnCounts != columnCounts || parsedIndexes != indexes)
+    if (parsedColumnCounts != columnCounts)
         refuseImage("was read otherwise than written");
 }
 
@@ -258,10 +244,11 @@ void copy(Database& from, Database& to)
 
 } // namespace
 
-void setUpStore(StoreFile& file, const NSManagedObjectModel& model, const RelationshipEnds& ends)
+std::unique_ptr<StoreLayout> setUpStore(StoreFile& file, const NSManagedObjectModel& model,
+                                        const RelationshipEnds& ends)
 {
-    const StoreLayout layout(model, ends, StoreLayout::predictedNumbers(model));
-    const Schema schema = schemaOf(layout);
+    auto layout = std::make_unique<StoreLayout>(model, ends, StoreLayout::predictedNumbers(model));
+    const Schema schema = schemaOf(*layout);
 
     // SQLite takes time in proportion to the schema for each statement that adds to it, so the new store's schema is
     // written in SQLite's file format instead, and handed to SQLite to check. The file is touched only once the whole
@@ -270,13 +257,14 @@ void setUpStore(StoreFile& file, const NSManagedObjectModel& model, const Relati
     load(store, schemaImage(schema.objects()));
     check(store, schema.objects());
     Transaction transaction(store, Transaction::Kind::Write);
-    writeBookkeeping(store, layout);
+    writeBookkeeping(store, *layout);
     transaction.commit();
 
     file.write([&](Database& database) {
         copy(store, database);
         database.execute("PRAGMA journal_mode = WAL");
     });
+    return layout;
 }
 
 } // namespace Persistence
