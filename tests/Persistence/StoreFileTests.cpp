@@ -68,6 +68,9 @@ TEST(StoreFiles, AFileStaysEmptyWhenNoStoreCanBeSetUp)
             R"(<entity name="A"><attribute name="a" attributeType="Composite"/></entity>)",
             R"x(<entity name="A"><attribute name="a" attributeType="Date" derived="YES" derivationExpression="now()"/></entity>)x",
             R"(<entity name="A"/><entity name="a"/>)",
+            // The index of A.next would have the name of the other entity's table.
+            R"(<entity name="A"><relationship name="next" optional="YES" destinationEntity="A"/></entity>)"
+            R"(<entity name="A_ZNEXT_INDEX"/>)",
         }) {
         const ModelRef model = modelFromSourceText("<model>" + entities + "</model>");
         EXPECT_THROW(open(model, folder.write("new")), NSError);

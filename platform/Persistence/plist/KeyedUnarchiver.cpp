@@ -139,13 +139,13 @@ bool ArchivedObject::isNil() const
 
 QString ArchivedObject::className() const
 {
-    return (*this)["$class"]["$classname"].toString().value_or(QString());
+    return (*this)[QStringLiteral("$class")][QStringLiteral("$classname")].toString().value_or(QString());
 }
 
 bool ArchivedObject::isKindOf(const QString& name) const
 {
     return className() == name
-           || std::ranges::any_of((*this)["$class"]["$classes"].elements(),
+           || std::ranges::any_of((*this)[QStringLiteral("$class")][QStringLiteral("$classes")].elements(),
                                   [&](const ArchivedObject& ancestor) { return ancestor.toString() == name; });
 }
 

@@ -94,6 +94,7 @@ StoreLayout::StoreLayout(const NSManagedObjectModel& model, const RelationshipEn
     for (const auto* entity : model.entities()) {
         _entitiesByNumber[number(entity)] = entity;
         _entityTables.push_back(Sql::identifier(tableName(entity)));
+        _storedProperties.push_back(declaredStoredProperties(entity));
     }
     const HiddenKeys keys = hiddenKeys();
     for (const auto* root : rootsOf(model))
@@ -133,7 +134,7 @@ StoreLayout::HiddenKeys StoreLayout::hiddenKeys() const
 {
     HiddenKeys keys;
     for (const auto* owner : depthFirst(rootsOf(_model))) {
-        for (const auto* property : declaredStoredProperties(owner)) {
+        for (const auto* property : _storedProperties[owner->index()]) {
             const auto* end = _ends.of(property);
             if (end && end->isToMany && end->inverse->isHidden())
                 keys[end->inverse->entity].push_back(end->inverse);
@@ -153,7 +154,7 @@ void StoreLayout::addEntityTable(const NSEntityDescription* root, const HiddenKe
         addKeyColumn(table, end, keys.back().second);
     };
     for (const auto* entity : family) {
-        const auto properties = declaredStoredProperties(entity);
+        const auto& properties = _storedProperties[entity->index()];
         for (const auto* property : properties) {
             const auto type = property->asAttribute() ? columnTypeOf(property->asAttribute()) : std::nullopt;
             if (type) {
@@ -204,7 +205,7 @@ void StoreLayout::addJoinTables(const QSet<QString>& existingTables)
 {
     QSet<QString> takenColumns;
     for (const auto* entity : byName(_model.entities())) {
-        auto properties = declaredStoredProperties(entity);
+        auto properties = _storedProperties[entity->index()];
         std::ranges::reverse(properties);
         for (const auto* property : properties) {
             const auto* end = _ends.of(property);

@@ -84,6 +84,8 @@ private:
     EntityNumbers _numbers;
     std::unordered_map<qint64, const NSEntityDescription*> _entitiesByNumber;
     std::vector<QString> _entityTables;
+    /// By the index of the entity: the stored properties that it declares itself, by name.
+    std::vector<std::vector<const NSPropertyDescription*>> _storedProperties;
     std::vector<TableLayout> _tables;
     QHash<const NSPropertyDescription*, QString> _columns;
     std::unordered_map<const RelationshipEnd*, Link> _links;

@@ -233,6 +233,10 @@ void check(Database& database, const std::vector<SchemaObject>& schema)
 
 void copy(Database& from, Database& to)
 {
+    // Pages that do not fit in the cache would be written out one by one before the commit.
+    Statement pageCount = from.prepare("PRAGMA page_count");
+    pageCount.step();
+    to.execute(QString("PRAGMA cache_size = %1").arg(pageCount.integer(0) + 1));
     sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
         throw SQLiteError(to.handle());
