@@ -43,7 +43,7 @@ Rows schemaGivenByStatements(const TestStore& store)
 
 TEST(StoreSetup, ANewStoreHoldsWhatItsStatementsWouldMake)
 {
-    const QString models[] = {
+    std::vector<QString> models = {
         // Inheritance, with clashing columns, companions and a to-many without an inverse.
         R"(<entity name="Person"><attribute name="name" optional="YES" attributeType="String"/>
              <relationship name="pets" optional="YES" toMany="YES" destinationEntity="Animal" inverseName="owner"/>
@@ -83,6 +83,10 @@ TEST(StoreSetup, ANewStoreHoldsWhatItsStatementsWouldMake)
         // A statement longer than a page, and a schema table of three levels.
         "<entity name=\"Wider\">" + attributes("attributeWithAVeryLongName", 400) + "</entity>" + manyWideEntities(),
     };
+    // Schema tables that fill the first page, one leaf, or more, with a statement that goes on in overflow pages.
+    for (int count = 100; count <= 130; ++count)
+        models.push_back("<entity name=\"Item\">" + attributes("aDescriptiveName", count) + "</entity>");
+
     for (const QString& source : models) {
         TestStore store(source);
         const Rows schema = store.sql(schemaQuery);

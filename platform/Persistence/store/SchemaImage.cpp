@@ -303,25 +303,30 @@ int interiorSpace(const std::vector<Child>& children)
     return space;
 }
 
+/// Fills each leaf in turn. An interior page needs two children, so cells that would fill one leaf fill two.
 std::vector<Child> writeLeaves(Image& image, const std::vector<Cell>& cells)
 {
-    std::vector<Child> leaves;
-    std::vector<Cell> leaf;
+    std::vector<std::vector<Cell>> leaves(1);
     int space = leafHeaderSize;
-    const auto flush = [&] {
-        leaves.push_back({image.allocate(), leaf.back().key});
-        image.writeLeaf(leaves.back().page, leaf);
-        leaf.clear();
-        space = leafHeaderSize;
-    };
     for (const Cell& cell : cells) {
-        if (space + cellPointerSize + cell.size() > int(pageSize))
-            flush();
-        leaf.push_back(cell);
+        if (space + cellPointerSize + cell.size() > int(pageSize)) {
+            leaves.emplace_back();
+            space = leafHeaderSize;
+        }
+        leaves.back().push_back(cell);
         space += cellPointerSize + cell.size();
     }
-    flush();
-    return leaves;
+    if (leaves.size() == 1 && cells.size() > 1) {
+        const auto middle = cells.begin() + qsizetype(cells.size() / 2);
+        leaves = {{cells.begin(), middle}, {middle, cells.end()}};
+    }
+
+    std::vector<Child> written;
+    for (const auto& leaf : leaves) {
+        written.push_back({image.allocate(), leaf.back().key});
+        image.writeLeaf(written.back().page, leaf);
+    }
+    return written;
 }
 
 /// Groups the children into full interior pages; each has two children at least.
