@@ -241,7 +241,7 @@ private:
     void map(quint32 page, MapEntry entry, quint32 parent)
     {
         const quint32 mapPage = (page - 2) / (mappedPages + 1) * (mappedPages + 1) + 2;
-        char* at = this->page(mapPage) + 5 * (page - mapPage - 1);
+        char* at = this->page(mapPage) + 5 * size_t(page - mapPage - 1);
         at[0] = char(entry);
         put32(at + 1, parent);
     }
@@ -272,7 +272,7 @@ private:
         for (size_t index = 0; index < cells.size(); ++index) {
             content -= int(cells[index].size());
             std::memcpy(start + content, cells[index].constData(), cells[index].size());
-            put16(header + headerSize + cellPointerSize * int(index), content);
+            put16(header + headerSize + cellPointerSize * index, content);
         }
         header[0] = type;
         put16(header + 3, quint32(cells.size()));
