@@ -56,10 +56,10 @@ public:
     void addTriggers(const std::vector<SchemaObject>& triggers)
     {
         for (const SchemaObject& trigger : triggers) {
-            if (!std::exchange(_triggers[foldedName(trigger.name)], true))
-                _objects.push_back(trigger);
-            else
+            if (_triggers.contains(foldedName(trigger.name)))
                 refuse(trigger.name);
+            _triggers.insert(foldedName(trigger.name));
+            _objects.push_back(trigger);
         }
     }
 
@@ -80,7 +80,7 @@ private:
     std::vector<SchemaObject> _objects;
     QSet<QString> _tables;
     QSet<QString> _indexes;
-    QHash<QString, bool> _triggers;
+    QSet<QString> _triggers;
 };
 
 void addTable(Schema& schema, const TableLayout& table)
@@ -234,9 +234,11 @@ void check(Database& database, const std::vector<SchemaObject>& schema)
 void copy(Database& from, Database& to)
 {
     // Pages that do not fit in the cache would be written out one by one before the commit.
-    Statement pageCount = from.prepare("PRAGMA page_count");
-    pageCount.step();
-    to.execute(QString("PRAGMA cache_size = %1").arg(pageCount.integer(0) + 1));
+    const qint64 pageCount = [&] {
+        Statement count = from.prepare("PRAGMA page_count");
+        return count.step() ? count.integer(0) : 0;
+    }();
+    to.execute(QString("PRAGMA cache_size = %1").arg(pageCount + 1));
     sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
         throw SQLiteError(to.handle());
