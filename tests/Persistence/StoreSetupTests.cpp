@@ -26,7 +26,9 @@ QString manyWideEntities()
 {
     QString source;
     for (int index = 0; index < 600; ++index)
-        source += QString(R"(<entity name="Wide%1">%2</entity>)").arg(index).arg(attributes("aDescriptiveName", 60));
+        source += QString(R"(<entity name="Wide%1">%2</entity>)")
+                      .arg(index)
+                      .arg(attributes("aNameSoLongThatTwentyFiveOfThemFillMoreThanHalfOfOnePageOfTheSchemaTable", 25));
     return source;
 }
 
