@@ -55,12 +55,13 @@ TEST(StoreSetup, ANewStoreHoldsWhatItsStatementsWouldMake)
            <entity name="Dog" parentEntity="Animal"><attribute name="breed" optional="YES" attributeType="String"/></entity>
            <entity name="Cat" parentEntity="Animal"><attribute name="breed" optional="YES" attributeType="Integer 32"/></entity>
            <entity name="Note"><relationship name="about" optional="YES" destinationEntity="Animal"/></entity>)",
-        // Many-to-many, ordered and reflexive, with names that need quoting.
+        // Many-to-many, ordered and reflexive, with names that need quoting or are not ASCII.
         R"(<entity name="Book">
              <relationship name="tags" optional="YES" toMany="YES" ordered="YES" destinationEntity="Ta&quot;g'; --" inverseName="books"/>
              <relationship name="related" optional="YES" toMany="YES" destinationEntity="Book" inverseName="related"/></entity>
            <entity name="Ta&quot;g'; --">
-             <relationship name="books" optional="YES" toMany="YES" destinationEntity="Book" inverseName="tags"/></entity>)",
+             <relationship name="books" optional="YES" toMany="YES" destinationEntity="Book" inverseName="tags"/></entity>
+           <entity name="Été"><attribute name="naïve" optional="YES" attributeType="String" indexed="YES"/></entity>)",
         // Indexes of the model, one of them named twice, and uniqueness constraints.
         R"(<entity name="Item">
              <attribute name="title" optional="YES" attributeType="String" indexed="YES"/>
