@@ -1,6 +1,7 @@
 #include "EqualValues.h"
 
 #include "Fetching.h"
+#include "ObjectState.h"
 
 namespace Persistence {
 
@@ -14,18 +15,26 @@ struct Group {
 
 using Groups = std::unordered_map<std::string, Group>;
 
+/// Whether the object's stored values may no longer be its own.
+bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
+{
+    const ObjectRef object = graph.registry().liveObject(key);
+    if (!object)
+        return false;
+    const ObjectState& state = stateOf(object);
+    return state.life == ObjectState::Life::Inserted || state.isUpdated || state.isDeleted();
+}
+
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
-                const std::vector<SortTerm>& terms)
+                const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedObjects)
 {
     const auto add = [&](const ObjectKey& key, const SortKey& values) {
         if (const auto group = groups.find(values.bytes()); group != groups.end())
             group->second.members.push_back(key);
     };
 
-    std::unordered_set<ObjectKey> changedKeys;
-    for (const ObjectRef& object : graph.changes().changedObjects(entity)) {
-        changedKeys.insert(keyOf(object));
-        if (!object->isDeleted())
+    for (const ObjectRef& object : changedObjects) {
+        if (!object->isDeleted() && object->entity()->isKindOf(entity))
             add(keyOf(object), sortKeyOf(object, terms));
     }
 
@@ -41,7 +50,7 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
             tuple.push_back(entry->second.asked.front()->value(term.property));
     }
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
-        if (!changedKeys.contains(key))
+        if (!isChanged(graph, key))
             add(key, values);
     });
 }
@@ -62,7 +71,8 @@ std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const N
 
 std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
                                                           const NSEntityDescription* entity,
-                                                          const std::vector<SortTerm>& terms)
+                                                          const std::vector<SortTerm>& terms,
+                                                          const std::vector<ObjectRef>* changedCandidates)
 {
     Groups groups;
     for (const ObjectRef& object : objects) {
@@ -71,7 +81,8 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
     }
     if (groups.empty())
         return {};
-    addMembers(graph, groups, entity, terms);
+    addMembers(graph, groups, entity, terms,
+               changedCandidates ? *changedCandidates : graph.changes().changedObjects(entity));
 
     std::unordered_map<ObjectRef, ObjectList> others;
     for (auto& [values, group] : groups) {
