@@ -168,6 +168,16 @@ void NSManagedObjectContext::processPendingChanges()
     _graph->changes().announce(_didChangeObjects);
 }
 
+quint64 NSManagedObjectContext::changeCount() const
+{
+    return _graph->changes().changeCount();
+}
+
+std::optional<AnnouncedChanges> NSManagedObjectContext::announcedChanges() const
+{
+    return _graph->changes().announcedChanges();
+}
+
 const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didChangeObjects() const
 {
     return _didChangeObjects;
