@@ -96,14 +96,13 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
     // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
     // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
     ObjectSet added;
-    std::vector<ObjectRef> candidates;
     for (const ObjectUpdate& update : changes.updates) {
-        if (update.object->isUpdated() && !update.hadChangesBefore && !conflicts.contains(update.object->objectID())
-            && added.insert(update.object).second)
-            candidates.push_back(update.object);
+        if (update.object->isUpdated() && !update.hadChangesBefore && !conflicts.contains(update.object->objectID()))
+            added.insert(update.object);
     }
     if (added.empty())
         return conflicts;
+    std::vector<ObjectRef> candidates;
     for (const auto& [id, list] : conflicts)
         candidates.push_back(list.front().object);
     conflicts.merge(conflictsOf(*context, added, &candidates));

@@ -9,6 +9,7 @@ namespace {
 
 /// The objects that have one tuple of values.
 struct Group {
+    Value::Array values;
     std::vector<ObjectRef> asked;
     std::vector<ObjectKey> members;
 };
@@ -44,11 +45,9 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
         ordered.push_back(&entry);
     std::ranges::sort(ordered, [](const auto* first, const auto* second) { return first->first < second->first; });
     std::vector<Value::Array> tuples;
-    for (const auto* entry : ordered) {
-        Value::Array& tuple = tuples.emplace_back();
-        for (const SortTerm& term : terms)
-            tuple.push_back(entry->second.asked.front()->value(term.property));
-    }
+    tuples.reserve(ordered.size());
+    for (const auto* entry : ordered)
+        tuples.push_back(entry->second.values);
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
         if (!isChanged(graph, key))
             add(key, values);
@@ -76,8 +75,19 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
 {
     Groups groups;
     for (const ObjectRef& object : objects) {
-        if (graph.isEditable(object) && object->entity()->isKindOf(entity))
-            groups[sortKeyOf(object, terms).bytes()].asked.push_back(object);
+        if (!graph.isEditable(object) || !object->entity()->isKindOf(entity))
+            continue;
+        Value::Array values;
+        values.reserve(terms.size());
+        for (const SortTerm& term : terms)
+            values.push_back(object->value(term.property));
+        auto [entry, isNew] = groups.try_emplace(sortKeyOf(values, terms).bytes());
+        if (isNew)
+            entry->second.values = std::move(values);
+        entry->second.asked.push_back(object);
+        // Its own values are those of the group, whether they are saved or not.
+        if (!object->isDeleted())
+            entry->second.members.push_back(keyOf(object));
     }
     if (groups.empty())
         return {};

@@ -9,7 +9,7 @@ std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const N
                                                      const QStringList& keys);
 
 /// For each of the objects whose values for the terms other objects of the entity share, those others. Of the changed
-/// objects, only the candidates are compared when they are given. Throws an NSError.
+/// objects, only the given ones and the candidates are compared when there are candidates. Throws an NSError.
 std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
                                                           const NSEntityDescription* entity,
                                                           const std::vector<SortTerm>& terms,

@@ -68,8 +68,8 @@ public:
     std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
                                                                      const NSEntityDescription* entity,
                                                                      const QStringList& keys);
-    /// The same where the caller knows which inserted, updated and deleted objects can share values with the given
-    /// ones: only those candidates are read, and the others are taken to differ.
+    /// The same where the caller knows which other inserted, updated and deleted objects can share values with the
+    /// given ones: only those candidates are read, and the others are taken to differ.
     std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
                                                                      const NSEntityDescription* entity,
                                                                      const QStringList& keys,
