@@ -120,6 +120,22 @@ std::map<QString, UnifiedCount> unifiedCounts(const NSEntityDescription* entity,
     return counts;
 }
 
+/// Those of the objects that the list holds, in its order.
+ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects)
+{
+    std::vector<std::pair<int, ObjectRef>> found;
+    for (const auto& [object, index] : list.indexesOf(objects))
+        found.emplace_back(index, object);
+    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
+    ChangedPart part;
+    for (auto& [index, object] : found) {
+        part.positions.push_back(index);
+        part.objects.push_back(std::move(object));
+    }
+    part.indexes = Keel::IndexSet::fromIndexes(part.positions);
+    return part;
+}
+
 ChangedPart possiblyChanged(const ObjectList& objects)
 {
     const auto context = objects.context();
@@ -127,18 +143,7 @@ ChangedPart possiblyChanged(const ObjectList& objects)
         return {};
     if (objects.size() == 1)
         return {{0}, {0}, {objects.at(0)}};
-
-    std::vector<std::pair<int, ObjectRef>> found;
-    for (const auto& [object, index] : objects.indexesOf(changedObjects(context)))
-        found.emplace_back(index, object);
-    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
-    ChangedPart changed;
-    for (auto& [index, object] : found) {
-        changed.positions.push_back(index);
-        changed.objects.push_back(std::move(object));
-    }
-    changed.indexes = Keel::IndexSet::fromIndexes(changed.positions);
-    return changed;
+    return listedPart(objects, changedObjects(context));
 }
 
 template <typename Entry>
@@ -216,22 +221,6 @@ private:
     quint64 _changeCount = 0;
 };
 
-/// The updated objects that the list holds, in its order.
-ChangedPart editedPart(const ObjectList& objects, const ObjectSet& updated)
-{
-    std::vector<std::pair<int, ObjectRef>> found;
-    for (const auto& [object, index] : objects.indexesOf(updated))
-        found.emplace_back(index, object);
-    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
-    ChangedPart edited;
-    for (auto& [index, object] : found) {
-        edited.positions.push_back(index);
-        edited.objects.push_back(std::move(object));
-    }
-    edited.indexes = Keel::IndexSet::fromIndexes(edited.positions);
-    return edited;
-}
-
 std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntityDescription* entity,
                                                                   const ObjectList& objects,
                                                                   const AnnouncedChanges& announced) const
@@ -240,7 +229,7 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
     if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
         || !changes.deletedObjects.empty() || !changes.refreshedObjects.empty())
         return nullptr;
-    const ChangedPart edited = editedPart(objects, changes.updatedObjects);
+    const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     // An object that the changes leave alone holds what all held where they agreed.
     const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
     if (!unchanged)
