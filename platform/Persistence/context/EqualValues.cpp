@@ -122,14 +122,11 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     const auto& entities = graph.registry().catalog().model->entities();
     const NSEntityDescription* root = entities.at(ObjectGraph::keysOf(objects).front().entity)->rootEntity();
 
-    std::unordered_set<ObjectKey> changed;
-    for (const ObjectRef& object : graph.changes().changedObjects(root))
-        changed.insert(keyOf(object));
     std::vector<qint64> stored;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && !changed.contains(key))
+        if (!key.isTemporary && !isChanged(graph, key))
             stored.push_back(key.key);
     }
     if (stored.empty())
