@@ -10,10 +10,10 @@ using OrvUIControls::UtilsRequest;
 
 void ObjectGroupController::setConfiguration(std::optional<Configuration> configuration)
 {
-    if (!configuration || configuration->objects != objects())
+    const bool isSameObjects = configuration && configuration->objects == objects();
+    if (!isSameObjects)
         _objectController.endEditing();
-    if (!configuration || !_configuration || configuration->objects != _configuration->objects
-        || configuration->entity != _configuration->entity)
+    if (!isSameObjects || !_configuration || configuration->entity != _configuration->entity)
         _unifiedObject = nullptr;
     _configuration = std::move(configuration);
     updateUi();
