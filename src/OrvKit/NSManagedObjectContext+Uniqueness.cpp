@@ -6,12 +6,17 @@ namespace OrvKit {
 
 namespace {
 
+/// The changed objects that can share values with the objects that are checked; all when there is no such list.
+using Candidates = const std::vector<ObjectRef>*;
+
 std::unordered_map<ObjectRef, ObjectList> collisions(NSManagedObjectContext& context,
                                                      const std::vector<ObjectRef>& objects,
-                                                     const NSEntityDescription* entity, const QStringList& constraint)
+                                                     const NSEntityDescription* entity, const QStringList& constraint,
+                                                     Candidates candidates)
 {
     try {
-        return context.objectsWithEqualValues(objects, entity, constraint);
+        return candidates ? context.objectsWithEqualValues(objects, entity, constraint, *candidates)
+                          : context.objectsWithEqualValues(objects, entity, constraint);
     } catch (const NSError&) {
         // The other constraints may still be checked.
         return {};
@@ -29,10 +34,10 @@ bool inheritsConstraint(const NSEntityDescription* entity, const QStringList& co
 
 /// Checks each constraint against all objects of the entity that declares it, from the given entity downwards.
 void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription* entity,
-                      const std::vector<ObjectRef>& candidates, ConstraintConflicts& conflicts)
+                      const std::vector<ObjectRef>& checked, Candidates candidates, ConstraintConflicts& conflicts)
 {
     std::vector<ObjectRef> objects;
-    std::ranges::copy_if(candidates, std::back_inserter(objects),
+    std::ranges::copy_if(checked, std::back_inserter(objects),
                          [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
     if (objects.empty())
         return;
@@ -40,14 +45,15 @@ void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription
     for (const auto& constraint : entity->uniquenessConstraints()) {
         if (constraint.isEmpty() || inheritsConstraint(entity, constraint))
             continue;
-        for (auto& [object, others] : collisions(context, objects, entity, constraint))
+        for (auto& [object, others] : collisions(context, objects, entity, constraint, candidates))
             conflicts[object->objectID()].push_back({object, constraint, std::move(others)});
     }
     for (const auto* subentity : entity->subentities())
-        collectConflicts(context, subentity, objects, conflicts);
+        collectConflicts(context, subentity, objects, candidates, conflicts);
 }
 
-ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects)
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects,
+                                Candidates candidates = nullptr)
 {
     std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>> objectsByRoot;
     for (const auto& object : objects) {
@@ -56,8 +62,8 @@ ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet
     }
 
     ConstraintConflicts conflicts;
-    for (const auto& [root, candidates] : objectsByRoot)
-        collectConflicts(context, root, candidates, conflicts);
+    for (const auto& [root, checked] : objectsByRoot)
+        collectConflicts(context, root, checked, candidates, conflicts);
     return conflicts;
 }
 
@@ -87,13 +93,19 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
         return detectConstraintConflicts(context);
 
     // The values under the constraints are as before, so every conflict found before still holds, and an object that
-    // collides with a newly updated one lists it already.
+    // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
+    // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
     ObjectSet added;
     for (const ObjectUpdate& update : changes.updates) {
-        if (update.object->isUpdated() && !conflicts.contains(update.object->objectID()))
+        if (update.object->isUpdated() && !update.hadChangesBefore && !conflicts.contains(update.object->objectID()))
             added.insert(update.object);
     }
-    conflicts.merge(conflictsOf(*context, added));
+    if (added.empty())
+        return conflicts;
+    std::vector<ObjectRef> candidates;
+    for (const auto& [id, list] : conflicts)
+        candidates.push_back(list.front().object);
+    conflicts.merge(conflictsOf(*context, added, &candidates));
     return conflicts;
 }
 

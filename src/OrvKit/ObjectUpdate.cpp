@@ -13,6 +13,7 @@ ObjectUpdate::ObjectUpdate(ObjectRef object, std::unordered_set<Change> changes)
 
 ObjectUpdate::ObjectUpdate(ObjectRef updated, ContextObserver::ChangedObjects::Reason)
     : object(std::move(updated))
+    , hadChangesBefore(object->hadChangesBeforeCurrentEvent())
 {
     for (const auto* property : object->changedPropertiesForCurrentEvent()) {
         if (const auto* attribute = property->asAttribute(); attribute && hasObjectValue(type(attribute)))

@@ -16,11 +16,14 @@ struct ObjectUpdate {
     std::unordered_set<RelatedValueChange> relationChanges() const;
     std::unordered_set<const NSPropertyDescription*> changedProperties() const;
 
-    bool operator==(const ObjectUpdate&) const = default;
+    /// By object and changes alone.
+    bool operator==(const ObjectUpdate& other) const { return object == other.object && changes == other.changes; }
     size_t hash() const;
 
     ObjectRef object;
     std::unordered_set<Change> changes;
+    /// Whether the object had unsaved changes before these. Not known means no.
+    bool hadChangesBefore = false;
 };
 
 } // namespace OrvKit

@@ -15,22 +15,33 @@ constexpr int fewObjects = 1000;
 
 using Agreement = std::pair<const NSAttributeDescription*, ObjectValue>;
 
+/// Two positions in the list whose objects differ.
+using Witnesses = std::pair<int, int>;
+using Disagreements = std::map<QString, Witnesses>;
+
 /// The objects of a selection that can have errors, changes or a state other than unmodified, in the selection's order.
 struct ChangedPart {
     Keel::IndexSet indexes;
+    std::vector<int> positions;
     std::vector<ObjectRef> objects;
 };
 
-void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectRef& object)
+/// The object at the position is compared with the first one.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectRef& object, int position, Disagreements& found)
 {
-    std::erase_if(agreeing, [&](const auto& common) { return objectValue(object, common.first) != common.second; });
+    std::erase_if(agreeing, [&](const auto& common) {
+        if (objectValue(object, common.first) == common.second)
+            return false;
+        found.emplace(common.first->name(), Witnesses{0, position});
+        return true;
+    });
 }
 
 /// Walks the list from the given position, and drops each attribute at its first disagreement.
-void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectList& objects, int from)
+void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectList& objects, int from, Disagreements& found)
 {
     for (int index = from; index < objects.size() && !agreeing.empty(); ++index)
-        dropDisagreeing(agreeing, objects.at(index));
+        dropDisagreeing(agreeing, objects.at(index), index, found);
 }
 
 /// The first position that is not one of the indexes.
@@ -61,7 +72,7 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const ChangedPart& changed)
+                                              const ChangedPart& changed, Disagreements& disagreements)
 {
     std::map<QString, UnifiedValue> values;
     std::vector<Agreement> candidates;
@@ -79,15 +90,15 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
         for (size_t index = 0; index < candidates.size(); ++index)
             ((*stored)[index] ? storedAgreeing : agreeing).push_back(candidates[index]);
         for (size_t index = 0; index < changed.objects.size() && !storedAgreeing.empty(); ++index)
-            dropDisagreeing(storedAgreeing, changed.objects[index]);
+            dropDisagreeing(storedAgreeing, changed.objects[index], changed.positions[index], disagreements);
         if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size());
             unchanged && !storedAgreeing.empty())
-            dropDisagreeing(storedAgreeing, objects.at(*unchanged));
-        dropDisagreeing(agreeing, objects, 1);
+            dropDisagreeing(storedAgreeing, objects.at(*unchanged), *unchanged, disagreements);
+        dropDisagreeing(agreeing, objects, 1, disagreements);
         agreeing.insert(agreeing.end(), storedAgreeing.begin(), storedAgreeing.end());
     } else {
         agreeing = std::move(candidates);
-        dropDisagreeing(agreeing, objects, 1);
+        dropDisagreeing(agreeing, objects, 1, disagreements);
     }
 
     for (const auto& [attribute, value] : agreeing)
@@ -109,26 +120,30 @@ std::map<QString, UnifiedCount> unifiedCounts(const NSEntityDescription* entity,
     return counts;
 }
 
+/// Those of the objects that the list holds, in its order.
+ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects)
+{
+    std::vector<std::pair<int, ObjectRef>> found;
+    for (const auto& [object, index] : list.indexesOf(objects))
+        found.emplace_back(index, object);
+    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
+    ChangedPart part;
+    for (auto& [index, object] : found) {
+        part.positions.push_back(index);
+        part.objects.push_back(std::move(object));
+    }
+    part.indexes = Keel::IndexSet::fromIndexes(part.positions);
+    return part;
+}
+
 ChangedPart possiblyChanged(const ObjectList& objects)
 {
     const auto context = objects.context();
     if (!context)
         return {};
     if (objects.size() == 1)
-        return {{0}, {objects.at(0)}};
-
-    std::vector<std::pair<int, ObjectRef>> found;
-    for (const auto& [object, index] : objects.indexesOf(changedObjects(context)))
-        found.emplace_back(index, object);
-    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
-    ChangedPart changed;
-    std::vector<int> indexes;
-    for (auto& [index, object] : found) {
-        indexes.push_back(index);
-        changed.objects.push_back(std::move(object));
-    }
-    changed.indexes = Keel::IndexSet::fromIndexes(std::move(indexes));
-    return changed;
+        return {{0}, {0}, {objects.at(0)}};
+    return listedPart(objects, changedObjects(context));
 }
 
 template <typename Entry>
@@ -147,22 +162,35 @@ public:
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed)
-        : _valuesByName(unifiedValues(entity, objects, changed))
+        : _valuesByName(unifiedValues(entity, objects, changed, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        std::set<State> states;
-        if (int(changed.objects.size()) < objects.size())
-            states.insert(State::Unmodified);
+        // The first position at which each state appears.
+        std::map<State, int> states;
+        if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size()))
+            states.emplace(State::Unmodified, *unchanged);
 
-        for (const auto& object : changed.objects) {
-            _errors.append(validationErrors_(object));
-            states.insert(OrvKit::state(object));
+        for (size_t index = 0; index < changed.objects.size(); ++index) {
+            const ObjectRef& object = changed.objects[index];
+            if (auto errors = validationErrors_(object); !errors.empty()) {
+                _errors.append(errors);
+                _errorsByPosition.emplace(changed.positions[index], std::move(errors));
+            }
+            states.emplace(OrvKit::state(object), changed.positions[index]);
             for (const auto* property : object->changedProperties())
                 _changedProperties.insert(property->name());
         }
         if (states.size() == 1)
-            _state = UnifiedState(*states.begin());
+            _state = UnifiedState(states.begin()->first);
+        else if (states.size() > 1)
+            _stateDisagreement = Witnesses{states.begin()->second, std::next(states.begin())->second};
+        if (const auto context = objects.context())
+            _changeCount = context->changeCount();
     }
+
+    /// The same after the announced changes, as long as only the objects that they report need to be read again.
+    std::shared_ptr<StoredUnifiedObject> updated(const NSEntityDescription* entity, const ObjectList& objects,
+                                                 const AnnouncedChanges& announced) const;
 
     UnifiedValue unifiedValue(const QString& name) const override { return entryNamed(_valuesByName, name); }
     UnifiedCount unifiedCount(const QString& name) const override { return entryNamed(_relatedValuesByName, name); }
@@ -171,12 +199,120 @@ public:
     const std::set<QString>& changedProperties() const override { return _changedProperties; }
 
 private:
+    /// False where a disagreement may have ended.
+    bool updateValues(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& edited,
+                      int unchanged);
+    bool updateState(const ObjectList& objects, const ChangedPart& edited, int unchanged);
+    void updateErrors(const ChangedPart& edited);
+
+    // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
+    // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
+    // The values fill the first as they are made.
+    Disagreements _disagreements;
+    std::optional<Witnesses> _stateDisagreement;
+
     std::map<QString, UnifiedValue> _valuesByName;
     std::map<QString, UnifiedCount> _relatedValuesByName;
     ValidationErrors _errors;
     UnifiedState _state = UnifiedState::multipleValues();
     std::set<QString> _changedProperties;
+
+    std::map<int, std::vector<ValidationError>> _errorsByPosition;
+    quint64 _changeCount = 0;
 };
+
+std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntityDescription* entity,
+                                                                  const ObjectList& objects,
+                                                                  const AnnouncedChanges& announced) const
+{
+    const ContextNotification& changes = *announced.changes;
+    if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
+        || !changes.deletedObjects.empty() || !changes.refreshedObjects.empty())
+        return nullptr;
+    const ChangedPart edited = listedPart(objects, changes.updatedObjects);
+    // An object that the changes leave alone holds what all held where they agreed.
+    const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
+    if (!unchanged)
+        return nullptr;
+
+    auto result = std::make_shared<StoredUnifiedObject>(*this);
+    result->_changeCount = announced.until;
+    if (!result->updateValues(entity, objects, edited, *unchanged) || !result->updateState(objects, edited, *unchanged))
+        return nullptr;
+    result->updateErrors(edited);
+    for (const auto& object : edited.objects) {
+        for (const auto* property : object->changedProperties())
+            result->_changedProperties.insert(property->name());
+    }
+    return result;
+}
+
+bool StoredUnifiedObject::updateValues(const NSEntityDescription* entity, const ObjectList& objects,
+                                       const ChangedPart& edited, int unchanged)
+{
+    const auto& attributes = entity->attributesByName();
+    const auto isEdited = [&](int position) { return edited.indexes.contains(position); };
+    for (auto& [name, unified] : _valuesByName) {
+        const auto* attribute = attributes.at(name);
+        if (const auto found = _disagreements.find(name); found != _disagreements.end()) {
+            const auto [one, other] = found->second;
+            if ((isEdited(one) || isEdited(other))
+                && objectValue(objects.at(one), attribute) == objectValue(objects.at(other), attribute))
+                return false;
+            continue;
+        }
+        const ObjectValue common = unified.value();
+        for (size_t index = 0; index < edited.objects.size(); ++index) {
+            if (objectValue(edited.objects[index], attribute) != common) {
+                unified = UnifiedValue::multipleValues();
+                _disagreements.emplace(name, Witnesses{edited.positions[index], unchanged});
+                break;
+            }
+        }
+        // The value is shown as the first object holds it.
+        if (!unified.isMultipleValues() && isEdited(0))
+            unified = UnifiedValue(objectValue(edited.objects.front(), attribute));
+    }
+    return true;
+}
+
+bool StoredUnifiedObject::updateState(const ObjectList& objects, const ChangedPart& edited, int unchanged)
+{
+    if (_stateDisagreement) {
+        const auto [one, other] = *_stateDisagreement;
+        return !(edited.indexes.contains(one) || edited.indexes.contains(other))
+               || OrvKit::state(objects.at(one)) != OrvKit::state(objects.at(other));
+    }
+    for (size_t index = 0; index < edited.objects.size(); ++index) {
+        if (OrvKit::state(edited.objects[index]) != _state.value()) {
+            _state = UnifiedState::multipleValues();
+            _stateDisagreement = Witnesses{edited.positions[index], unchanged};
+            break;
+        }
+    }
+    return true;
+}
+
+void StoredUnifiedObject::updateErrors(const ChangedPart& edited)
+{
+    bool hasChanged = false;
+    for (size_t index = 0; index < edited.objects.size(); ++index) {
+        auto errors = validationErrors_(edited.objects[index]);
+        const auto found = _errorsByPosition.find(edited.positions[index]);
+        if (found != _errorsByPosition.end() && errors.empty()) {
+            _errorsByPosition.erase(found);
+            hasChanged = true;
+        } else if (!errors.empty() && (found == _errorsByPosition.end() || found->second != errors)) {
+            _errorsByPosition.insert_or_assign(edited.positions[index], std::move(errors));
+            hasChanged = true;
+        }
+    }
+    if (!hasChanged)
+        return;
+    _errors = {};
+    for (const auto& [position, errors] : _errorsByPosition)
+        _errors.append(errors);
+}
 
 } // namespace
 
@@ -199,6 +335,20 @@ UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectLi
 {
     Keel::precondition(!objects.isEmpty(), "A unified object needs at least one object");
     return std::make_shared<StoredUnifiedObject>(entity, objects);
+}
+
+UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectList& objects,
+                               const UnifiedObjectRef& before)
+{
+    const auto* stored = dynamic_cast<const StoredUnifiedObject*>(before.get());
+    const auto context = objects.context();
+    if (stored && context) {
+        if (const auto announced = context->announcedChanges()) {
+            if (auto updated = stored->updated(entity, objects, *announced))
+                return updated;
+        }
+    }
+    return unifiedObject(entity, objects);
 }
 
 UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectRef& object)

@@ -28,6 +28,10 @@ public:
 
 /// The list must not be empty. It is read only as far as some attribute still agrees.
 UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectList& objects);
+/// The same, from the one that was made of the same objects before. While their context announces changes, only what
+/// those changes can affect is read again.
+UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectList& objects,
+                               const UnifiedObjectRef& before);
 UnifiedObjectRef unifiedObject(const NSEntityDescription* entity, const ObjectRef& object);
 
 } // namespace OrvKit

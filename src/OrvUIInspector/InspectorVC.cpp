@@ -14,8 +14,10 @@ void InspectorVC::setConfiguration(Configuration configuration)
     // Keeps the old model alive until the inspectors have let go of its descriptions.
     const auto previous = std::exchange(_configuration, std::move(configuration));
     if (previous.context != _configuration.context) {
+        // A context without changes has no conflicts, so the first change needs only be checked itself.
+        const auto& context = _configuration.context;
+        _hasCheckedConflicts = context && !context->hasChanges();
         _uniquenessViolationsVC.setUniquenessViolations({});
-        _hasCheckedConflicts = false;
     }
     configure();
 }

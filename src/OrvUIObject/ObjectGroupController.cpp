@@ -10,8 +10,11 @@ using OrvUIControls::UtilsRequest;
 
 void ObjectGroupController::setConfiguration(std::optional<Configuration> configuration)
 {
-    if (!configuration || configuration->objects != objects())
+    const bool isSameObjects = configuration && configuration->objects == objects();
+    if (!isSameObjects)
         _objectController.endEditing();
+    if (!isSameObjects || !_configuration || configuration->entity != _configuration->entity)
+        _unifiedObject = nullptr;
     _configuration = std::move(configuration);
     updateUi();
 }
@@ -45,7 +48,8 @@ void ObjectGroupController::updateUi()
     }
 
     const auto& [objects, entity, properties] = *_configuration;
-    const ObjectView::Configuration rows(OrvKit::unifiedObject(entity, objects), properties,
+    _unifiedObject = OrvKit::unifiedObject(entity, objects, _unifiedObject);
+    const ObjectView::Configuration rows(_unifiedObject, properties,
                                          std::bind_front(&ObjectGroupController::hasUtils, this));
     ObjectHeaderView::Configuration header(entity, objects);
     header.snapshot = rows.snapshot();

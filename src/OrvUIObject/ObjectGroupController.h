@@ -46,6 +46,8 @@ private:
     void showUtils(const NSPropertyDescription* property, QWidget* view, std::function<void()> dismissed) const;
 
     std::optional<Configuration> _configuration;
+    /// Of the objects of the configuration, from which the next one of the same objects is made.
+    OrvKit::UnifiedObjectRef _unifiedObject;
     ObjectController _objectController;
     Loom::ContainerView* _container = nullptr; // The view.
 };

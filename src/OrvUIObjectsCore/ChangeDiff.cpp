@@ -65,9 +65,14 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
     if (changed.empty())
         return {.resultingObjects = objects};
 
-    ObjectSet edited = changes.insertions;
-    for (const auto& update : changes.updates)
-        edited.insert(update.object);
+    // Without refreshes, every changed object that is not deleted has been inserted or updated.
+    ObjectSet edited;
+    if (!changes.refreshes.empty()) {
+        edited = changes.insertions;
+        for (const auto& update : changes.updates)
+            edited.insert(update.object);
+    }
+    const auto isEdited = [&](const ObjectRef& object) { return changes.refreshes.empty() || edited.contains(object); };
 
     Positions positions = objects.indexesOf(changed);
     std::vector<int> leaving;
@@ -78,7 +83,7 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
         bool belongs = isListed;
         if (object->isDeleted() || changes.deletions.contains(object))
             belongs = false;
-        else if (edited.contains(object))
+        else if (isEdited(object))
             belongs = satisfies(object, *predicate).value_or(isListed);
 
         if (belongs && !isListed) {

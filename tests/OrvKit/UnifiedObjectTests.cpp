@@ -114,7 +114,7 @@ protected:
 
     TestStore store{R"(<entity name="Item">
         <attribute name="name" optional="YES" attributeType="String"/>
-        <attribute name="size" optional="YES" attributeType="Integer 32"/>
+        <attribute name="size" optional="YES" attributeType="Integer 32" maxValueString="100"/>
         <attribute name="ratio" optional="YES" attributeType="Decimal"/>
         <attribute name="note" optional="YES" attributeType="String"/>
         <attribute name="flag" optional="YES" attributeType="Boolean"/>
@@ -204,4 +204,80 @@ TEST_F(UnifyingMany, StateAndChangesComeFromTheChangedObjectsWhereverTheyStand)
     EXPECT_EQ(rest->state(), UnifiedState::neutral());
     EXPECT_TRUE(rest->changedProperties().empty());
     EXPECT_EQ(rest->unifiedValue("size"), UnifiedValue(ObjectValue::integer(7)));
+}
+
+TEST_F(UnifyingMany, FollowsEachAnnouncedChangeAsIfItWereMadeAnew)
+{
+    const auto* entity = store.entity("Item");
+    const ObjectList few = items.objectsAt({0, 1, 2});
+    UnifiedObjectRef all = unifiedObject(entity, items);
+    UnifiedObjectRef some = unifiedObject(entity, few);
+    const auto follow = [&](UnifiedObjectRef& before, const ObjectList& objects) {
+        before = unifiedObject(entity, objects, before);
+        const auto anew = unifiedObject(entity, objects);
+        for (const char* name : {"name", "size", "ratio", "note", "flag", "cache"})
+            EXPECT_EQ(before->unifiedValue(name), anew->unifiedValue(name)) << name;
+        EXPECT_EQ(before->errors(), anew->errors());
+        EXPECT_EQ(before->state(), anew->state());
+        EXPECT_EQ(before->changedProperties(), anew->changedProperties());
+    };
+    bool isFollowing = true;
+    const auto subscription = store.context()->didChangeObjects().subscribe([&](const ContextNotification&) {
+        if (isFollowing) {
+            follow(all, items);
+            follow(some, few);
+        }
+    });
+
+    const auto first = items.at(0);
+    const auto second = items.at(1);
+    const auto third = items.at(2);
+    const auto setAll = [&](const Value& value, const QString& key) {
+        for (int index = 1; index < count; ++index)
+            items.at(index)->setValue(value, key);
+    };
+    struct Step {
+        const char* edit;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps = {
+        {"a value that repeats the common one", [&] { second->setValue(7, "size"); }},
+        {"a value that ends an agreement", [&] { second->setValue(8, "size"); }},
+        {"the value that ended it, taken back", [&] { second->setValue(7, "size"); }},
+        {"a new value for the first object", [&] { first->setValue(9, "size"); }},
+        {"the same value for all the others", [&] { setAll(9, "size"); }},
+        {"a value that breaks a rule", [&] { third->setValue(500, "size"); }},
+        {"two objects with errors", [&] { items.at(count - 1)->setValue(501, "size"); }},
+        {"an error mended", [&] { third->setValue(9, "size"); }},
+        {"names that two objects share",
+         [&] {
+             first->setValue("same", "name");
+             second->setValue("same", "name");
+         }},
+        {"a transient value", [&] { second->setValue("x", "cache"); }},
+        {"an unseen change",
+         [&] {
+             isFollowing = false;
+             third->setValue("y", "cache");
+             store.context()->processPendingChanges();
+             isFollowing = true;
+             first->setValue("z", "note");
+         }},
+        {"an insertion",
+         [&] {
+             store.insert("Item", {{"size", 9}});
+         }},
+        {"a deletion", [&] { store.context()->deleteObject(items.at(count - 2)); }},
+        {"a save",
+         [&] {
+             items.at(count - 1)->setValue(9, "size");
+             store.save();
+         }},
+        {"a change after the save", [&] { third->setValue(4, "size"); }},
+    };
+    for (const auto& [edit, make] : steps) {
+        SCOPED_TRACE(edit);
+        make();
+        store.context()->processPendingChanges();
+    }
 }

@@ -92,6 +92,7 @@ TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullC
     const auto first = store.insert("Item", {{"code", "a"}});
     const auto second = store.insert("Item", {{"code", "b"}});
     const auto third = store.insert("Item", {{"code", "c"}});
+    const auto fourth = store.insert("Item", {{"code", "e"}});
     store.save();
 
     ConstraintConflicts conflicts;
@@ -112,4 +113,11 @@ TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullC
     change(first, "views", 7);
     change(first, "code", "d");
     EXPECT_TRUE(conflicts.empty());
+
+    // A newly updated object finds the unsaved ones that collide with its row among those that have conflicts.
+    const auto newcomer = store.insert("Item", {{"code", "e"}});
+    store.context()->processPendingChanges();
+    conflicts = detectConstraintConflicts(store.context());
+    change(fourth, "views", 8);
+    EXPECT_EQ(conflicts.at(fourth->objectID()).front().conflictingObjects, ObjectList{newcomer});
 }

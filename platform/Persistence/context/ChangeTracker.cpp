@@ -118,7 +118,8 @@ void ChangeTracker::didSave()
         // Transient values have no other home.
         return state.edits.isEmpty();
     });
-    ++_changeCount;
+    // No announcement tells of what the save has changed.
+    _announcedCount = ++_changeCount;
 }
 
 bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
@@ -132,9 +133,12 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         stateOf(object).announcedEvent = std::move(stateOf(object).event);
 
     _isAnnouncing = true;
+    _announced = AnnouncedChanges{.changes = &notification, .since = _announcedCount, .until = _changeCount};
+    _announcedCount = _changeCount;
     const auto finish = qScopeGuard([&] {
         for (const ObjectRef& object : objects)
             stateOf(object).announcedEvent.reset();
+        _announced.reset();
         _isAnnouncing = false;
         // A subscriber may have run the event loop, and used up the turn that was meant for its changes.
         if (_isAnnouncementDue)

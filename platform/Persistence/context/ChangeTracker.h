@@ -17,8 +17,10 @@ public:
     const ObjectSet& edited() const { return _edited; }
     /// Inserted, updated and deleted objects of the entity and its sub-entities.
     std::vector<ObjectRef> changedObjects(const NSEntityDescription* entity) const;
-    /// Grows with every change.
+    /// Grows with every change and every save.
     quint64 changeCount() const { return _changeCount; }
+    /// Nothing outside an announcement.
+    const std::optional<AnnouncedChanges>& announcedChanges() const { return _announced; }
 
     void didInsert(const ObjectRef& object);
     /// The object's row must have been read. The property is null for a hidden end.
@@ -45,6 +47,9 @@ private:
     ContextNotification _unannounced;
     ObjectSet _objectsWithEvent;
     quint64 _changeCount = 0;
+    /// The count up to which announcements have told of the changes, or at which the last save took place.
+    quint64 _announcedCount = 0;
+    std::optional<AnnouncedChanges> _announced;
     bool _isAnnouncementDue = false;
     bool _isAnnouncing = false;
 };

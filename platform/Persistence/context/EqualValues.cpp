@@ -1,6 +1,7 @@
 #include "EqualValues.h"
 
 #include "Fetching.h"
+#include "ObjectState.h"
 
 namespace Persistence {
 
@@ -8,24 +9,33 @@ namespace {
 
 /// The objects that have one tuple of values.
 struct Group {
+    Value::Array values;
     std::vector<ObjectRef> asked;
     std::vector<ObjectKey> members;
 };
 
 using Groups = std::unordered_map<std::string, Group>;
 
+/// Whether the object's stored values may no longer be its own.
+bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
+{
+    const ObjectRef object = graph.registry().liveObject(key);
+    if (!object)
+        return false;
+    const ObjectState& state = stateOf(object);
+    return state.life == ObjectState::Life::Inserted || state.isUpdated || state.isDeleted();
+}
+
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
-                const std::vector<SortTerm>& terms)
+                const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedObjects)
 {
     const auto add = [&](const ObjectKey& key, const SortKey& values) {
         if (const auto group = groups.find(values.bytes()); group != groups.end())
             group->second.members.push_back(key);
     };
 
-    std::unordered_set<ObjectKey> changedKeys;
-    for (const ObjectRef& object : graph.changes().changedObjects(entity)) {
-        changedKeys.insert(keyOf(object));
-        if (!object->isDeleted())
+    for (const ObjectRef& object : changedObjects) {
+        if (!object->isDeleted() && object->entity()->isKindOf(entity))
             add(keyOf(object), sortKeyOf(object, terms));
     }
 
@@ -35,13 +45,11 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
         ordered.push_back(&entry);
     std::ranges::sort(ordered, [](const auto* first, const auto* second) { return first->first < second->first; });
     std::vector<Value::Array> tuples;
-    for (const auto* entry : ordered) {
-        Value::Array& tuple = tuples.emplace_back();
-        for (const SortTerm& term : terms)
-            tuple.push_back(entry->second.asked.front()->value(term.property));
-    }
+    tuples.reserve(ordered.size());
+    for (const auto* entry : ordered)
+        tuples.push_back(entry->second.values);
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
-        if (!changedKeys.contains(key))
+        if (!isChanged(graph, key))
             add(key, values);
     });
 }
@@ -62,16 +70,29 @@ std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const N
 
 std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
                                                           const NSEntityDescription* entity,
-                                                          const std::vector<SortTerm>& terms)
+                                                          const std::vector<SortTerm>& terms,
+                                                          const std::vector<ObjectRef>* changedCandidates)
 {
     Groups groups;
     for (const ObjectRef& object : objects) {
-        if (graph.isEditable(object) && object->entity()->isKindOf(entity))
-            groups[sortKeyOf(object, terms).bytes()].asked.push_back(object);
+        if (!graph.isEditable(object) || !object->entity()->isKindOf(entity))
+            continue;
+        Value::Array values;
+        values.reserve(terms.size());
+        for (const SortTerm& term : terms)
+            values.push_back(object->value(term.property));
+        auto [entry, isNew] = groups.try_emplace(sortKeyOf(values, terms).bytes());
+        if (isNew)
+            entry->second.values = std::move(values);
+        entry->second.asked.push_back(object);
+        // Its own values are those of the group, whether they are saved or not.
+        if (!object->isDeleted())
+            entry->second.members.push_back(keyOf(object));
     }
     if (groups.empty())
         return {};
-    addMembers(graph, groups, entity, terms);
+    addMembers(graph, groups, entity, terms,
+               changedCandidates ? *changedCandidates : graph.changes().changedObjects(entity));
 
     std::unordered_map<ObjectRef, ObjectList> others;
     for (auto& [values, group] : groups) {
@@ -101,14 +122,11 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     const auto& entities = graph.registry().catalog().model->entities();
     const NSEntityDescription* root = entities.at(ObjectGraph::keysOf(objects).front().entity)->rootEntity();
 
-    std::unordered_set<ObjectKey> changed;
-    for (const ObjectRef& object : graph.changes().changedObjects(root))
-        changed.insert(keyOf(object));
     std::vector<qint64> stored;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && !changed.contains(key))
+        if (!key.isTemporary && !isChanged(graph, key))
             stored.push_back(key.key);
     }
     if (stored.empty())

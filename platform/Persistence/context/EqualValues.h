@@ -8,11 +8,12 @@ namespace Persistence {
 std::optional<std::vector<SortTerm>> comparableTerms(ObjectGraph& graph, const NSEntityDescription* entity,
                                                      const QStringList& keys);
 
-/// For each of the objects whose values for the terms other objects of the entity share, those others.
-/// Throws an NSError.
+/// For each of the objects whose values for the terms other objects of the entity share, those others. Of the changed
+/// objects, only the given ones and the candidates are compared when there are candidates. Throws an NSError.
 std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
                                                           const NSEntityDescription* entity,
-                                                          const std::vector<SortTerm>& terms);
+                                                          const std::vector<SortTerm>& terms,
+                                                          const std::vector<ObjectRef>* changedCandidates = nullptr);
 
 /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in the
 /// store. Nothing when the store cannot tell. Throws an NSError.

@@ -184,4 +184,12 @@ SortKey sortKeyOf(const ObjectRef& object, const std::vector<SortTerm>& terms)
     return sortKey;
 }
 
+SortKey sortKeyOf(const Value::Array& values, const std::vector<SortTerm>& terms)
+{
+    SortKey sortKey;
+    for (size_t index = 0; index < terms.size(); ++index)
+        appendValue(sortKey, values[index], terms[index].direction);
+    return sortKey;
+}
+
 } // namespace Persistence

@@ -10,5 +10,7 @@ ObjectList fetchObjects(ObjectGraph& graph, const NSFetchRequest& request);
 
 /// The sort key that the store would give the object, were it saved as it is now.
 SortKey sortKeyOf(const ObjectRef& object, const std::vector<SortTerm>& terms);
+/// The same of values read already, one for each term.
+SortKey sortKeyOf(const Value::Array& values, const std::vector<SortTerm>& terms);
 
 } // namespace Persistence

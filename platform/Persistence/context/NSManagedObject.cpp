@@ -221,6 +221,12 @@ std::vector<const NSPropertyDescription*> NSManagedObject::changedPropertiesForC
     return properties;
 }
 
+bool NSManagedObject::hadChangesBeforeCurrentEvent() const
+{
+    const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
+    return !(earliest ? earliest->editsBefore : _state->edits).changedProperties().empty();
+}
+
 Value::Dictionary NSManagedObject::changedValues() const
 {
     Value::Dictionary values;

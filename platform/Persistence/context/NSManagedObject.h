@@ -53,6 +53,8 @@ public:
     std::vector<const NSPropertyDescription*> changedProperties() const;
     /// The properties changed since the last objects-did-change notification, which still sees them.
     std::vector<const NSPropertyDescription*> changedPropertiesForCurrentEvent() const;
+    /// Whether persistent properties had been changed before the current event.
+    bool hadChangesBeforeCurrentEvent() const;
     /// Those two by name: the first with the current values, the second with the values from before the event.
     Value::Dictionary changedValues() const;
     Value::Dictionary changedValuesForCurrentEvent() const;

@@ -13,6 +13,20 @@
 
 namespace Persistence {
 
+namespace {
+
+std::vector<SortTerm> termsToCompare(ObjectGraph& graph, const NSEntityDescription* entity, const QStringList& keys)
+{
+    auto terms = comparableTerms(graph, entity, keys);
+    if (!terms) {
+        throw NSError(NSCoreDataError,
+                      QString("Objects of %1 cannot be compared by “%2”.").arg(entity->name(), keys.join(", ")));
+    }
+    return std::move(*terms);
+}
+
+} // namespace
+
 NSManagedObjectContext::NSManagedObjectContext(std::shared_ptr<NSPersistentStoreCoordinator> coordinator)
     : _graph(std::make_unique<ObjectGraph>(*this, std::move(coordinator)))
 {
@@ -118,12 +132,14 @@ std::unordered_map<ObjectRef, ObjectList>
 NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
                                                const QStringList& keys)
 {
-    const auto terms = comparableTerms(*_graph, entity, keys);
-    if (!terms) {
-        throw NSError(NSCoreDataError,
-                      QString("Objects of %1 cannot be compared by “%2”.").arg(entity->name(), keys.join(", ")));
-    }
-    return findEqualValues(*_graph, objects, entity, *terms);
+    return findEqualValues(*_graph, objects, entity, termsToCompare(*_graph, entity, keys));
+}
+
+std::unordered_map<ObjectRef, ObjectList>
+NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
+                                               const QStringList& keys, const std::vector<ObjectRef>& changedCandidates)
+{
+    return findEqualValues(*_graph, objects, entity, termsToCompare(*_graph, entity, keys), &changedCandidates);
 }
 
 std::optional<std::vector<bool>>
@@ -150,6 +166,16 @@ void NSManagedObjectContext::processPendingChanges()
 {
     const ContextRef self = shared_from_this();
     _graph->changes().announce(_didChangeObjects);
+}
+
+quint64 NSManagedObjectContext::changeCount() const
+{
+    return _graph->changes().changeCount();
+}
+
+std::optional<AnnouncedChanges> NSManagedObjectContext::announcedChanges() const
+{
+    return _graph->changes().announcedChanges();
 }
 
 const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didChangeObjects() const

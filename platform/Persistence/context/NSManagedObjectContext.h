@@ -19,6 +19,14 @@ struct ContextNotification {
     ObjectSet refreshedObjects;
 };
 
+/// The changes that an announcement tells of. Whatever was read at a change count no lower than `since` is up to date
+/// once these are applied to it; `until` is the count after the last of them.
+struct AnnouncedChanges {
+    const ContextNotification* changes = nullptr;
+    quint64 since = 0;
+    quint64 until = 0;
+};
+
 /// The objects of a store, with the changes that have not been saved yet.
 /// It keeps its model and its store alive, holds changed objects strongly and all others weakly.
 class NSManagedObjectContext : public std::enable_shared_from_this<NSManagedObjectContext> {
@@ -60,6 +68,12 @@ public:
     std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
                                                                      const NSEntityDescription* entity,
                                                                      const QStringList& keys);
+    /// The same where the caller knows which other inserted, updated and deleted objects can share values with the
+    /// given ones: only those candidates are read, and the others are taken to differ.
+    std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
+                                                                     const NSEntityDescription* entity,
+                                                                     const QStringList& keys,
+                                                                     const std::vector<ObjectRef>& changedCandidates);
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
     /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller. False may also mean
@@ -76,6 +90,10 @@ public:
     /// before a save, but never inside a setter or a fetch.
     void processPendingChanges();
     const Keel::Publisher<ContextNotification>& didChangeObjects() const;
+    /// Grows with every change and every save.
+    quint64 changeCount() const;
+    /// What the objects-did-change announcement under way tells of; nothing at other times.
+    std::optional<AnnouncedChanges> announcedChanges() const;
     /// Its refreshed objects are those whose derived attributes the save changed.
     const Keel::Publisher<ContextNotification>& didSaveObjects() const;
     /// An edit or a delete that was refused as it was asked for, in a later turn of the event loop. Without
