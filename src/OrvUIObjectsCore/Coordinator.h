@@ -42,7 +42,7 @@ public:
 
     /// Nothing when the table need not change.
     virtual std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) = 0;
-    std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes);
+    virtual std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes);
 
 protected:
     /// May throw a Keel::ExceptionError.

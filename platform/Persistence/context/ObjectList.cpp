@@ -97,7 +97,7 @@ ContextRef ObjectList::context() const
 
 std::optional<int> ObjectList::indexOf(const ObjectRef& object) const
 {
-    if (!canHold(object))
+    if (!canHold(object.get()))
         return std::nullopt;
     updateKeys();
     const ObjectKey key = keyOf(object);
@@ -112,13 +112,24 @@ std::unordered_map<ObjectRef, int> ObjectList::indexesOf(const ObjectSet& object
 {
     std::vector<ObjectKey> keys;
     for (const ObjectRef& object : objects) {
-        if (canHold(object))
+        if (canHold(object.get()))
             keys.push_back(keyOf(object));
     }
     std::unordered_map<ObjectRef, int> indexes;
     for (const int index : indexesOfKeys(std::move(keys)).indexes())
         indexes.try_emplace(_storage->registry->object(keyAt(index)), index);
     return indexes;
+}
+
+Keel::IndexSet ObjectList::indexesOfAll(const std::vector<const NSManagedObject*>& objects) const
+{
+    std::vector<ObjectKey> keys;
+    keys.reserve(objects.size());
+    for (const NSManagedObject* object : objects) {
+        if (canHold(object))
+            keys.push_back(stateOf(*object).key);
+    }
+    return indexesOfKeys(std::move(keys));
 }
 
 Keel::IndexSet ObjectList::indexesSharedWith(const ObjectList& other) const
@@ -160,7 +171,7 @@ ObjectList ObjectList::without(int index) const
 
 void ObjectList::append(const ObjectRef& object)
 {
-    Keel::precondition(object && (isEmpty() || canHold(object)), "a list holds objects of one context");
+    Keel::precondition(object && (isEmpty() || canHold(object.get())), "a list holds objects of one context");
     if (isEmpty())
         *this = ObjectList(stateOf(object).registry, {});
     else if (_storage.use_count() > 1 || _omittedIndex != noIndex)
@@ -198,9 +209,9 @@ bool ObjectList::operator==(const ObjectList& other) const
     return _storage->registry == other._storage->registry;
 }
 
-bool ObjectList::canHold(const ObjectRef& object) const
+bool ObjectList::canHold(const NSManagedObject* object) const
 {
-    return _storage && object && stateOf(object).registry == _storage->registry;
+    return _storage && object && stateOf(*object).registry == _storage->registry;
 }
 
 const ObjectKey& ObjectList::keyAt(int index) const
