@@ -11,11 +11,16 @@ class RowWriter {
 public:
     RowWriter(Database& database, const StoreLayout& layout, const PermanentKeys& permanentKeys);
 
+    /// The versions of rows as they are stored now, in the order of their keys. A row that is gone has none.
+    using StoredVersions = std::vector<std::pair<ObjectKey, qint64>>;
+    /// In one statement for each entity, however many rows they are.
+    StoredVersions storedVersions(const std::vector<const std::vector<RowChange>*>& changes);
+
     enum class Absence { Allowed, Conflict };
     /// Throws if another program has changed the row since it was read.
-    void requireUnchanged(const RowChange& change, Absence absence);
+    void requireUnchanged(const RowChange& change, const StoredVersions& versions, Absence absence);
     /// Throws if another program has deleted the row.
-    void requireExisting(const ObjectKey& key);
+    void requireExisting(const ObjectKey& key, const StoredVersions& versions);
 
     void insert(const RowChange& change);
     void update(const RowChange& change);
@@ -31,6 +36,7 @@ private:
         void add(const QString& column, SqlValue value);
     };
 
+    static std::optional<qint64> storedVersion(const ObjectKey& key, const StoredVersions& versions);
     std::optional<qint64> storedVersion(const ObjectKey& key);
     void assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute, const Value& value) const;
     void assignTargets(Assignments& assignments, const Edits& edits) const;
