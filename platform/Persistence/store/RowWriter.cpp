@@ -167,10 +167,18 @@ void RowWriter::assignTargets(Assignments& assignments, const Edits& edits) cons
 void RowWriter::updateColumns(const ObjectKey& key, Assignments assignments)
 {
     assignments.values.emplace_back(key.key);
-    changeRow(key,
-              QStringLiteral("UPDATE OR ABORT %1 SET %2 = ? WHERE Z_PK = ?")
-                  .arg(_layout.table(_layout.entityAt(key.entity)), assignments.columns.join(u" = ?, ")),
-              assignments.values);
+    changeRow(key, updateStatement(key.entity, assignments.columns), assignments.values);
+}
+
+const QString& RowWriter::updateStatement(int entity, const QStringList& columns)
+{
+    // A save mostly sets the same columns of many rows.
+    if (entity != _lastUpdate.entity || columns != _lastUpdate.columns) {
+        _lastUpdate = {entity, columns,
+                       QStringLiteral("UPDATE OR ABORT %1 SET %2 = ? WHERE Z_PK = ?")
+                           .arg(_layout.table(_layout.entityAt(entity)), columns.join(u" = ?, "))};
+    }
+    return _lastUpdate.sql;
 }
 
 void RowWriter::changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values)

@@ -41,6 +41,7 @@ private:
     void assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute, const Value& value) const;
     void assignTargets(Assignments& assignments, const Edits& edits) const;
     void updateColumns(const ObjectKey& key, Assignments assignments);
+    const QString& updateStatement(int entity, const QStringList& columns);
     void changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values);
     NSError refusal(int code, const ObjectKey& key, const QString& reason) const;
 
@@ -49,6 +50,11 @@ private:
     const PermanentKeys& _permanentKeys;
     std::unordered_map<int, QString> _versionQueries;
     std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
+    struct {
+        int entity = -1;
+        QStringList columns;
+        QString sql;
+    } _lastUpdate;
 };
 
 /// The primary key that the object has once it is saved.
