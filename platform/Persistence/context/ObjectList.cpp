@@ -18,20 +18,35 @@ class KeySet {
 public:
     explicit KeySet(std::vector<ObjectKey> keys)
         : _keys(std::move(keys))
-        , _mayHold(std::bit_ceil(_keys.size() * 32 + 1024))
     {
         std::ranges::sort(_keys);
+        // Saved objects of one entity mostly have keys close together, and then a bit for each key tells it all.
+        const ObjectKey& first = _keys.front();
+        const quint64 span = quint64(_keys.back().key) - quint64(first.key);
+        _isExact = !_keys.back().isTemporary && span < _keys.size() * 64
+                   && std::ranges::all_of(_keys, [&](const ObjectKey& key) { return key.entity == first.entity; });
+        _bits.resize(_isExact ? span + 1 : std::bit_ceil(_keys.size() * 32 + 1024));
         for (const ObjectKey& key : _keys)
-            _mayHold[slot(key)] = true;
+            _bits[slot(key)] = true;
     }
 
-    bool contains(const ObjectKey& key) const { return _mayHold[slot(key)] && std::ranges::binary_search(_keys, key); }
+    bool contains(const ObjectKey& key) const
+    {
+        if (_isExact) {
+            return !key.isTemporary && key.entity == _keys.front().entity && offset(key) < _bits.size()
+                   && _bits[offset(key)];
+        }
+        return _bits[slot(key)] && std::ranges::binary_search(_keys, key);
+    }
 
 private:
-    size_t slot(const ObjectKey& key) const { return key.hash() & (_mayHold.size() - 1); }
+    quint64 offset(const ObjectKey& key) const { return quint64(key.key) - quint64(_keys.front().key); }
+    size_t slot(const ObjectKey& key) const { return _isExact ? offset(key) : key.hash() & (_bits.size() - 1); }
 
     std::vector<ObjectKey> _keys;
-    std::vector<bool> _mayHold;
+    /// A bit for each key from the first to the last, or else for a slot of the keys' hashes.
+    std::vector<bool> _bits;
+    bool _isExact = false;
 };
 
 } // namespace
