@@ -113,6 +113,15 @@ void RowWriter::remove(const ObjectKey& key)
         changeRow(key, "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?", {key.key});
 }
 
+bool RowWriter::changesUniqueValues(const RowChange& change) const
+{
+    return std::ranges::any_of(change.edits->values,
+                               [&](const auto& edit) { return _uniqueProperties.contains(edit.first); })
+           || std::ranges::any_of(change.edits->targets, [&](const auto& edit) {
+                  return _uniqueProperties.contains(edit.first->relationship);
+              });
+}
+
 void RowWriter::releaseUniqueValues(const RowChange& change)
 {
     Assignments assignments;

@@ -25,6 +25,7 @@ public:
     void insert(const RowChange& change);
     void update(const RowChange& change);
     void remove(const ObjectKey& key);
+    bool changesUniqueValues(const RowChange& change) const;
     /// Empties those changed columns that are under a uniqueness constraint, so that objects can trade values.
     void releaseUniqueValues(const RowChange& change);
 

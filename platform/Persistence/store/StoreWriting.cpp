@@ -41,10 +41,13 @@ void writeRows(RowWriter& rows, const SaveRequest& request)
 {
     const auto versions = rows.storedVersions({&request.updated, &request.deleted});
     std::vector<RowChange> updated;
+    std::vector<RowChange> releasing;
     for (const RowChange& change : request.updated) {
         if (change.edits->changesRow()) {
             rows.requireUnchanged(change, versions, RowWriter::Absence::Conflict);
             updated.push_back(change);
+            if (rows.changesUniqueValues(change))
+                releasing.push_back(change);
         } else if (change.edits->gainsReferrers()) {
             rows.requireExisting(change.key, versions);
         }
@@ -55,7 +58,7 @@ void writeRows(RowWriter& rows, const SaveRequest& request)
     // In this order, every unique value is free before another object takes it.
     for (const RowChange& change : request.deleted)
         rows.remove(change.key);
-    for (const RowChange& change : updated)
+    for (const RowChange& change : releasing)
         rows.releaseUniqueValues(change);
     for (const RowChange& change : updated)
         rows.update(change);
