@@ -45,6 +45,8 @@ public:
     virtual std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes);
 
 protected:
+    /// A save taken as a round of updates of every object that it names.
+    std::optional<UiInstructionResult> saveAsUpdates(const CoreDataChanges& changes);
     /// May throw a Keel::ExceptionError.
     virtual ObjectList fetchObjects() = 0;
     /// Makes the resulting objects the list.

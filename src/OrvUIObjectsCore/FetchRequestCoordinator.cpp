@@ -81,7 +81,7 @@ FetchRequestCoordinator::FetchRequestCoordinator(const std::shared_ptr<FetchRequ
 std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidSave(const CoreDataChanges& changes)
 {
     if (_instantiatedTemplate.fetchLimit > 0)
-        return Coordinator::contextDidSave(changes);
+        return saveAsUpdates(changes);
     return FetchingCoordinator::contextDidSave(changes);
 }
 

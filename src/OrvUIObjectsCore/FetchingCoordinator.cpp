@@ -45,7 +45,7 @@ std::optional<UiInstructionResult> FetchingCoordinator::contextDidSave(const Cor
 {
     auto reloads = reloadsOfSavedObjects(objects(), changes);
     if (!reloads)
-        return Coordinator::contextDidSave(changes);
+        return saveAsUpdates(changes);
     return UiInstructions{.reloads = std::move(*reloads), .resultingObjects = objects()};
 }
 
