@@ -114,9 +114,12 @@ void ObjectsTableView::apply(const UiInstructionResult& result)
         updateEmptyMessage();
         _table->updateRows(instructions->deletions, instructions->insertions);
     }
-    // Whichever cells have changed, so may the colour of their row.
-    for (const auto& reload : instructions->reloads)
-        _table->reloadRow(reload.index);
+    // Whichever cells have changed, so may the colour of their row. Only those in sight need drawing, and a save can
+    // name a million.
+    const auto [firstRow, endRow] = _table->visibleRows();
+    const auto& reloads = instructions->reloads;
+    for (auto reload = reloads.lower_bound({firstRow}); reload != reloads.end() && reload->index < endRow; ++reload)
+        _table->reloadRow(reload->index);
 }
 
 void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)

@@ -38,6 +38,11 @@ UiInstructionResult Coordinator::refresh()
 
 std::optional<UiInstructionResult> Coordinator::contextDidSave(const CoreDataChanges& changes)
 {
+    return saveAsUpdates(changes);
+}
+
+std::optional<UiInstructionResult> Coordinator::saveAsUpdates(const CoreDataChanges& changes)
+{
     // To a table a save is a round of updates: its insertions and deletions were reported before it. What it
     // refreshed has new values in derived attributes.
     CoreDataChanges saved;

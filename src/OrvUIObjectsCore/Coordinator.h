@@ -42,9 +42,11 @@ public:
 
     /// Nothing when the table need not change.
     virtual std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) = 0;
-    std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes);
+    virtual std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes);
 
 protected:
+    /// A save taken as a round of updates of every object that it names.
+    std::optional<UiInstructionResult> saveAsUpdates(const CoreDataChanges& changes);
     /// May throw a Keel::ExceptionError.
     virtual ObjectList fetchObjects() = 0;
     /// Makes the resulting objects the list.

@@ -78,6 +78,13 @@ FetchRequestCoordinator::FetchRequestCoordinator(const std::shared_ptr<FetchRequ
     _instantiatedTemplate.includesPendingChanges = true;
 }
 
+std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidSave(const CoreDataChanges& changes)
+{
+    if (_instantiatedTemplate.fetchLimit > 0)
+        return saveAsUpdates(changes);
+    return FetchingCoordinator::contextDidSave(changes);
+}
+
 std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(const CoreDataChanges& changes)
 {
     if (_instantiatedTemplate.fetchLimit <= 0)

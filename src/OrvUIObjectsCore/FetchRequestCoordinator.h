@@ -12,6 +12,8 @@ public:
 
     /// With a fetch limit, changes can push rows out and bring others in, so the rows are fetched afresh.
     std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) override;
+    /// With a fetch limit, a save is a round of updates, as for a change.
+    std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes) override;
 
 protected:
     NSFetchRequest baseFetchRequest() const override { return _instantiatedTemplate; }

@@ -41,6 +41,14 @@ std::optional<UiInstructionResult> FetchingCoordinator::contextDidChange(const C
     return uiInstructionResult(changes);
 }
 
+std::optional<UiInstructionResult> FetchingCoordinator::contextDidSave(const CoreDataChanges& changes)
+{
+    auto reloads = reloadsOfSavedObjects(objects(), changes);
+    if (!reloads)
+        return saveAsUpdates(changes);
+    return UiInstructions{.reloads = std::move(*reloads), .resultingObjects = objects()};
+}
+
 UiInstructionResult FetchingCoordinator::uiInstructionResult(const CoreDataChanges& changes)
 {
     return adopt(changeDiff(objects(), changes, _request->entity(), fetchRequest().predicate));

@@ -19,6 +19,8 @@ public:
     UiInstructionResult applyPredicate(const PredicateRef& predicate) override;
     void deleteObjects(const ObjectList& objects) override;
     std::optional<UiInstructionResult> contextDidChange(const CoreDataChanges& changes) override;
+    /// A save changes no values but those of the objects that it refreshes, so without those every row stays.
+    std::optional<UiInstructionResult> contextDidSave(const CoreDataChanges& changes) override;
 
     /// Brings the list up to date with the changes.
     UiInstructionResult uiInstructionResult(const CoreDataChanges& changes);

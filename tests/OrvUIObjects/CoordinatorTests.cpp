@@ -1,5 +1,6 @@
 #include "Requests.h"
 
+#include <OrvUIObjectsCore/ChangeDiff.h>
 #include <OrvUIObjectsCore/Coordinator.h>
 #include <OrvUIObjectsCore/NSPredicate+Variables.h>
 
@@ -80,6 +81,41 @@ TEST_F(Coordinators, ASaveKeepsListAndInstructionsInAgreement)
 
     EXPECT_THAT(valuesOf(coordinator->objects(), "name"), ElementsAre("Tomás Ibarra", "Noor Haddad"));
     EXPECT_EQ(result->instructions()->insertions, Keel::IndexSet{1});
+}
+
+TEST_F(Coordinators, ASaveThatRefreshesNothingGivesWhatARoundOfUpdatesWould)
+{
+    show(entityRequest(store, "Book"));
+    coordinator->applyPredicate(NSPredicate::withFormat("pages >= 300"));
+    store.book("Winter Orchard")->setValue("Winter Orchards", "title");
+    store.book("Glass & Ember")->setValue(250, "pages");
+    store.book("A Map of Tides")->setValue("A Map of Shoals", "title");
+    store.insert("Book", {{"title", "Atlas"}, {"pages", 900}});
+    store.person("Ben Okafor")->setValue("Ben O.", "name");
+    announce();
+    const ObjectList before = coordinator->objects();
+
+    // What the table made of a save before: every saved object an update, placed by changeDiff.
+    std::optional<UiInstructions> asUpdates;
+    const ChangeFeed slowPath{
+        store.context(), [](const auto&) {},
+        [&](const CoreDataChanges& changes) {
+            CoreDataChanges updates;
+            updates.updates = changes.updates;
+            for (const auto& object : changes.insertions)
+                updates.updates.emplace(object, OrvKit::ContextObserver::ChangedObjects::Reason::DidSave);
+            asUpdates = changeDiff(before, updates, store.entity("Book"), NSPredicate::withFormat("pages >= 300"));
+        }};
+    store.save();
+
+    ASSERT_TRUE(asUpdates && result && result->instructions());
+    const UiInstructions& instructions = *result->instructions();
+    EXPECT_EQ(instructions.reloads, asUpdates->reloads);
+    EXPECT_EQ(instructions.reloads.size(), 2);
+    EXPECT_EQ(instructions.insertions, asUpdates->insertions);
+    EXPECT_EQ(instructions.deletions, asUpdates->deletions);
+    EXPECT_EQ(coordinator->objects(), asUpdates->resultingObjects);
+    EXPECT_THAT(shown(), ElementsAre("Winter Orchards", "The Salt Road", "Atlas"));
 }
 
 TEST_F(Coordinators, TemplateVariablesAreEmptyStringsOrMatchNothing)

@@ -148,6 +148,34 @@ TEST(ObjectLists, FindAndRemoveByPosition)
     EXPECT_EQ(rest.indexesOf({books.at(0), books.at(1)}), (std::unordered_map<ObjectRef, int>{{books.at(0), 2}}));
 }
 
+TEST(ObjectLists, FindObjectsByKeyAndEntity)
+{
+    SampleStore store;
+    const ObjectList books = store.fetchAll("Book");
+    const ObjectRef person = store.fetchAll("Person").at(0);
+    ObjectList mixed = books;
+    mixed.append(person);
+    for (int index = 0; index < 3; ++index)
+        mixed.append(store.insert("Book"));
+    ASSERT_EQ(person->objectID().key(), books.at(0)->objectID().key());
+
+    const struct {
+        std::vector<ObjectRef> objects;
+        Keel::IndexSet indexes;
+    } cases[] = {
+        {{books.at(0), books.at(2)}, {0, 2}},
+        {{person}, {5}},
+        {{books.at(1), person}, {1, 5}},
+        {{mixed.at(7), books.at(1)}, {1, 7}},
+        {{books.at(4), books.at(3), books.at(2), books.at(1), books.at(0)}, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& [objects, indexes] : cases) {
+        std::vector<const NSManagedObject*> wanted;
+        std::ranges::transform(objects, std::back_inserter(wanted), &ObjectRef::get);
+        EXPECT_EQ(mixed.indexesOfAll(wanted), indexes) << objects.size();
+    }
+}
+
 TEST(ObjectLists, SurviveASaveAndTheirContext)
 {
     SampleStore store;

@@ -96,9 +96,13 @@ void ChangeTracker::didRevert(const ObjectRef& object)
     _edited.erase(object);
 }
 
-void ChangeTracker::didSave()
+ContextNotification ChangeTracker::didSave()
 {
-    for (const ObjectRef& object : std::exchange(_deleted, {})) {
+    // Handed over rather than copied: a save can have a million objects.
+    ContextNotification saved{.insertedObjects = _inserted,
+                              .updatedObjects = std::exchange(_updated, {}),
+                              .deletedObjects = std::exchange(_deleted, {})};
+    for (const ObjectRef& object : saved.deletedObjects) {
         ObjectState& state = stateOf(object);
         state.life = Life::Removed;
         state.isUpdated = false;
@@ -108,7 +112,6 @@ void ChangeTracker::didSave()
     }
 
     _edited.merge(_inserted);
-    _updated.clear();
     std::erase_if(_edited, [](const ObjectRef& object) {
         ObjectState& state = stateOf(object);
         state.life = Life::Stored;
@@ -120,6 +123,7 @@ void ChangeTracker::didSave()
     });
     // No announcement tells of what the save has changed.
     _announcedCount = ++_changeCount;
+    return saved;
 }
 
 bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)

@@ -31,8 +31,8 @@ public:
     void didVanish(const ObjectRef& object);
     /// The object's edits were all taken back.
     void didRevert(const ObjectRef& object);
-    /// Makes every object an unchanged one, whose keys must be permanent by now.
-    void didSave();
+    /// Makes every object an unchanged one, whose keys must be permanent by now. Gives the objects that were saved.
+    ContextNotification didSave();
 
     /// Publishes what changed since the last time. False if there is nothing, or if an announcement is under way.
     bool announce(Keel::Publisher<ContextNotification>& publisher);

@@ -18,20 +18,35 @@ class KeySet {
 public:
     explicit KeySet(std::vector<ObjectKey> keys)
         : _keys(std::move(keys))
-        , _mayHold(std::bit_ceil(_keys.size() * 32 + 1024))
     {
         std::ranges::sort(_keys);
+        // Saved objects of one entity mostly have keys close together, and then a bit for each key tells it all.
+        const ObjectKey& first = _keys.front();
+        const quint64 span = quint64(_keys.back().key) - quint64(first.key);
+        _isExact = !_keys.back().isTemporary && span < _keys.size() * 64
+                   && std::ranges::all_of(_keys, [&](const ObjectKey& key) { return key.entity == first.entity; });
+        _bits.resize(_isExact ? span + 1 : std::bit_ceil(_keys.size() * 32 + 1024));
         for (const ObjectKey& key : _keys)
-            _mayHold[slot(key)] = true;
+            _bits[slot(key)] = true;
     }
 
-    bool contains(const ObjectKey& key) const { return _mayHold[slot(key)] && std::ranges::binary_search(_keys, key); }
+    bool contains(const ObjectKey& key) const
+    {
+        if (_isExact) {
+            return !key.isTemporary && key.entity == _keys.front().entity && offset(key) < _bits.size()
+                   && _bits[offset(key)];
+        }
+        return _bits[slot(key)] && std::ranges::binary_search(_keys, key);
+    }
 
 private:
-    size_t slot(const ObjectKey& key) const { return key.hash() & (_mayHold.size() - 1); }
+    quint64 offset(const ObjectKey& key) const { return quint64(key.key) - quint64(_keys.front().key); }
+    size_t slot(const ObjectKey& key) const { return _isExact ? offset(key) : key.hash() & (_bits.size() - 1); }
 
     std::vector<ObjectKey> _keys;
-    std::vector<bool> _mayHold;
+    /// A bit for each key from the first to the last, or else for a slot of the keys' hashes.
+    std::vector<bool> _bits;
+    bool _isExact = false;
 };
 
 } // namespace
@@ -97,7 +112,7 @@ ContextRef ObjectList::context() const
 
 std::optional<int> ObjectList::indexOf(const ObjectRef& object) const
 {
-    if (!canHold(object))
+    if (!canHold(object.get()))
         return std::nullopt;
     updateKeys();
     const ObjectKey key = keyOf(object);
@@ -112,13 +127,24 @@ std::unordered_map<ObjectRef, int> ObjectList::indexesOf(const ObjectSet& object
 {
     std::vector<ObjectKey> keys;
     for (const ObjectRef& object : objects) {
-        if (canHold(object))
+        if (canHold(object.get()))
             keys.push_back(keyOf(object));
     }
     std::unordered_map<ObjectRef, int> indexes;
     for (const int index : indexesOfKeys(std::move(keys)).indexes())
         indexes.try_emplace(_storage->registry->object(keyAt(index)), index);
     return indexes;
+}
+
+Keel::IndexSet ObjectList::indexesOfAll(const std::vector<const NSManagedObject*>& objects) const
+{
+    std::vector<ObjectKey> keys;
+    keys.reserve(objects.size());
+    for (const NSManagedObject* object : objects) {
+        if (canHold(object))
+            keys.push_back(stateOf(*object).key);
+    }
+    return indexesOfKeys(std::move(keys));
 }
 
 Keel::IndexSet ObjectList::indexesSharedWith(const ObjectList& other) const
@@ -160,7 +186,7 @@ ObjectList ObjectList::without(int index) const
 
 void ObjectList::append(const ObjectRef& object)
 {
-    Keel::precondition(object && (isEmpty() || canHold(object)), "a list holds objects of one context");
+    Keel::precondition(object && (isEmpty() || canHold(object.get())), "a list holds objects of one context");
     if (isEmpty())
         *this = ObjectList(stateOf(object).registry, {});
     else if (_storage.use_count() > 1 || _omittedIndex != noIndex)
@@ -198,9 +224,9 @@ bool ObjectList::operator==(const ObjectList& other) const
     return _storage->registry == other._storage->registry;
 }
 
-bool ObjectList::canHold(const ObjectRef& object) const
+bool ObjectList::canHold(const NSManagedObject* object) const
 {
-    return _storage && object && stateOf(object).registry == _storage->registry;
+    return _storage && object && stateOf(*object).registry == _storage->registry;
 }
 
 const ObjectKey& ObjectList::keyAt(int index) const

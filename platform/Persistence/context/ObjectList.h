@@ -71,6 +71,8 @@ public:
     bool contains(const ObjectRef& object) const { return indexOf(object).has_value(); }
     /// The first position of each of the objects that the list holds.
     std::unordered_map<ObjectRef, int> indexesOf(const ObjectSet& objects) const;
+    /// Every position of each of the objects, without a map from object to position.
+    Keel::IndexSet indexesOfAll(const std::vector<const NSManagedObject*>& objects) const;
     /// The positions of the objects that the other list holds too.
     Keel::IndexSet indexesSharedWith(const ObjectList& other) const;
     ObjectList objectsAt(const Keel::IndexSet& indexes) const;
@@ -91,7 +93,7 @@ private:
 
     ObjectList(std::shared_ptr<ObjectRegistry> registry, std::vector<ObjectKey> keys);
 
-    bool canHold(const ObjectRef& object) const;
+    bool canHold(const NSManagedObject* object) const;
     const ObjectKey& keyAt(int index) const;
     ObjectKey checkedKey(int index) const;
     std::vector<ObjectKey> keys() const;

@@ -98,10 +98,9 @@ ContextNotification saveChanges(ObjectGraph& graph)
     std::erase_if(request.deleted, [](const RowChange& change) { return change.key.isTemporary; });
     const SaveResult result = graph.store().save(request);
 
-    ContextNotification saved{changes.inserted(), changes.updated(), changes.deleted()};
     for (const auto& [temporary, permanent] : result.permanentKeys)
         graph.registry().assignPermanentKey(temporary, permanent);
-    changes.didSave();
+    ContextNotification saved = changes.didSave();
     for (const ObjectKey& key : result.rederived) {
         if (ObjectRef object = graph.object(key); !object->isDeleted())
             saved.refreshedObjects.insert(std::move(object));

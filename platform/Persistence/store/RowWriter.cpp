@@ -2,6 +2,7 @@
 
 #include "ColumnCoding.h"
 #include "RowReader.h"
+#include "Sql.h"
 
 #include <sqlite3.h>
 
@@ -38,18 +39,37 @@ RowWriter::RowWriter(Database& database, const StoreLayout& layout, const Perman
     }
 }
 
-void RowWriter::requireUnchanged(const RowChange& change, Absence absence)
+RowWriter::StoredVersions RowWriter::storedVersions(const std::vector<const std::vector<RowChange>*>& changes)
 {
-    const auto version = storedVersion(change.key);
+    std::map<int, std::vector<qint64>> keysByEntity;
+    for (const auto* list : changes) {
+        for (const RowChange& change : *list)
+            keysByEntity[change.key.entity].push_back(change.key.key);
+    }
+    StoredVersions versions;
+    for (const auto& [index, keys] : keysByEntity) {
+        const NSEntityDescription* entity = _layout.entityAt(index);
+        Statement rows = _database.prepare(QString("SELECT Z_PK, %1 FROM %2 WHERE Z_PK IN %3 AND +Z_ENT = ?2")
+                                               .arg(rowVersion, _layout.table(entity), Sql::keysIn("?1")));
+        for (rows.with({Sql::keyList(keys), _layout.number(entity)}); rows.step();)
+            versions.emplace_back(ObjectKey{rows.integer(0), index}, rows.integer(1));
+    }
+    std::ranges::sort(versions);
+    return versions;
+}
+
+void RowWriter::requireUnchanged(const RowChange& change, const StoredVersions& versions, Absence absence)
+{
+    const auto version = storedVersion(change.key, versions);
     if (version && *version != change.version)
         throw refusal(NSManagedObjectMergeError, change.key, "Another program has changed it since it was read.");
     if (!version && absence == Absence::Conflict)
-        requireExisting(change.key);
+        throw refusal(NSManagedObjectMergeError, change.key, "Another program has deleted it since it was read.");
 }
 
-void RowWriter::requireExisting(const ObjectKey& key)
+void RowWriter::requireExisting(const ObjectKey& key, const StoredVersions& versions)
 {
-    if (!storedVersion(key))
+    if (!storedVersion(key, versions))
         throw refusal(NSManagedObjectMergeError, key, "Another program has deleted it since it was read.");
 }
 
@@ -93,6 +113,15 @@ void RowWriter::remove(const ObjectKey& key)
         changeRow(key, "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?", {key.key});
 }
 
+bool RowWriter::changesUniqueValues(const RowChange& change) const
+{
+    return std::ranges::any_of(change.edits->values,
+                               [&](const auto& edit) { return _uniqueProperties.contains(edit.first); })
+           || std::ranges::any_of(change.edits->targets, [&](const auto& edit) {
+                  return _uniqueProperties.contains(edit.first->relationship);
+              });
+}
+
 void RowWriter::releaseUniqueValues(const RowChange& change)
 {
     Assignments assignments;
@@ -106,6 +135,12 @@ void RowWriter::releaseUniqueValues(const RowChange& change)
     }
     if (!assignments.columns.isEmpty())
         updateColumns(change.key, std::move(assignments));
+}
+
+std::optional<qint64> RowWriter::storedVersion(const ObjectKey& key, const StoredVersions& versions)
+{
+    const auto found = std::ranges::lower_bound(versions, key, {}, &StoredVersions::value_type::first);
+    return found != versions.end() && found->first == key ? std::optional(found->second) : std::nullopt;
 }
 
 std::optional<qint64> RowWriter::storedVersion(const ObjectKey& key)
@@ -141,10 +176,18 @@ void RowWriter::assignTargets(Assignments& assignments, const Edits& edits) cons
 void RowWriter::updateColumns(const ObjectKey& key, Assignments assignments)
 {
     assignments.values.emplace_back(key.key);
-    changeRow(key,
-              QStringLiteral("UPDATE OR ABORT %1 SET %2 = ? WHERE Z_PK = ?")
-                  .arg(_layout.table(_layout.entityAt(key.entity)), assignments.columns.join(u" = ?, ")),
-              assignments.values);
+    changeRow(key, updateStatement(key.entity, assignments.columns), assignments.values);
+}
+
+const QString& RowWriter::updateStatement(int entity, const QStringList& columns)
+{
+    // A save mostly sets the same columns of many rows.
+    if (entity != _lastUpdate.entity || columns != _lastUpdate.columns) {
+        _lastUpdate = {entity, columns,
+                       QStringLiteral("UPDATE OR ABORT %1 SET %2 = ? WHERE Z_PK = ?")
+                           .arg(_layout.table(_layout.entityAt(entity)), columns.join(u" = ?, "))};
+    }
+    return _lastUpdate.sql;
 }
 
 void RowWriter::changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values)

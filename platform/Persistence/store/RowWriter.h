@@ -11,15 +11,21 @@ class RowWriter {
 public:
     RowWriter(Database& database, const StoreLayout& layout, const PermanentKeys& permanentKeys);
 
+    /// The versions of rows as they are stored now, in the order of their keys. A row that is gone has none.
+    using StoredVersions = std::vector<std::pair<ObjectKey, qint64>>;
+    /// In one statement for each entity, however many rows they are.
+    StoredVersions storedVersions(const std::vector<const std::vector<RowChange>*>& changes);
+
     enum class Absence { Allowed, Conflict };
     /// Throws if another program has changed the row since it was read.
-    void requireUnchanged(const RowChange& change, Absence absence);
+    void requireUnchanged(const RowChange& change, const StoredVersions& versions, Absence absence);
     /// Throws if another program has deleted the row.
-    void requireExisting(const ObjectKey& key);
+    void requireExisting(const ObjectKey& key, const StoredVersions& versions);
 
     void insert(const RowChange& change);
     void update(const RowChange& change);
     void remove(const ObjectKey& key);
+    bool changesUniqueValues(const RowChange& change) const;
     /// Empties those changed columns that are under a uniqueness constraint, so that objects can trade values.
     void releaseUniqueValues(const RowChange& change);
 
@@ -31,10 +37,12 @@ private:
         void add(const QString& column, SqlValue value);
     };
 
+    static std::optional<qint64> storedVersion(const ObjectKey& key, const StoredVersions& versions);
     std::optional<qint64> storedVersion(const ObjectKey& key);
     void assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute, const Value& value) const;
     void assignTargets(Assignments& assignments, const Edits& edits) const;
     void updateColumns(const ObjectKey& key, Assignments assignments);
+    const QString& updateStatement(int entity, const QStringList& columns);
     void changeRow(const ObjectKey& key, const QString& sql, const std::vector<SqlValue>& values);
     NSError refusal(int code, const ObjectKey& key, const QString& reason) const;
 
@@ -43,6 +51,11 @@ private:
     const PermanentKeys& _permanentKeys;
     std::unordered_map<int, QString> _versionQueries;
     std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
+    struct {
+        int entity = -1;
+        QStringList columns;
+        QString sql;
+    } _lastUpdate;
 };
 
 /// The primary key that the object has once it is saved.

@@ -39,22 +39,26 @@ PermanentKeys allocateKeys(Database& database, const StoreLayout& layout, const 
 
 void writeRows(RowWriter& rows, const SaveRequest& request)
 {
+    const auto versions = rows.storedVersions({&request.updated, &request.deleted});
     std::vector<RowChange> updated;
+    std::vector<RowChange> releasing;
     for (const RowChange& change : request.updated) {
         if (change.edits->changesRow()) {
-            rows.requireUnchanged(change, RowWriter::Absence::Conflict);
+            rows.requireUnchanged(change, versions, RowWriter::Absence::Conflict);
             updated.push_back(change);
+            if (rows.changesUniqueValues(change))
+                releasing.push_back(change);
         } else if (change.edits->gainsReferrers()) {
-            rows.requireExisting(change.key);
+            rows.requireExisting(change.key, versions);
         }
     }
     for (const RowChange& change : request.deleted)
-        rows.requireUnchanged(change, RowWriter::Absence::Allowed);
+        rows.requireUnchanged(change, versions, RowWriter::Absence::Allowed);
 
     // In this order, every unique value is free before another object takes it.
     for (const RowChange& change : request.deleted)
         rows.remove(change.key);
-    for (const RowChange& change : updated)
+    for (const RowChange& change : releasing)
         rows.releaseUniqueValues(change);
     for (const RowChange& change : updated)
         rows.update(change);
