@@ -41,7 +41,7 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
             tuple.push_back(entry->second.asked.front()->value(term.property));
     }
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
-        if (!changedKeys.contains(key))
+        if (!changedKeys.contains(key) && !graph.changes().isDeletedRow(key))
             add(key, values);
     });
 }
@@ -108,7 +108,7 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && !changed.contains(key))
+        if (!key.isTemporary && !changed.contains(key) && !graph.changes().isDeletedRow(key))
             stored.push_back(key.key);
     }
     if (stored.empty())
