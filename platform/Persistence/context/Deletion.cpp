@@ -92,8 +92,7 @@ std::vector<ObjectKey> deleteRowsWithoutObjects(ObjectGraph& graph, std::vector<
         byObject.insert(byObject.end(), keys.begin(), keys.end());
         return byObject;
     }
-    std::ranges::sort(keys);
-    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    sortUnique(keys);
 
     // Everything is read before anything changes.
     std::vector<ChangeTracker::DeletedRow> deleted;
@@ -114,7 +113,8 @@ std::vector<ObjectKey> deleteRowsWithoutObjects(ObjectGraph& graph, std::vector<
             owners.emplace_back(object, owner.second);
     }
 
-    std::ranges::sort(deleted, {}, &ChangeTracker::DeletedRow::key);
+    if (!std::ranges::is_sorted(deleted, {}, &ChangeTracker::DeletedRow::key))
+        std::ranges::sort(deleted, {}, &ChangeTracker::DeletedRow::key);
     graph.changes().didDeleteRows(graph.registry().shared_from_this(), std::move(deleted));
     for (const auto& [owner, end] : owners)
         removeMembers(graph, owner, end, formerMembers.at({keyOf(owner), end}));

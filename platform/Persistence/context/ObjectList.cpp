@@ -13,23 +13,33 @@ namespace {
 
 constexpr int batchSize = 64;
 
-/// Answers most questions about a million keys from a table of bits that fits the processor's cache.
+/// Answers most questions about a million keys from a table of bits that fits the processor's cache, and all of them
+/// where the keys lie close together.
 class KeySet {
 public:
     explicit KeySet(std::vector<ObjectKey> keys)
-        : _keys(std::move(keys))
-        , _mayHold(std::bit_ceil(_keys.size() * 32 + 1024))
+        : _dense(DenseKeys::of(keys))
     {
+        if (_dense)
+            return;
+        _keys = std::move(keys);
+        _mayHold.resize(std::bit_ceil(_keys.size() * 32 + 1024));
         std::ranges::sort(_keys);
         for (const ObjectKey& key : _keys)
             _mayHold[slot(key)] = true;
     }
 
-    bool contains(const ObjectKey& key) const { return _mayHold[slot(key)] && std::ranges::binary_search(_keys, key); }
+    bool contains(const ObjectKey& key) const
+    {
+        if (_dense)
+            return _dense->contains(key);
+        return _mayHold[slot(key)] && std::ranges::binary_search(_keys, key);
+    }
 
 private:
     size_t slot(const ObjectKey& key) const { return key.hash() & (_mayHold.size() - 1); }
 
+    std::optional<DenseKeys> _dense;
     std::vector<ObjectKey> _keys;
     std::vector<bool> _mayHold;
 };
