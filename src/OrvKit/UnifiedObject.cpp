@@ -117,9 +117,14 @@ ChangedPart possiblyChanged(const ObjectList& objects)
     if (objects.size() == 1)
         return {{0}, {objects.at(0)}};
 
+    ObjectSet insertedOrUpdated = context->updatedObjects();
+    insertedOrUpdated.insert(context->insertedObjects().begin(), context->insertedObjects().end());
     std::vector<std::pair<int, ObjectRef>> found;
-    for (const auto& [object, index] : objects.indexesOf(changedObjects(context)))
+    for (const auto& [object, index] : objects.indexesOf(insertedOrUpdated))
         found.emplace_back(index, object);
+    // After a large delete the deleted objects are many, and they are found without being made.
+    for (const int index : objects.indexesSharedWith(context->deletedObjects()).indexes())
+        found.emplace_back(index, objects.at(index));
     std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
     ChangedPart changed;
     std::vector<int> indexes;

@@ -96,7 +96,7 @@ std::vector<ObjectKey> deleteRowsWithoutObjects(ObjectGraph& graph, std::vector<
 
     // Everything is read before anything changes.
     std::vector<ChangeTracker::DeletedRow> deleted;
-    std::map<std::pair<ObjectKey, const RelationshipEnd*>, std::vector<ObjectKey>> formerMembers;
+    std::unordered_map<ObjectPart<RelationshipEnd>, std::vector<ObjectKey>, ObjectPartHash> formerMembers;
     for (const StoredLinks& entityLinks : linksByEntity(graph, keys)) {
         for (const StoredLinks::Entry& row : entityLinks.rows) {
             deleted.push_back({row.key, row.version});
