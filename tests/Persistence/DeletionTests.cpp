@@ -133,6 +133,29 @@ TEST_F(Deletion, AListDeletedByKeyEndsAsDeletingEachObjectDoes)
     EXPECT_EQ(GraphSnapshot(byList->context()).dump(), GraphSnapshot(oneByOne->context()).dump());
 }
 
+TEST_F(Deletion, RowsFarApartAreDeletedAsNeighboursAre)
+{
+    const auto oneByOne = makeStore();
+    const auto byList = makeStore();
+    for (TestStore* store : {oneByOne.get(), byList.get()}) {
+        for (int index = 0; index < 20; ++index)
+            store->insert("Item", {{"group", store->find("Group.name", "Blue")}});
+        store->save();
+    }
+    // The first and the last, which are looked up one by one rather than found on a walk along the table.
+    const ObjectList each = oneByOne->fetchAll("Item");
+    for (const ObjectRef& item : {each.at(0), each.at(each.size() - 1)})
+        oneByOne->context()->deleteObject(item);
+    const ObjectList all = byList->fetchAll("Item");
+    byList->context()->deleteObjects(all.objectsAt({0, all.size() - 1}));
+
+    EXPECT_EQ(byList->context()->deletedObjects().size(), 2);
+    EXPECT_EQ(GraphSnapshot(byList->context()).dump(), GraphSnapshot(oneByOne->context()).dump());
+    oneByOne->save();
+    byList->save();
+    EXPECT_EQ(storedRows(*byList), storedRows(*oneByOne));
+}
+
 TEST_F(Deletion, ARowDeletedByKeyIsNotSavedOverAnotherProgramsChange)
 {
     const auto store = makeStore();

@@ -104,7 +104,8 @@ StoredLinks RowReader::links(std::span<const ObjectKey> keys)
     // Most deletes take a run of neighbouring rows, which one walk along the table finds sooner than a lookup each.
     const qint64 first = keys.front().key;
     const qint64 last = keys.back().key;
-    const bool walksRange = (last - first) / 4 < qint64(keys.size());
+    // Unsigned, since the keys of a file may lie at both ends of the range.
+    const bool walksRange = (quint64(last) - quint64(first)) / 4 < keys.size();
     const QString select = QString("SELECT %1 FROM %2 WHERE %3 AND +Z_ENT = ? ORDER BY Z_PK")
                                .arg(columns.join(", "), _layout.table(entity),
                                     walksRange ? "Z_PK BETWEEN ? AND ?" : "Z_PK IN " + Sql::keysIn("?"));
