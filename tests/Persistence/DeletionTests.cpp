@@ -148,8 +148,11 @@ TEST_F(Deletion, RowsFarApartAreDeletedAsNeighboursAre)
         oneByOne->context()->deleteObject(item);
     const ObjectList all = byList->fetchAll("Item");
     byList->context()->deleteObjects(all.objectsAt({0, all.size() - 1}));
+    // A second delete adds to the first.
+    oneByOne->context()->deleteObject(each.at(1));
+    byList->context()->deleteObjects(all.objectsAt({1, all.size() - 1}));
 
-    EXPECT_EQ(byList->context()->deletedObjects().size(), 2);
+    EXPECT_EQ(byList->context()->deletedObjects().size(), 3);
     EXPECT_EQ(GraphSnapshot(byList->context()).dump(), GraphSnapshot(oneByOne->context()).dump());
     oneByOne->save();
     byList->save();

@@ -101,9 +101,13 @@ void ChangeTracker::didDeleteRows(const std::shared_ptr<ObjectRegistry>& registr
         _entitiesWithDeletedRows[row.key.entity] = true;
         _unannouncedDeletions.push_back(row.key);
     }
-    const auto middle = std::ptrdiff_t(_deletedRows.size());
-    _deletedRows.insert(_deletedRows.end(), rows.begin(), rows.end());
-    std::ranges::inplace_merge(_deletedRows, _deletedRows.begin() + middle, {}, &DeletedRow::key);
+    if (_deletedRows.empty()) {
+        _deletedRows = std::move(rows);
+    } else {
+        const auto middle = std::ptrdiff_t(_deletedRows.size());
+        _deletedRows.insert(_deletedRows.end(), rows.begin(), rows.end());
+        std::ranges::inplace_merge(_deletedRows, _deletedRows.begin() + middle, {}, &DeletedRow::key);
+    }
     noteChange();
 }
 
