@@ -155,15 +155,16 @@ void measureLongText(const ItemStore& store, int length, Results& results)
     results.add("long-text", typing, longTextFloor(text, field->size()));
 }
 
-/// Runs in a process of its own, and prints the peak of its resident memory in KiB.
-void printPeakMemory(const ItemStore& store, bool isForAll)
+/// Runs in a process of its own, and prints the peak of its resident memory in KiB. Each round sets a quantity of its
+/// own, since the edit of an earlier round has been saved.
+void printPeakMemory(const ItemStore& store, bool isForAll, int round)
 {
     Screen screen;
     screen.open(store);
     const int numberOfItems = screen.table()->numberOfRows();
     if (isForAll) {
         screen.selectAll();
-        screen.editInInspector("quantity", "900");
+        screen.editInInspector("quantity", QString::number(900 + round));
         screen.save();
         screen.selectAll();
         screen.deleteSelection();
@@ -179,11 +180,11 @@ void printPeakMemory(const ItemStore& store, bool isForAll)
     std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1)));
 }
 
-double peakMemoryInMiB(const QString& folder, const QString& option)
+double peakMemoryInMiB(const QString& folder, const QString& option, int round)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), {option, folder});
+    process.start(QCoreApplication::applicationFilePath(), {option, folder, QString::number(round)});
     process.waitForFinished(-1);
     const double peak = process.readAll().toDouble() / 1024;
     if (peak <= 0)
@@ -225,11 +226,11 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
         if (wanted.any({"edit", "edit-many", "edit-after-many", "save", "delete-many"}))
             measureEditing(store, round, sortTime, results);
         if (wanted.any({"memory"}))
-            results.add("memory", peakMemoryInMiB(folder.path(), memoryOption), memoryFloor);
+            results.add("memory", peakMemoryInMiB(folder.path(), memoryOption, round), memoryFloor);
         if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
             measureEditingAll(store, round, sortTime, results);
         if (wanted.any({"memory-all"}))
-            results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption), memoryAllFloor);
+            results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
         if (wanted.any({"unique-edit"}))
             measureUniqueEdit(store, round, sortTime, results);
         if (wanted.any({"long-text"}))
@@ -257,8 +258,8 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     try {
-        if (arguments.size() == 2 && (arguments[0] == memoryOption || arguments[0] == memoryAllOption)) {
-            printPeakMemory(ItemStore(arguments[1]), arguments[0] == memoryAllOption);
+        if (arguments.size() == 3 && (arguments[0] == memoryOption || arguments[0] == memoryAllOption)) {
+            printPeakMemory(ItemStore(arguments[1]), arguments[0] == memoryAllOption, arguments[2].toInt());
             return 0;
         }
         const int numberOfItems = arguments.isEmpty() ? fullSize : arguments[0].toInt();

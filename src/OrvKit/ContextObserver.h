@@ -3,6 +3,7 @@
 #include "Forward.h"
 
 #include <Keel/Publisher.h>
+#include <Persistence/context/ObjectList.h>
 
 #include <QString>
 
@@ -17,7 +18,8 @@ public:
     struct ChangedObjects {
         enum class Reason { DidSave, DidChange };
 
-        ObjectSet deleted;
+        /// Kept as IDs, since a delete may take a million.
+        ObjectList deleted;
         ObjectSet updated;
         ObjectSet inserted;
         ObjectSet refreshed;

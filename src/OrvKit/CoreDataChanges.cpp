@@ -14,7 +14,7 @@ Set filtered(const Set& set, Condition condition)
 
 } // namespace
 
-CoreDataChanges::CoreDataChanges(ObjectSet insertions, ObjectSet deletions, ObjectUpdateSet updates,
+CoreDataChanges::CoreDataChanges(ObjectSet insertions, ObjectList deletions, ObjectUpdateSet updates,
                                  ObjectSet refreshes)
     : insertions(std::move(insertions))
     , deletions(std::move(deletions))
@@ -32,7 +32,7 @@ CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedO
 
 bool CoreDataChanges::hasChanges() const
 {
-    return !insertions.empty() || !deletions.empty() || !updates.empty();
+    return !insertions.empty() || !deletions.isEmpty() || !updates.empty();
 }
 
 ObjectSet CoreDataChanges::allObjects() const
@@ -47,17 +47,25 @@ ObjectSet CoreDataChanges::allObjects() const
 CoreDataChanges CoreDataChanges::changesFor(const ObjectSet& objects) const
 {
     const auto isGiven = [&](const ObjectRef& object) { return objects.contains(object); };
-    return {filtered(insertions, isGiven), filtered(deletions, isGiven),
+    std::vector<int> given;
+    for (const auto& [object, index] : deletions.indexesOf(objects))
+        given.push_back(index);
+    return {filtered(insertions, isGiven), deletions.objectsAt(Keel::IndexSet::fromIndexes(std::move(given))),
             filtered(updates, [&](const ObjectUpdate& update) { return isGiven(update.object); }),
             filtered(refreshes, isGiven)};
 }
 
 CoreDataChanges CoreDataChanges::changesFor(const ObjectList& objects) const
 {
-    ObjectSet named = allObjects();
+    ObjectSet named = insertions;
+    for (const auto& update : updates)
+        named.insert(update.object);
     named.insert(refreshes.begin(), refreshes.end());
     const auto listed = objects.indexesOf(named);
-    return changesFor(filtered(named, [&](const ObjectRef& object) { return listed.contains(object); }));
+    CoreDataChanges changes =
+        changesFor(filtered(named, [&](const ObjectRef& object) { return listed.contains(object); }));
+    changes.deletions = deletions.objectsAt(deletions.indexesSharedWith(objects));
+    return changes;
 }
 
 std::unordered_set<RelatedValueChange> CoreDataChanges::relationChanges() const

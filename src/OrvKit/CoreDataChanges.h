@@ -8,12 +8,13 @@ namespace OrvKit {
 /// What one notification of a context changed, value by value.
 struct CoreDataChanges {
     CoreDataChanges() = default;
-    CoreDataChanges(ObjectSet insertions, ObjectSet deletions, ObjectUpdateSet updates, ObjectSet refreshes);
+    CoreDataChanges(ObjectSet insertions, ObjectList deletions, ObjectUpdateSet updates, ObjectSet refreshes);
     /// To be made while the notification is handled: afterwards the objects no longer know what changed.
     explicit CoreDataChanges(const ContextObserver::ChangedObjects& changedObjects);
 
     /// Refreshes count for neither of these two.
     bool hasChanges() const;
+    /// Makes every deleted object: where that may be a million, read the deletions as a list.
     ObjectSet allObjects() const;
 
     /// Only what concerns the given objects.
@@ -25,7 +26,8 @@ struct CoreDataChanges {
     bool hasChanges(const NSRelationshipDescription* relationship, const ObjectRef& object) const;
 
     ObjectSet insertions;
-    ObjectSet deletions;
+    /// Kept as IDs, since a delete may take a million.
+    ObjectList deletions;
     ObjectUpdateSet updates;
     ObjectSet refreshes;
 };

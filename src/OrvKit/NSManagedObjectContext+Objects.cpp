@@ -12,7 +12,8 @@ ObjectSet changedObjects(const ContextRef& context)
 {
     ObjectSet objects = context->updatedObjects();
     objects.insert(context->insertedObjects().begin(), context->insertedObjects().end());
-    objects.insert(context->deletedObjects().begin(), context->deletedObjects().end());
+    const ObjectList deleted = context->deletedObjects();
+    objects.insert(deleted.begin(), deleted.end());
     return objects;
 }
 

@@ -88,7 +88,7 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context, const O
 ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, ConstraintConflicts conflicts,
                                                const CoreDataChanges& changes)
 {
-    if (!changes.insertions.empty() || !changes.deletions.empty() || !changes.refreshes.empty()
+    if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty()
         || std::ranges::any_of(changes.updates, editsConstrainedValue))
         return detectConstraintConflicts(context);
 

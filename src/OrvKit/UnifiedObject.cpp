@@ -120,12 +120,14 @@ std::map<QString, UnifiedCount> unifiedCounts(const NSEntityDescription* entity,
     return counts;
 }
 
-/// Those of the objects that the list holds, in its order.
-ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects)
+/// Those of the objects that the list holds, with the objects at the other positions, in its order.
+ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects, const Keel::IndexSet& positions = {})
 {
     std::vector<std::pair<int, ObjectRef>> found;
     for (const auto& [object, index] : list.indexesOf(objects))
         found.emplace_back(index, object);
+    for (const int index : positions.indexes())
+        found.emplace_back(index, list.at(index));
     std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
     ChangedPart part;
     for (auto& [index, object] : found) {
@@ -143,7 +145,11 @@ ChangedPart possiblyChanged(const ObjectList& objects)
         return {};
     if (objects.size() == 1)
         return {{0}, {0}, {objects.at(0)}};
-    return listedPart(objects, changedObjects(context));
+
+    ObjectSet insertedOrUpdated = context->updatedObjects();
+    insertedOrUpdated.insert(context->insertedObjects().begin(), context->insertedObjects().end());
+    // After a large delete the deleted objects are many, and they are found without being made.
+    return listedPart(objects, insertedOrUpdated, objects.indexesSharedWith(context->deletedObjects()));
 }
 
 template <typename Entry>
@@ -227,7 +233,7 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
 {
     const ContextNotification& changes = *announced.changes;
     if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
-        || !changes.deletedObjects.empty() || !changes.refreshedObjects.empty())
+        || !changes.deletedObjects.isEmpty() || !changes.refreshedObjects.empty())
         return nullptr;
     const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     // An object that the changes leave alone holds what all held where they agreed.

@@ -47,9 +47,8 @@ void GraphController::onEntityInsertObject()
 
 void GraphController::onEntityDeleteObject()
 {
-    const auto request = topRequest();
-    for (const auto& object : currentState().selectedObjects().value_or(ObjectList()))
-        request->context()->deleteObject(object);
+    if (const auto selected = currentState().selectedObjects(); selected && !selected->isEmpty())
+        topRequest()->context()->deleteObjects(*selected);
 }
 
 void GraphController::onToManyUnassignObjects()

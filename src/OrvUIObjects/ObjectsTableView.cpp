@@ -126,7 +126,10 @@ void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
 {
     if (!dataSource)
         return;
-    const ObjectSet saved = changes.allObjects();
+    // The rows of deleted objects went when their deletion was announced.
+    ObjectSet saved = changes.insertions;
+    for (const auto& update : changes.updates)
+        saved.insert(update.object);
     const auto [firstRow, endRow] = _table->visibleRows();
     for (int row = firstRow; row < endRow; ++row) {
         if (saved.contains(objectOfRow(row)))

@@ -11,18 +11,24 @@ namespace {
 
 using Positions = std::unordered_map<ObjectRef, int>;
 
+/// All but the deleted ones, which are read as a list.
 ObjectSet namedObjects(const CoreDataChanges& changes)
 {
-    ObjectSet objects = changes.allObjects();
+    ObjectSet objects = changes.insertions;
+    for (const auto& update : changes.updates)
+        objects.insert(update.object);
     objects.insert(changes.refreshes.begin(), changes.refreshes.end());
     return objects;
 }
 
-std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreDataChanges& changes)
+std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreDataChanges& changes,
+                                      const Keel::IndexSet& deletedRows = {})
 {
     std::map<int, std::set<const NSPropertyDescription*>> propertiesByRow;
     std::set<int> wholeRows;
-    for (const ObjectSet* objects : {&changes.insertions, &changes.deletions, &changes.refreshes}) {
+    for (const int row : deletedRows.indexes())
+        wholeRows.insert(row);
+    for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
         for (const auto& object : *objects) {
             if (const auto position = positions.find(object); position != positions.end())
                 wholeRows.insert(position->second);
@@ -62,7 +68,8 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
 {
     ObjectSet changed = namedObjects(changes);
     std::erase_if(changed, [&](const ObjectRef& object) { return !object->entity()->isKindOf(entity); });
-    if (changed.empty())
+    const Keel::IndexSet deletedRows = objects.indexesSharedWith(changes.deletions);
+    if (changed.empty() && deletedRows.isEmpty())
         return {.resultingObjects = objects};
 
     // Without refreshes, every changed object that is not deleted has been inserted or updated.
@@ -73,15 +80,26 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
             edited.insert(update.object);
     }
     const auto isEdited = [&](const ObjectRef& object) { return changes.refreshes.empty() || edited.contains(object); };
+    // An object may be named as deleted and as changed in another way.
+    ObjectSet alsoDeleted;
+    if (!changed.empty() && !changes.deletions.isEmpty()) {
+        const ObjectList changedList(changed);
+        for (const int index : changedList.indexesSharedWith(changes.deletions).indexes())
+            alsoDeleted.insert(changedList.at(index));
+    }
 
     Positions positions = objects.indexesOf(changed);
-    std::vector<int> leaving;
+    std::vector<int> leaving = deletedRows.indexes();
     std::vector<ObjectRef> joining;
     for (const auto& object : changed) {
         const auto position = positions.find(object);
         const bool isListed = position != positions.end();
+        if (isListed && deletedRows.contains(position->second)) {
+            positions.erase(position);
+            continue;
+        }
         bool belongs = isListed;
-        if (object->isDeleted() || changes.deletions.contains(object))
+        if (object->isDeleted() || alsoDeleted.contains(object))
             belongs = false;
         else if (isEdited(object))
             belongs = satisfies(object, *predicate).value_or(isListed);
@@ -115,7 +133,7 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
 
 std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes)
 {
-    return reloadsAt(objects.indexesOf(namedObjects(changes)), changes);
+    return reloadsAt(objects.indexesOf(namedObjects(changes)), changes, objects.indexesSharedWith(changes.deletions));
 }
 
 std::optional<std::set<ReloadInstruction>> reloadsOfSavedObjects(const ObjectList& objects,

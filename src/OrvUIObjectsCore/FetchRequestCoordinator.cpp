@@ -10,6 +10,8 @@
 #include <Persistence/predicate/NSComparisonPredicate.h>
 #include <Persistence/predicate/NSCompoundPredicate.h>
 
+#include <ranges>
+
 namespace OrvUIObjectsCore {
 
 namespace {
@@ -89,10 +91,15 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
 {
     if (_instantiatedTemplate.fetchLimit <= 0)
         return FetchingCoordinator::contextDidChange(changes);
-    ObjectSet changed = changes.allObjects();
+    ObjectSet changed = changes.insertions;
+    for (const auto& update : changes.updates)
+        changed.insert(update.object);
     changed.insert(changes.refreshes.begin(), changes.refreshes.end());
-    if (std::ranges::none_of(changed,
-                             [&](const ObjectRef& object) { return object->entity()->isKindOf(request().entity()); }))
+    const auto isOfEntity = [&](const NSEntityDescription* entity) { return entity->isKindOf(request().entity()); };
+    const auto deletions = std::views::iota(0, changes.deletions.size());
+    if (std::ranges::none_of(changed, [&](const ObjectRef& object) { return isOfEntity(object->entity()); })
+        && std::ranges::none_of(deletions,
+                                [&](int index) { return isOfEntity(changes.deletions.objectID(index).entity()); }))
         return std::nullopt;
 
     UiInstructions instructions;

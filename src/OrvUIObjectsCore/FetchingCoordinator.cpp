@@ -32,8 +32,7 @@ UiInstructionResult FetchingCoordinator::applyPredicate(const PredicateRef& pred
 
 void FetchingCoordinator::deleteObjects(const ObjectList& objects)
 {
-    for (const auto& object : objects)
-        _request->context()->deleteObject(object);
+    _request->context()->deleteObjects(objects);
 }
 
 std::optional<UiInstructionResult> FetchingCoordinator::contextDidChange(const CoreDataChanges& changes)

@@ -14,8 +14,7 @@ OrderedToManyRelationshipCoordinator::OrderedToManyRelationshipCoordinator(
 
 void OrderedToManyRelationshipCoordinator::deleteObjects(const ObjectList& objects)
 {
-    for (const auto& object : objects)
-        _request->context()->deleteObject(object);
+    _request->context()->deleteObjects(objects);
 }
 
 std::optional<UiInstructionResult>
@@ -25,7 +24,7 @@ OrderedToManyRelationshipCoordinator::contextDidChange(const CoreDataChanges& ch
     // Without an inverse, deleting a member does not update the owner.
     const bool mayHaveOtherMembers = changes.hasChanges(_request->relationship(), owner)
                                      || changes.insertions.contains(owner) || changes.refreshes.contains(owner)
-                                     || !objects().indexesOf(changes.deletions).empty();
+                                     || !objects().indexesSharedWith(changes.deletions).isEmpty();
     UiInstructions instructions = mayHaveOtherMembers ? orderedDifference(objects(), fetchObjects())
                                                       : UiInstructions{.resultingObjects = objects()};
     instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
@@ -39,7 +38,7 @@ OrderedToManyRelationshipCoordinator::contextDidChange(const CoreDataChanges& ch
 ObjectList OrderedToManyRelationshipCoordinator::fetchObjects()
 {
     ObjectList members = _request->orderedObjects();
-    members.remove(members.indexesSharedWith(ObjectList(_request->context()->deletedObjects())));
+    members.remove(members.indexesSharedWith(_request->context()->deletedObjects()));
     return members;
 }
 

@@ -93,7 +93,7 @@ public:
         };
         if (context.insertedObjects().size() == 1)
             words.append("inserts");
-        if (!context.deletedObjects().empty() && (target.isEmpty() || target.at(0)->isDeleted()))
+        if (!context.deletedObjects().isEmpty() && (target.isEmpty() || target.at(0)->isDeleted()))
             words.append("deletes");
         if (hasMoreThan(after, before))
             words.append("links");

@@ -49,7 +49,7 @@ TEST_F(ChangeDiff, RemovesAtOldPositionsAndAppendsAndReloadsAtNewOnes)
     objects['P'] = store.insert("Part", {{"title", "P"}});
     objects['O'] = store.insert("Other");
 
-    const auto result = diff("ABCD", {set("PO"), set("A"), updates("BCDE"), set("D")}, "title != 'B'");
+    const auto result = diff("ABCD", {set("PO"), list("A"), updates("BCDE"), set("D")}, "title != 'B'");
 
     EXPECT_EQ(result.resultingObjects, list("CDPE"));
     EXPECT_EQ(result.deletions, (Keel::IndexSet{0, 1}));
@@ -62,7 +62,7 @@ TEST_F(ChangeDiff, RemovesAtOldPositionsAndAppendsAndReloadsAtNewOnes)
 TEST_F(ChangeDiff, ListsNoObjectTwiceAndADeletedOneNever)
 {
     store.context()->deleteObject(objects['E']);
-    const auto result = diff("AB", {set("AC"), set("BD"), updates("BCDE"), {}}, "TRUEPREDICATE");
+    const auto result = diff("AB", {set("AC"), list("BD"), updates("BCDE"), {}}, "TRUEPREDICATE");
 
     EXPECT_EQ(result.resultingObjects, list("AC"));
     EXPECT_EQ(result.deletions, Keel::IndexSet{1});

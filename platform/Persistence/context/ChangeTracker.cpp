@@ -20,6 +20,32 @@ std::vector<ObjectRef> ChangeTracker::changedObjects(const NSEntityDescription* 
     return objects;
 }
 
+bool ChangeTracker::isDeletedRow(const ObjectKey& key) const
+{
+    return std::ranges::binary_search(_deletedRows, key, {}, &DeletedRow::key);
+}
+
+bool ChangeTracker::hasDeletedRows(const NSEntityDescription* entity) const
+{
+    for (size_t index = 0; index < _entitiesWithDeletedRows.size(); ++index) {
+        if (_entitiesWithDeletedRows[index] && _registry->catalog().model->entities()[index]->isKindOf(entity))
+            return true;
+    }
+    return false;
+}
+
+std::vector<ObjectKey> ChangeTracker::deletedKeys() const
+{
+    std::vector<ObjectKey> keys;
+    keys.reserve(_deleted.size() + _deletedRows.size());
+    std::ranges::transform(_deletedRows, std::back_inserter(keys), &DeletedRow::key);
+    for (const ObjectRef& object : _deleted)
+        keys.push_back(keyOf(object));
+    std::sort(keys.begin() + std::ptrdiff_t(_deletedRows.size()), keys.end());
+    std::inplace_merge(keys.begin(), keys.begin() + std::ptrdiff_t(_deletedRows.size()), keys.end());
+    return keys;
+}
+
 void ChangeTracker::didInsert(const ObjectRef& object)
 {
     stateOf(object).life = Life::Inserted;
@@ -62,8 +88,36 @@ void ChangeTracker::didDelete(const ObjectRef& object)
                            &_unannounced.refreshedObjects})
         set->erase(object);
     _deleted.insert(object);
-    _unannounced.deletedObjects.insert(object);
+    noteDeletion(state);
+}
+
+void ChangeTracker::didDeleteRows(const std::shared_ptr<ObjectRegistry>& registry, std::vector<DeletedRow> rows)
+{
+    if (rows.empty())
+        return;
+    _registry = registry;
+    _entitiesWithDeletedRows.resize(registry->catalog().model->entities().size());
+    for (const DeletedRow& row : rows) {
+        _entitiesWithDeletedRows[row.key.entity] = true;
+        _unannouncedDeletions.push_back(row.key);
+    }
+    if (_deletedRows.empty()) {
+        _deletedRows = std::move(rows);
+    } else {
+        const auto middle = std::ptrdiff_t(_deletedRows.size());
+        _deletedRows.insert(_deletedRows.end(), rows.begin(), rows.end());
+        std::ranges::inplace_merge(_deletedRows, _deletedRows.begin() + middle, {}, &DeletedRow::key);
+    }
     noteChange();
+}
+
+void ChangeTracker::didRereadDeletedRows(const std::vector<DeletedRow>& rows)
+{
+    for (const DeletedRow& row : rows) {
+        const auto found = std::ranges::lower_bound(_deletedRows, row.key, {}, &DeletedRow::key);
+        if (found != _deletedRows.end() && found->key == row.key)
+            found->version = row.version;
+    }
 }
 
 void ChangeTracker::didRefresh(const ObjectRef& object)
@@ -84,8 +138,7 @@ void ChangeTracker::didVanish(const ObjectRef& object)
     for (ObjectSet* set : {&_inserted, &_updated, &_deleted, &_edited, &_unannounced.insertedObjects,
                            &_unannounced.updatedObjects, &_unannounced.refreshedObjects})
         set->erase(object);
-    _unannounced.deletedObjects.insert(object);
-    noteChange();
+    noteDeletion(state);
 }
 
 void ChangeTracker::didRevert(const ObjectRef& object)
@@ -98,18 +151,26 @@ void ChangeTracker::didRevert(const ObjectRef& object)
 
 ContextNotification ChangeTracker::didSave()
 {
-    // Handed over rather than copied: a save can have a million objects.
-    ContextNotification saved{.insertedObjects = _inserted,
-                              .updatedObjects = std::exchange(_updated, {}),
-                              .deletedObjects = std::exchange(_deleted, {})};
-    for (const ObjectRef& object : saved.deletedObjects) {
-        ObjectState& state = stateOf(object);
+    // Handed over rather than copied: a save can have a million objects. The deletions are the caller's to list, since
+    // rows deleted by key have no objects.
+    ContextNotification saved{.insertedObjects = _inserted, .updatedObjects = std::exchange(_updated, {})};
+    const auto remove = [](ObjectState& state) {
         state.life = Life::Removed;
         state.isUpdated = false;
+        state.awaitsDeletedRow = false;
         state.row = nullptr;
         state.edits = {};
         state.registry->recordDeletion(state.key);
+    };
+    for (const ObjectRef& object : std::exchange(_deleted, {}))
+        remove(stateOf(object));
+    for (const DeletedRow& row : std::exchange(_deletedRows, {})) {
+        if (const ObjectRef object = _registry->liveObject(row.key))
+            remove(stateOf(object));
+        else
+            _registry->recordDeletion(row.key);
     }
+    _entitiesWithDeletedRows.clear();
 
     _edited.merge(_inserted);
     std::erase_if(_edited, [](const ObjectRef& object) {
@@ -131,7 +192,9 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
     if (_isAnnouncing || !_isAnnouncementDue)
         return false;
     _isAnnouncementDue = false;
-    const ContextNotification notification = std::exchange(_unannounced, {});
+    ContextNotification notification = std::exchange(_unannounced, {});
+    if (!_unannouncedDeletions.empty())
+        notification.deletedObjects = ObjectList(_registry, std::exchange(_unannouncedDeletions, {}));
     const ObjectSet objects = std::exchange(_objectsWithEvent, {});
     for (const ObjectRef& object : objects)
         stateOf(object).announcedEvent = std::move(stateOf(object).event);
@@ -149,9 +212,16 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
             Keel::notify(onAnnouncementDue);
     });
     const auto& [inserted, updated, deleted, refreshed] = notification;
-    if (!inserted.empty() || !updated.empty() || !deleted.empty() || !refreshed.empty())
+    if (!inserted.empty() || !updated.empty() || !deleted.isEmpty() || !refreshed.empty())
         publisher.publish(notification);
     return true;
+}
+
+void ChangeTracker::noteDeletion(const ObjectState& object)
+{
+    _registry = object.registry;
+    _unannouncedDeletions.push_back(object.key);
+    noteChange();
 }
 
 void ChangeTracker::noteChange()

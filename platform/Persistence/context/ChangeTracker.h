@@ -5,14 +5,32 @@
 namespace Persistence {
 
 /// Which objects of a context have changed since the last save, and since the last announcement.
+///
+/// A stored row that nobody held an object for can be deleted by its key alone, which keeps a million deletions
+/// small. An object made for such a key later is deleted, and reads its row as it was.
 class ChangeTracker {
 public:
+    /// A row deleted by its key.
+    struct DeletedRow {
+        ObjectKey key;
+        /// That of the row when the delete read it.
+        qint64 version = 0;
+    };
+
     /// Called for the first change after an announcement.
     std::function<void()> onAnnouncementDue;
 
     const ObjectSet& inserted() const { return _inserted; }
     const ObjectSet& updated() const { return _updated; }
+    /// Those deleted as objects. The rows deleted by key come on top.
     const ObjectSet& deleted() const { return _deleted; }
+    /// In the order of their keys.
+    const std::vector<DeletedRow>& deletedRows() const { return _deletedRows; }
+    bool isDeletedRow(const ObjectKey& key) const;
+    /// Whether rows of the entity or its sub-entities have been deleted by key.
+    bool hasDeletedRows(const NSEntityDescription* entity) const;
+    /// The keys of all deleted objects and rows, in their order.
+    std::vector<ObjectKey> deletedKeys() const;
     /// The stored objects that have edits. Those whose edits are all at hidden ends do not count as updated.
     const ObjectSet& edited() const { return _edited; }
     /// Inserted, updated and deleted objects of the entity and its sub-entities.
@@ -26,6 +44,10 @@ public:
     /// The object's row must have been read. The property is null for a hidden end.
     void willEdit(const ObjectRef& object, const NSPropertyDescription* property);
     void didDelete(const ObjectRef& object);
+    /// The rows must be in the order of their keys, and none may have been deleted or have a live object.
+    void didDeleteRows(const std::shared_ptr<ObjectRegistry>& registry, std::vector<DeletedRow> rows);
+    /// The versions that the rows have now, as a refresh takes them.
+    void didRereadDeletedRows(const std::vector<DeletedRow>& rows);
     void didRefresh(const ObjectRef& object);
     /// Another program has deleted the object's row: it is deleted here too, with nothing left to save.
     void didVanish(const ObjectRef& object);
@@ -38,13 +60,19 @@ public:
     bool announce(Keel::Publisher<ContextNotification>& publisher);
 
 private:
+    void noteDeletion(const ObjectState& object);
     void noteChange();
 
     ObjectSet _inserted;
     ObjectSet _updated;
     ObjectSet _deleted;
+    std::vector<DeletedRow> _deletedRows;
+    std::vector<bool> _entitiesWithDeletedRows;
     ObjectSet _edited;
+    /// But for its deleted objects, which are these.
     ContextNotification _unannounced;
+    std::vector<ObjectKey> _unannouncedDeletions;
+    std::shared_ptr<ObjectRegistry> _registry;
     ObjectSet _objectsWithEvent;
     quint64 _changeCount = 0;
     /// The count up to which announcements have told of the changes, or at which the last save took place.

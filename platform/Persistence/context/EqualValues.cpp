@@ -49,7 +49,7 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
     for (const auto* entry : ordered)
         tuples.push_back(entry->second.values);
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
-        if (!isChanged(graph, key))
+        if (!isChanged(graph, key) && !graph.changes().isDeletedRow(key))
             add(key, values);
     });
 }
@@ -126,7 +126,7 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && !isChanged(graph, key))
+        if (!key.isTemporary && !isChanged(graph, key) && !graph.changes().isDeletedRow(key))
             stored.push_back(key.key);
     }
     if (stored.empty())

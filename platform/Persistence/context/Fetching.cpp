@@ -57,8 +57,10 @@ public:
     Fetch(ObjectGraph& graph, const NSFetchRequest& request)
         : _graph(graph)
         , _request(request)
-        , _condition(graph.store().layout(), request.entity,
-                     [this](const NSEntityDescription* entity) { return !changedObjects(entity).empty(); })
+        , _condition(graph.store().layout(), request.entity, [this](const NSEntityDescription* entity) {
+            return !changedObjects(entity).empty()
+                   || (_request.includesPendingChanges && _graph.changes().hasDeletedRows(entity));
+        })
     {
         for (const PredicateRef& conjunct : conjunctsOf(request.predicate)) {
             if (!_condition.add(*conjunct))
@@ -91,6 +93,11 @@ private:
         return _request.includesPendingChanges ? _graph.changes().changedObjects(entity) : std::vector<ObjectRef>();
     }
 
+    bool isDeletedRow(const ObjectKey& key) const
+    {
+        return _request.includesPendingChanges && _graph.changes().isDeletedRow(key);
+    }
+
     bool isWanted(const ObjectKey& key) const
     {
         return _request.includesSubentities || key.entity == _request.entity->index();
@@ -100,7 +107,7 @@ private:
     void scanUnchanged(const std::vector<SortTerm>& terms, const Visitor& visit) const
     {
         _graph.store().scanner().scan(_request.entity, _condition, terms, [&](const ObjectKey& key, SortKey& sortKey) {
-            if (isWanted(key) && !_changedKeys.contains(key))
+            if (isWanted(key) && !_changedKeys.contains(key) && !isDeletedRow(key))
                 visit(key, sortKey);
         });
     }

@@ -161,6 +161,21 @@ void addLinksOfMembers(ObjectGraph& graph, std::vector<ExistingLink>& links, siz
     }
 }
 
+void removeMembers(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end,
+                   const std::vector<ObjectKey>& members)
+{
+    if (members.empty())
+        return;
+    // Once for all of them: the change is one.
+    detach(graph, owner, end, members.front());
+    MemberEdits& edits = stateOf(owner).edits.members[end];
+    const bool isStored = !keyOf(owner).isTemporary && !end->isTransient;
+    for (auto member = members.begin() + 1; member != members.end(); ++member) {
+        if ((isStored && !member->isTemporary) || edits.isAdded(*member))
+            edits.remove(*member);
+    }
+}
+
 void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectList& members)
 {
     ObjectState& state = stateOf(owner);

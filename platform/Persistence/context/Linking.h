@@ -43,6 +43,9 @@ void link(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end
 void unlink(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectRef& member);
 /// Breaks the link at both ends, with the links of one-sided relationships that lean on it.
 void breakLink(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectKey& member);
+/// Takes members out of a to-many end, at this end only: for the other end of links that are broken by key.
+void removeMembers(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end,
+                   const std::vector<ObjectKey>& members);
 /// Marks the end as changed even if it stays as it is. A to-one end takes one member or none.
 void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end, const ObjectList& members);
 

@@ -91,6 +91,16 @@ void NSManagedObjectContext::deleteObject(const ObjectRef& object)
     });
 }
 
+void NSManagedObjectContext::deleteObjects(const ObjectList& objects)
+{
+    if (objects.isEmpty() || objects.context().get() != this)
+        return;
+    std::vector<ObjectKey> rest = ObjectGraph::keysOf(objects);
+    _graph->attemptEdit([&] { rest = deleteRowsWithoutObjects(*_graph, rest); });
+    for (const ObjectKey& key : rest)
+        deleteObject(_graph->object(key));
+}
+
 void NSManagedObjectContext::refresh(const ObjectRef& object, UnsavedChanges changes)
 {
     if (!_graph->owns(object) || object->isDeleted())
@@ -110,7 +120,9 @@ void NSManagedObjectContext::refreshAllObjects()
 
 bool NSManagedObjectContext::hasChanges() const
 {
-    return !insertedObjects().empty() || !updatedObjects().empty() || !deletedObjects().empty();
+    const ChangeTracker& changes = _graph->changes();
+    return !changes.inserted().empty() || !changes.updated().empty() || !changes.deleted().empty()
+           || !changes.deletedRows().empty();
 }
 
 const ObjectSet& NSManagedObjectContext::insertedObjects() const
@@ -123,9 +135,9 @@ const ObjectSet& NSManagedObjectContext::updatedObjects() const
     return _graph->changes().updated();
 }
 
-const ObjectSet& NSManagedObjectContext::deletedObjects() const
+ObjectList NSManagedObjectContext::deletedObjects() const
 {
-    return _graph->changes().deleted();
+    return _graph->list(_graph->changes().deletedKeys());
 }
 
 std::unordered_map<ObjectRef, ObjectList>

@@ -15,7 +15,8 @@ class ObjectGraph;
 struct ContextNotification {
     ObjectSet insertedObjects;
     ObjectSet updatedObjects;
-    ObjectSet deletedObjects;
+    /// Kept as IDs, since a delete may take a million.
+    ObjectList deletedObjects;
     ObjectSet refreshedObjects;
 };
 
@@ -46,6 +47,9 @@ public:
     ObjectRef insertObject(const NSEntityDescription* entity);
     /// Applies the delete rules. Deleting an object twice does nothing.
     void deleteObject(const ObjectRef& object);
+    /// Deletes each as deleteObject() does, and refuses the same. Where no rule needs the objects, it makes none and
+    /// reads the rows in one pass.
+    void deleteObjects(const ObjectList& objects);
 
     enum class UnsavedChanges { Keep, Discard };
     /// Reads the object's row again and forgets its fetched properties.
@@ -60,7 +64,8 @@ public:
     bool hasChanges() const;
     const ObjectSet& insertedObjects() const;
     const ObjectSet& updatedObjects() const;
-    const ObjectSet& deletedObjects() const;
+    /// In the order of their IDs.
+    ObjectList deletedObjects() const;
 
     /// For each of the given objects that shares its values under the keys with other objects of the entity or its
     /// sub-entities, those others. Unsaved changes count, and nil equals nil. The cost grows with the number of

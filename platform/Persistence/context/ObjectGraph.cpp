@@ -44,6 +44,8 @@ SQLiteStore& ObjectGraph::store() const
 
 bool ObjectGraph::exists(ObjectState& object) const
 {
+    if (object.awaitsDeletedRow)
+        adoptDeletedRow(object);
     if (object.life != ObjectState::Life::Stored)
         return object.life != ObjectState::Life::Removed;
     if (object.key.isTemporary)
@@ -53,6 +55,19 @@ bool ObjectGraph::exists(ObjectState& object) const
         object.rowGeneration = store().generation();
     }
     return object.row != nullptr;
+}
+
+void ObjectGraph::adoptDeletedRow(ObjectState& object) const
+{
+    object.row = store().rows().row(object.key);
+    object.rowGeneration = store().generation();
+    object.isRowPinned = true;
+    object.awaitsDeletedRow = false;
+    // As when it was deleted as an object, its links are broken.
+    if (object.row) {
+        for (const auto& [end, target] : object.row->targets)
+            object.edits.targets[end] = std::nullopt;
+    }
 }
 
 bool ObjectGraph::isEditable(const ObjectRef& object) const

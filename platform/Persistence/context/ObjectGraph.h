@@ -23,6 +23,7 @@ public:
     ObjectRegistry& registry() const { return *_registry; }
     const RelationshipEnds& ends() const { return _registry->catalog().ends; }
     ChangeTracker& changes() { return _changes; }
+    const ChangeTracker& changes() const { return _changes; }
     FetchedProperties& fetchedProperties() { return _fetchedProperties; }
 
     ObjectRef object(const ObjectKey& key) const { return _registry->object(key); }
@@ -82,6 +83,7 @@ public:
     void requireNoFailedEdit();
 
 private:
+    void adoptDeletedRow(ObjectState& object) const;
     void report(const NSError& error);
     void reportRefusal(const NSError& error);
 

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace Persistence {
 
@@ -27,6 +29,30 @@ struct ObjectKey {
 
 /// How messages name an object.
 QString describe(const ObjectKey& key, const NSManagedObjectModel& model);
+
+/// Saved keys of one entity, as one bit for each key from the lowest to the highest: for a million keys that lie
+/// close together, as those of a table do, that is a table that fits the processor's cache.
+class DenseKeys {
+public:
+    /// Nothing if the keys are of more than one entity, or new, or more than 64 keys apart on average.
+    static std::optional<DenseKeys> of(const std::vector<ObjectKey>& keys);
+
+    bool contains(const ObjectKey& key) const
+    {
+        const quint64 offset = quint64(key.key) - quint64(_lowest);
+        return !key.isTemporary && key.entity == _entity && offset < _bits.size() && _bits[offset];
+    }
+    /// In their order, each once.
+    std::vector<ObjectKey> sorted() const;
+
+private:
+    int _entity = 0;
+    qint64 _lowest = 0;
+    std::vector<bool> _bits;
+};
+
+/// Puts the keys in their order, each once.
+void sortUnique(std::vector<ObjectKey>& keys);
 
 /// One property or relationship end of one object.
 template <typename Part>

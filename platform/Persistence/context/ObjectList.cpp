@@ -13,40 +13,36 @@ namespace {
 
 constexpr int batchSize = 64;
 
-/// Answers most questions about a million keys from a table of bits that fits the processor's cache.
+/// Answers most questions about a million keys from a table of bits that fits the processor's cache, and all of them
+/// where the keys lie close together.
 class KeySet {
 public:
     explicit KeySet(std::vector<ObjectKey> keys)
-        : _keys(std::move(keys))
+        : _dense(DenseKeys::of(keys))
     {
+        if (_dense)
+            return;
+        _keys = std::move(keys);
+        _mayHold.resize(std::bit_ceil(_keys.size() * 32 + 1024));
         std::ranges::sort(_keys);
-        // Saved objects of one entity mostly have keys close together, and then a bit for each key tells it all.
-        const ObjectKey& first = _keys.front();
-        const quint64 span = quint64(_keys.back().key) - quint64(first.key);
-        _isExact = !_keys.back().isTemporary && span < _keys.size() * 64
-                   && std::ranges::all_of(_keys, [&](const ObjectKey& key) { return key.entity == first.entity; });
-        _bits.resize(_isExact ? span + 1 : std::bit_ceil(_keys.size() * 32 + 1024));
         for (const ObjectKey& key : _keys)
-            _bits[slot(key)] = true;
+            _mayHold[slot(key)] = true;
     }
 
     bool contains(const ObjectKey& key) const
     {
-        if (_isExact) {
-            return !key.isTemporary && key.entity == _keys.front().entity && offset(key) < _bits.size()
-                   && _bits[offset(key)];
-        }
-        return _bits[slot(key)] && std::ranges::binary_search(_keys, key);
+        if (_dense)
+            return _dense->contains(key);
+        return _mayHold[slot(key)] && std::ranges::binary_search(_keys, key);
     }
 
 private:
-    quint64 offset(const ObjectKey& key) const { return quint64(key.key) - quint64(_keys.front().key); }
-    size_t slot(const ObjectKey& key) const { return _isExact ? offset(key) : key.hash() & (_bits.size() - 1); }
+    size_t slot(const ObjectKey& key) const { return key.hash() & (_mayHold.size() - 1); }
 
+    /// Saved objects of one entity mostly have keys close together, and then a bit for each key tells it all.
+    std::optional<DenseKeys> _dense;
     std::vector<ObjectKey> _keys;
-    /// A bit for each key from the first to the last, or else for a slot of the keys' hashes.
-    std::vector<bool> _bits;
-    bool _isExact = false;
+    std::vector<bool> _mayHold;
 };
 
 } // namespace

@@ -49,6 +49,9 @@ public:
         int _index = 0;
     };
 
+    using value_type = ObjectRef;
+    using const_iterator = Iterator;
+
     ObjectList() = default;
     ObjectList(std::initializer_list<ObjectRef> objects);
     explicit ObjectList(const std::vector<ObjectRef>& objects);
@@ -87,6 +90,7 @@ public:
 
 private:
     friend class ObjectGraph;
+    friend class ChangeTracker;
     struct Storage;
 
     static constexpr int noIndex = std::numeric_limits<int>::max();

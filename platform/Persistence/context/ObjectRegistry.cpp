@@ -1,6 +1,6 @@
 #include "ObjectRegistry.h"
 
-#include "ObjectState.h"
+#include "ObjectGraph.h"
 
 namespace Persistence {
 
@@ -15,8 +15,12 @@ ObjectRef ObjectRegistry::object(const ObjectKey& key)
     ObjectRef object = entry.lock();
     if (!object) {
         auto state = std::make_unique<ObjectState>(shared_from_this(), current);
-        if (_deletedKeys.contains(current))
+        if (_deletedKeys.contains(current)) {
             state->life = ObjectState::Life::Removed;
+        } else if (_graph && _graph->changes().isDeletedRow(current)) {
+            state->life = ObjectState::Life::Deleted;
+            state->awaitsDeletedRow = true;
+        }
         entry = object = std::make_shared<NSManagedObject>(std::move(state));
     }
     return object;

@@ -34,6 +34,8 @@ public:
     void assignPermanentKey(const ObjectKey& temporary, const ObjectKey& permanent);
     /// Objects made for this key from now on are deleted.
     void recordDeletion(const ObjectKey& key) { _deletedKeys.insert(key); }
+    /// Whether the key's deletion has been saved.
+    bool wasDeleted(const ObjectKey& key) const { return _deletedKeys.contains(key); }
 
 private:
     std::shared_ptr<const Catalog> _catalog;

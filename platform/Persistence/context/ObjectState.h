@@ -42,6 +42,8 @@ struct ObjectState {
     quint64 rowGeneration = 0;
     /// A changed object keeps the row that it was changed from, so that a save can tell whether that still holds.
     bool isRowPinned = false;
+    /// Deleted by key before it was made: the row is read when it is first needed, as it was when it was deleted.
+    bool awaitsDeletedRow = false;
 
     Edits edits;
     std::unique_ptr<Event> event;

@@ -1,5 +1,6 @@
 #include "Refreshing.h"
 
+#include "Deletion.h"
 #include "Linking.h"
 
 namespace Persistence {
@@ -75,6 +76,7 @@ void mergeStoredRows(ObjectGraph& graph)
     }
     if (!gone.empty())
         forgetLinksTo(graph, gone);
+    rereadDeletedRows(graph);
 }
 
 void discardEdits(ObjectGraph& graph, const ObjectRef& object)

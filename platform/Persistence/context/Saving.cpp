@@ -82,6 +82,20 @@ std::vector<RowChange> rowChanges(const ObjectSet& objects)
     return changes;
 }
 
+/// Those of the objects and the rows deleted by key.
+std::vector<RowChange> deletions(const ChangeTracker& changes)
+{
+    static const Edits noEdits;
+    std::vector<RowChange> deleted = rowChanges(changes.deleted());
+    std::erase_if(deleted, [](const RowChange& change) { return change.key.isTemporary; });
+    const auto middle = std::ptrdiff_t(deleted.size());
+    deleted.reserve(deleted.size() + changes.deletedRows().size());
+    for (const auto& [key, version] : changes.deletedRows())
+        deleted.push_back({key, version, &noEdits});
+    std::ranges::inplace_merge(deleted, deleted.begin() + middle, {}, &RowChange::key);
+    return deleted;
+}
+
 } // namespace
 
 ContextNotification saveChanges(ObjectGraph& graph)
@@ -94,13 +108,14 @@ ContextNotification saveChanges(ObjectGraph& graph)
             requireUniqueValues(graph, entity, keys);
     }
 
-    SaveRequest request{rowChanges(changes.inserted()), rowChanges(changes.edited()), rowChanges(changes.deleted())};
-    std::erase_if(request.deleted, [](const RowChange& change) { return change.key.isTemporary; });
+    const SaveRequest request{rowChanges(changes.inserted()), rowChanges(changes.edited()), deletions(changes)};
     const SaveResult result = graph.store().save(request);
 
+    ObjectList deleted = graph.list(changes.deletedKeys());
     for (const auto& [temporary, permanent] : result.permanentKeys)
         graph.registry().assignPermanentKey(temporary, permanent);
     ContextNotification saved = changes.didSave();
+    saved.deletedObjects = std::move(deleted);
     for (const ObjectKey& key : result.rederived) {
         if (ObjectRef object = graph.object(key); !object->isDeleted())
             saved.refreshedObjects.insert(std::move(object));

@@ -1,6 +1,7 @@
 #include "RowReader.h"
 
 #include "ColumnCoding.h"
+#include "Sql.h"
 
 namespace Persistence {
 
@@ -84,6 +85,80 @@ void RowReader::prefetch(std::span<const ObjectKey> keys)
                 break;
         }
     });
+}
+
+StoredLinks RowReader::links(std::span<const ObjectKey> keys)
+{
+    StoredLinks links;
+    if (keys.empty())
+        return links;
+    const NSEntityDescription* entity = _layout.entityAt(keys.front().entity);
+    std::vector<const RelationshipEnd*> ends;
+    QStringList columns{"Z_PK", rowVersion};
+    for (const auto* end : _layout.ends().of(entity)) {
+        if (!end->isToMany && !end->isTransient) {
+            ends.push_back(end);
+            columns << _layout.link(end).target;
+        }
+    }
+    // Most deletes take a run of neighbouring rows, which one walk along the table finds sooner than a lookup each.
+    const qint64 first = keys.front().key;
+    const qint64 last = keys.back().key;
+    // Unsigned, since the keys of a file may lie at both ends of the range.
+    const bool walksRange = (quint64(last) - quint64(first)) / 4 < keys.size();
+    const QString select = QString("SELECT %1 FROM %2 WHERE %3 AND +Z_ENT = ? ORDER BY Z_PK")
+                               .arg(columns.join(", "), _layout.table(entity),
+                                    walksRange ? "Z_PK BETWEEN ? AND ?" : "Z_PK IN " + Sql::keysIn("?"));
+    std::vector<SqlValue> parameters;
+    if (walksRange) {
+        parameters = {first, last, _layout.number(entity)};
+    } else {
+        std::vector<qint64> numbers;
+        numbers.reserve(keys.size());
+        for (const ObjectKey& key : keys)
+            numbers.push_back(key.key);
+        parameters = {Sql::keyList(numbers), _layout.number(entity)};
+    }
+
+    // Few rows are led to, so each is looked up once.
+    std::vector<std::unordered_map<qint64, std::optional<ObjectKey>>> targetsByEnd(ends.size());
+    const auto targetOf = [&](Database& database, size_t index, qint64 primaryKey) {
+        auto [found, isNew] = targetsByEnd[index].try_emplace(primaryKey);
+        if (isNew) {
+            const RelationshipEnd* end = ends[index];
+            Statement row = database.prepare(
+                QString("SELECT Z_PK, Z_ENT FROM %1 WHERE Z_PK = ?").arg(_layout.table(end->destination)));
+            if (row.with({primaryKey}).step())
+                found->second = readObjectKey(_layout, row, 0, end->destination);
+        }
+        return found->second;
+    };
+
+    _file.read([&](Database& database) {
+        links = {};
+        Statement rows = database.prepare(select);
+        rows.with(parameters);
+        auto wanted = keys.begin();
+        while (rows.step()) {
+            const qint64 primaryKey = rows.integer(0);
+            while (wanted != keys.end() && wanted->key < primaryKey)
+                ++wanted;
+            if (wanted == keys.end())
+                break;
+            if (wanted->key != primaryKey)
+                continue;
+            StoredLinks::Entry& entry = links.rows.emplace_back(
+                StoredLinks::Entry{.key = *wanted, .version = rows.integer(1), .firstTarget = links.targets.size()});
+            for (size_t index = 0; index < ends.size(); ++index) {
+                if (rows.storageClass(int(index) + 2) != Statement::StorageClass::Integer)
+                    continue;
+                if (const auto target = targetOf(database, index, rows.integer(int(index) + 2)))
+                    links.targets.emplace_back(ends[index], *target);
+            }
+            entry.targetCount = links.targets.size() - entry.firstTarget;
+        }
+    });
+    return links;
 }
 
 Value RowReader::largeValue(const ObjectKey& key, const NSAttributeDescription* attribute)

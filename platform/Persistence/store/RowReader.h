@@ -10,6 +10,21 @@
 
 namespace Persistence {
 
+/// What a delete needs of stored rows: their versions and where their to-one ends lead.
+struct StoredLinks {
+    struct Entry {
+        ObjectKey key;
+        qint64 version = 0;
+        /// Those from here on in `targets`.
+        size_t firstTarget = 0;
+        size_t targetCount = 0;
+    };
+
+    /// In the order of the keys. Keys without a row are left out.
+    std::vector<Entry> rows;
+    std::vector<std::pair<const RelationshipEnd*, ObjectKey>> targets;
+};
+
 /// Reads the rows of objects, and keeps the latest few megabytes of them. Reading throws an NSError.
 class RowReader {
 public:
@@ -20,6 +35,9 @@ public:
     bool isCached(const ObjectKey& key) const { return _rows.find(key); }
     /// Reads those of the rows that are not cached in one go. It stops early when they are large.
     void prefetch(std::span<const ObjectKey> keys);
+    /// Of the rows of the keys, which must be sorted, unique and of one entity, in one pass over the table at most.
+    /// Nothing is cached.
+    StoredLinks links(std::span<const ObjectKey> keys);
     /// A value that the object's row leaves out.
     Value largeValue(const ObjectKey& key, const NSAttributeDescription* attribute);
 

@@ -162,7 +162,8 @@ bool RandomEditor::mendInvalidObjects()
 {
     ObjectSet changed = _context->updatedObjects();
     changed.insert(_context->insertedObjects().begin(), _context->insertedObjects().end());
-    changed.insert(_context->deletedObjects().begin(), _context->deletedObjects().end());
+    const ObjectList deleted = _context->deletedObjects();
+    changed.insert(deleted.begin(), deleted.end());
 
     // The order of a set depends on addresses, which the seed does not fix.
     std::vector<ObjectRef> objects(changed.begin(), changed.end());
