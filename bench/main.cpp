@@ -55,6 +55,16 @@ Keel::IndexSet manyRows(int numberOfItems, int distance)
     return rows;
 }
 
+/// The keys of the objects' rows, in their order, for the floor of a save.
+std::vector<qint64> sortedKeys(const Persistence::ObjectList& objects)
+{
+    std::vector<qint64> keys(objects.size());
+    for (int index = 0; index < objects.size(); ++index)
+        keys[index] = objects.objectID(index).key();
+    std::ranges::sort(keys);
+    return keys;
+}
+
 void measureBrowsing(Screen& screen, const ItemStore& store, double sortTime, Results& results)
 {
     results.add("open", millisecondsOf([&] { screen.open(store); }), sortTime);
@@ -93,11 +103,7 @@ void measureEditing(const ItemStore& store, int round, double sortTime, Results&
     screen.select(manyRows(numberOfItems, 9));
     results.add("delete-many", millisecondsOf([&] { screen.deleteSelection(); }), sortTime);
 
-    std::vector<qint64> keys(edited.size());
-    for (int index = 0; index < edited.size(); ++index)
-        keys[index] = edited.objectID(index).key();
-    std::ranges::sort(keys);
-    results.add("save", saveTime, saveFloor(store, keys));
+    results.add("save", saveTime, saveFloor(store, sortedKeys(edited)));
 }
 
 /// Edits, saves and deletes every row, leaving the store as it was but for the quantities.
@@ -117,11 +123,7 @@ void measureEditingAll(const ItemStore& store, int round, double sortTime, Resul
                 }),
                 sortTime);
 
-    std::vector<qint64> keys(edited.size());
-    for (int index = 0; index < edited.size(); ++index)
-        keys[index] = edited.objectID(index).key();
-    std::ranges::sort(keys);
-    results.add("save-all", saveTime, saveFloor(store, keys));
+    results.add("save-all", saveTime, saveFloor(store, sortedKeys(edited)));
 }
 
 /// A fifth of the objects get new codes that no other object has.
