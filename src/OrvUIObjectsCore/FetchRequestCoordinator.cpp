@@ -10,8 +10,6 @@
 #include <Persistence/predicate/NSComparisonPredicate.h>
 #include <Persistence/predicate/NSCompoundPredicate.h>
 
-#include <ranges>
-
 namespace OrvUIObjectsCore {
 
 namespace {
@@ -96,10 +94,15 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
         changed.insert(update.object);
     changed.insert(changes.refreshes.begin(), changes.refreshes.end());
     const auto isOfEntity = [&](const NSEntityDescription* entity) { return entity->isKindOf(request().entity()); };
-    const auto deletions = std::views::iota(0, changes.deletions.size());
+    const auto deletesOfEntity = [&] {
+        for (int index = 0; index < changes.deletions.size(); ++index) {
+            if (isOfEntity(changes.deletions.objectID(index).entity()))
+                return true;
+        }
+        return false;
+    };
     if (std::ranges::none_of(changed, [&](const ObjectRef& object) { return isOfEntity(object->entity()); })
-        && std::ranges::none_of(deletions,
-                                [&](int index) { return isOfEntity(changes.deletions.objectID(index).entity()); }))
+        && !deletesOfEntity())
         return std::nullopt;
 
     UiInstructions instructions;

@@ -54,6 +54,7 @@ std::vector<StoredLinks> linksByEntity(ObjectGraph& graph, const std::vector<Obj
     for (const ObjectKey& key : keys)
         keysByEntity[key.entity].push_back(key);
     std::vector<StoredLinks> links;
+    links.reserve(keysByEntity.size());
     for (const auto& [entity, entityKeys] : keysByEntity)
         links.push_back(graph.store().rows().links(entityKeys));
     return links;

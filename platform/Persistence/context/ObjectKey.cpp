@@ -54,7 +54,7 @@ void sortUnique(std::vector<ObjectKey>& keys)
         return;
     }
     std::ranges::sort(keys);
-    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
 } // namespace Persistence
