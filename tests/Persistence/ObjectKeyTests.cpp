@@ -32,7 +32,7 @@ TEST(DenseKeys, AnswerAsSortingAndSearchingDo)
     for (const auto& [name, keys, isDense] : cases) {
         std::vector<ObjectKey> expected = keys;
         std::ranges::sort(expected);
-        expected.erase(std::ranges::unique(expected).begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         std::vector<ObjectKey> sorted = keys;
         sortUnique(sorted);
         EXPECT_EQ(sorted, expected) << name;
