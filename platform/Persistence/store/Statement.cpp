@@ -155,6 +155,16 @@ std::string_view Statement::bytes(int column) const
     return data ? std::string_view(data, sqlite3_column_bytes(_handle.get(), column)) : std::string_view("");
 }
 
+std::optional<std::string_view> Statement::storedText(int column) const
+{
+    // The value stays the statement's own and is only read here, on the thread that steps it.
+    sqlite3_value* value = sqlite3_column_value(_handle.get(), column);
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+    return data ? std::string_view(data, sqlite3_value_bytes(value)) : std::string_view("");
+}
+
 QByteArray Statement::blob(int column) const
 {
     const std::string_view data = bytes(column);

@@ -24,11 +24,11 @@ SqlValue encodeTerm(const Value& value, const NSPropertyDescription* property)
 void appendAttribute(SortKey& sortKey, const Statement& row, int column, const SortTerm& term)
 {
     const NSAttributeDescription* attribute = term.property->asAttribute();
-    if (attribute->attributeType() == NSAttributeType::String
-        && row.storageClass(column) == Statement::StorageClass::Text)
-        sortKey.appendUtf8(row.bytes(column), term.direction);
-    else
-        sortKey.append(decodeColumn(row, column, attribute), term.direction);
+    if (attribute->attributeType() == NSAttributeType::String) {
+        if (const auto text = row.storedText(column))
+            return sortKey.appendUtf8(*text, term.direction);
+    }
+    sortKey.append(decodeColumn(row, column, attribute), term.direction);
 }
 
 /// The column as SQLite holds it.
@@ -65,12 +65,14 @@ bool TableScanner::canCompare(const NSPropertyDescription* property) const
 void TableScanner::scan(const NSEntityDescription* entity, const SqlCondition& condition,
                         const std::vector<SortTerm>& terms, const Visitor& visit)
 {
+    // An entity without sub-entities is told by SQLite, which spares reading the entity of each row.
+    const bool isAlone = entity->subentities().empty();
     QString where = condition.sql();
-    if (entity->superentity())
+    if (entity->superentity() || isAlone)
         where += " AND t.Z_ENT IN " + _layout.familyNumbers(entity);
     _file.read([&](Database& database) {
-        Statement rows = database.prepare(select(entity, terms, where));
-        visitRows(rows.with(condition.values()), entity, terms, visit);
+        Statement rows = database.prepare(select(entity, terms, where, !isAlone));
+        visitRows(rows.with(condition.values()), entity, terms, visit, !isAlone);
     });
 }
 
@@ -82,17 +84,17 @@ void TableScanner::scanForTuples(const NSEntityDescription* entity, const std::v
         areEqual << "t." + _layout.column(term.property) + " IS ?";
 
     _file.read([&](Database& database) {
-        Statement lookup = database.prepare(select(entity, terms, areEqual.join(" AND ")));
+        Statement lookup = database.prepare(select(entity, terms, areEqual.join(" AND "), true));
         qint64 allowance = spareInstructions + instructionsPerLookup * qint64(tuples.size());
         std::vector<SqlValue> values(terms.size());
         for (const Value::Array& tuple : tuples) {
             if (allowance < 0) {
-                Statement all = database.prepare(select(entity, terms, "1"));
-                return visitRows(all, entity, terms, visit);
+                Statement all = database.prepare(select(entity, terms, "1", true));
+                return visitRows(all, entity, terms, visit, true);
             }
             for (size_t index = 0; index < terms.size(); ++index)
                 values[index] = encodeTerm(tuple[index], terms[index].property);
-            visitRows(lookup.with(values), entity, terms, visit);
+            visitRows(lookup.with(values), entity, terms, visit, true);
             allowance -= lookup.takeInstructionCount();
         }
     });
@@ -168,9 +170,11 @@ TableScanner::agreeingColumns(const NSEntityDescription* entity,
 }
 
 QString TableScanner::select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
-                             const QString& condition) const
+                             const QString& condition, bool readsEntity) const
 {
-    QStringList columns{"t.Z_PK", "t.Z_ENT"};
+    QStringList columns{"t.Z_PK"};
+    if (readsEntity)
+        columns << "t.Z_ENT";
     for (const SortTerm& term : terms) {
         if (term.property)
             columns << "t." + _layout.column(term.property);
@@ -181,16 +185,18 @@ QString TableScanner::select(const NSEntityDescription* entity, const std::vecto
 }
 
 void TableScanner::visitRows(Statement& rows, const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
-                             const Visitor& visit) const
+                             const Visitor& visit, bool readsEntity) const
 {
     SortKey sortKey;
+    const int firstTerm = readsEntity ? 2 : 1;
     while (rows.step()) {
-        const auto key = readObjectKey(_layout, rows, 0, entity);
+        const auto key = readsEntity ? readObjectKey(_layout, rows, 0, entity)
+                                     : std::optional(ObjectKey{rows.integer(0), entity->index()});
         if (!key)
             continue;
 
         sortKey.clear();
-        int column = 2;
+        int column = firstTerm;
         for (const SortTerm& term : terms) {
             if (!term.property) {
                 sortKey.append(key, term.direction);

@@ -33,10 +33,11 @@ public:
                                                      const std::vector<qint64>& keys);
 
 private:
-    QString select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
-                   const QString& condition) const;
+    /// Without the entity, every row is taken for one of the given entity.
+    QString select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms, const QString& condition,
+                   bool readsEntity) const;
     void visitRows(Statement& rows, const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
-                   const Visitor& visit) const;
+                   const Visitor& visit, bool readsEntity) const;
 
     StoreFile& _file;
     const StoreLayout& _layout;
