@@ -38,7 +38,13 @@ template <typename Entry>
 void sortByWindow(std::span<Entry> entries)
 {
     if (entries.size() < shortestRadixRun) {
-        std::ranges::sort(entries, {}, &Entry::window);
+        for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
+            auto place = next;
+            const Entry moved = *next;
+            for (; place != entries.begin() && moved.window < place[-1].window; --place)
+                *place = place[-1];
+            *place = moved;
+        }
         return;
     }
     quint64 differing = 0;
@@ -84,39 +90,44 @@ void KeySorter::Entry::moveWindow(size_t offset)
     window = qFromBigEndian<quint64>(rest.size() < windowSize ? padded : rest.data());
 }
 
-void KeySorter::add(const ObjectKey& key, SortKey& sortKey)
+void KeySorter::add(const ObjectKey& key, const SortKey& sortKey)
 {
-    sortKey.append(key, SortKey::Direction::Ascending);
+    // Each record is the sort key with the object appended, as SortKey would append it, written in one go.
     const std::string& bytes = sortKey.bytes();
+    const SortKey::ObjectBytes object = SortKey::objectBytes(key);
     if (_count++ == 0)
         _sharedStart = bytes;
     _sharedStart.erase(std::ranges::mismatch(_sharedStart, bytes).in1, _sharedStart.end());
 
-    const auto length = Length(bytes.size());
+    const auto length = Length(bytes.size() + object.size());
     if (_blocks.empty() || _blocks.back().size() + sizeof(length) + length > _blocks.back().capacity()) {
         const size_t size = _blocks.empty() ? firstBlockSize : std::min(4 * _blocks.back().size(), largestBlockSize);
         reserveInHugePages(_blocks.emplace_back(), std::max(size, firstBlockSize));
     }
-    _blocks.back().append(reinterpret_cast<const char*>(&length), sizeof(length)).append(bytes);
+    _blocks.back()
+        .append(reinterpret_cast<const char*>(&length), sizeof(length))
+        .append(bytes)
+        .append(object.data(), object.size());
 }
 
 std::vector<ObjectKey> KeySorter::sortedKeys() const
 {
     std::vector<Entry> entries = makeEntries();
-    // Runs of entries whose sort keys are equal before the offset, where their windows are.
+    // Runs of entries whose sort keys are equal before the offset. Their windows are moved there only once the run is
+    // taken, so that its records are still at hand when its own runs are looked at.
     std::vector<std::pair<std::span<Entry>, size_t>> runs{{entries, _sharedStart.size()}};
     while (!runs.empty()) {
         const auto [run, offset] = runs.back();
         runs.pop_back();
+        if (offset != _sharedStart.size())
+            moveWindows(run, offset);
         if (!std::ranges::is_sorted(run, {}, &Entry::window))
             sortByWindow(run);
 
         for (auto first = run.begin(); first != run.end();) {
             const auto last = std::find_if(first, run.end(), [&](const Entry& e) { return e.window != first->window; });
-            if (last - first > 1 && offset + windowSize < first->bytes().size()) {
+            if (last - first > 1 && offset + windowSize < first->bytes().size())
                 runs.emplace_back(std::span(first, last), offset + windowSize);
-                moveWindows(runs.back().first, runs.back().second);
-            }
             first = last;
         }
     }

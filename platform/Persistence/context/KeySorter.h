@@ -10,8 +10,8 @@ namespace Persistence {
 /// It is quicker than an ORDER BY, and sorts stored and unsaved objects alike.
 class KeySorter {
 public:
-    /// Appends the object to its sort key.
-    void add(const ObjectKey& key, SortKey& sortKey);
+    /// Equal sort keys are put in the order of their objects.
+    void add(const ObjectKey& key, const SortKey& sortKey);
     std::vector<ObjectKey> sortedKeys() const;
 
 private:

@@ -38,12 +38,23 @@ void SortKey::appendUtf8(std::string_view text, Direction direction)
 void SortKey::append(const std::optional<ObjectKey>& key, Direction direction)
 {
     const size_t start = _bytes.size();
-    _bytes.push_back(!key ? Nil : key->isTemporary ? InsertedObject : SavedObject);
     if (key) {
-        appendBigEndian(quint64(key->key) ^ signBit, sizeof(quint64));
-        appendBigEndian(key->entity, entitySize);
+        const ObjectBytes bytes = objectBytes(*key);
+        _bytes.append(bytes.data(), bytes.size());
+    } else {
+        _bytes.push_back(Nil);
     }
     orient(start, direction);
+}
+
+SortKey::ObjectBytes SortKey::objectBytes(const ObjectKey& key)
+{
+    ObjectBytes bytes;
+    bytes[0] = key.isTemporary ? InsertedObject : SavedObject;
+    qToBigEndian(quint64(key.key) ^ signBit, bytes.data() + 1);
+    qToBigEndian(quint32(key.entity), bytes.data() + 1 + sizeof(quint64));
+    static_assert(sizeof(ObjectBytes) == 1 + sizeof(quint64) + entitySize);
+    return bytes;
 }
 
 ObjectKey SortKey::trailingObject(std::string_view bytes)

@@ -3,6 +3,7 @@
 #include <Persistence/Value.h>
 #include <Persistence/context/ObjectKey.h>
 
+#include <array>
 #include <string>
 
 namespace Persistence {
@@ -17,6 +18,9 @@ public:
     void appendUtf8(std::string_view text, Direction direction);
     void append(const std::optional<ObjectKey>& key, Direction direction);
 
+    /// The bytes that an object appends in ascending direction.
+    using ObjectBytes = std::array<char, 13>;
+    static ObjectBytes objectBytes(const ObjectKey& key);
     /// The object that was appended last, in ascending direction.
     static ObjectKey trailingObject(std::string_view bytes);
 
