@@ -52,6 +52,97 @@ TEST(Fetching, SortsIntegersExactlyAndTextsByCodePoint)
     EXPECT_EQ(valuesOf(store.fetchAll("Book", "title"), "title"), titles);
 }
 
+/// Texts that tie in their first bytes, differ only late or in case, lie outside ASCII, hold a zero, or are nil.
+const QStringList awkwardTexts{"NULL",
+                               "''",
+                               "'a'",
+                               "'A'",
+                               "'ab'",
+                               "'B'",
+                               "'b'",
+                               "'e'",
+                               "'é'",
+                               "'É'",
+                               "'z'",
+                               "'日本'",
+                               "'😀'",
+                               "char(65279)",
+                               "char(65533)",
+                               "'A long common beginning 1'",
+                               "'A long common beginning 10'",
+                               "'A long common beginning 2'",
+                               "'A long common beginninh'",
+                               "CAST(x'6100' AS TEXT)",
+                               "CAST(x'610062' AS TEXT)",
+                               "'abcdefgh'",
+                               "'abcdefghi'",
+                               "'abcdefghé'",
+                               "'ABCDEFGH'"};
+
+/// Each awkward text several times, more than a short run holds, in rows whose order is none of the sorted ones.
+void addAwkwardRows(const SampleStore& store, const QString& table, const QString& column, const QString& entity)
+{
+    const int count = 8 * int(awkwardTexts.size());
+    QString text = QString("CASE i * 7 % %1").arg(awkwardTexts.size());
+    for (int index = 0; index < awkwardTexts.size(); ++index)
+        text += QString(" WHEN %1 THEN %2").arg(index).arg(awkwardTexts[index]);
+    store.sql(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                      "INSERT INTO %2 (Z_PK, Z_ENT, Z_OPT, %3) SELECT i, %4, 1, %5 END FROM n")
+                  .arg(count)
+                  .arg(table, column, entity, text));
+}
+
+QString entityNumber(const QString& name)
+{
+    return QString("(SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = '%1')").arg(name);
+}
+
+/// In the order of their IDs, then stably by comparing their values.
+ObjectList sortedByComparing(const SampleStore& store, const QString& entity, const NSSortDescriptor& descriptor)
+{
+    std::vector<ObjectRef> objects;
+    for (const ObjectRef& object : store.fetchAll(entity)) {
+        if (object->entity()->isKindOf(store.entity(entity)))
+            objects.push_back(object);
+    }
+    std::ranges::stable_sort(objects, [&](const ObjectRef& first, const ObjectRef& second) {
+        return std::is_lt(descriptor.compare(Value(first), Value(second)));
+    });
+    return ObjectList(objects);
+}
+
+TEST(Fetching, SortsAwkwardTextsAsComparingThemDoes)
+{
+    SampleStore store(SampleStore::Content::Empty);
+    addAwkwardRows(store, "ZCHAPTER", "ZTITLE", entityNumber("Chapter"));
+    // Authors and members share a table, so that fetching one leaves out the rows of the other.
+    addAwkwardRows(store, "ZPERSON", "ZNAME",
+                   QString("iif(i % 3 = 0, %1, %2)").arg(entityNumber("Author"), entityNumber("Member")));
+
+    const std::vector<std::pair<QString, QString>> keys{{"Chapter", "title"}, {"Person", "name"}, {"Author", "name"}};
+    const auto expectAgreement = [&](const QString& stage) {
+        for (const auto& [entity, key] : keys) {
+            for (const bool ascending : {true, false}) {
+                const NSSortDescriptor descriptor{key, ascending};
+                const ObjectList fetched =
+                    store.context()->fetch({.entity = store.entity(entity), .sortDescriptors = {descriptor}});
+                EXPECT_EQ(fetched, sortedByComparing(store, entity, descriptor))
+                    << (stage + ": " + entity + " by " + key + (ascending ? " ascending" : " descending"))
+                           .toStdString();
+            }
+        }
+    };
+    expectAgreement("stored");
+
+    // Unsaved objects are sorted with the stored rows.
+    const ObjectList chapters = store.fetchAll("Chapter");
+    for (int index = 0; index < 40; index += 3)
+        chapters.at(index)->setValue(chapters.at(index + 1)->value("title"), "title");
+    for (int index = 0; index < 30; ++index)
+        store.insert("Chapter", {{"title", chapters.at(index * 5)->value("title")}});
+    expectAgreement("unsaved");
+}
+
 TEST(Fetching, LeavesOutPendingChangesOnRequest)
 {
     SampleStore store;
