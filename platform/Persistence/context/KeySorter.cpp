@@ -37,13 +37,14 @@ void reserveInHugePages(Container& container, size_t count)
 template <typename Entry>
 void sortByWindow(std::span<Entry> entries)
 {
+    // Most runs are short, and sorting them by insertion costs less than the calls of a general sort.
     if (entries.size() < shortestRadixRun) {
-        for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
-            auto place = next;
-            const Entry moved = *next;
-            for (; place != entries.begin() && moved.window < place[-1].window; --place)
-                *place = place[-1];
-            *place = moved;
+        for (size_t next = 1; next < entries.size(); ++next) {
+            const Entry moved = entries[next];
+            size_t place = next;
+            for (; place > 0 && moved.window < entries[place - 1].window; --place)
+                entries[place] = entries[place - 1];
+            entries[place] = moved;
         }
         return;
     }
