@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace Persistence {
@@ -23,14 +24,17 @@ constexpr size_t hugePageSize = 1 << 21;
 constexpr size_t lookahead = 16;
 
 /// A large sort spends much of its time on page faults and address translation, which huge pages all but remove.
+void adviseHugePages(void* start, size_t size)
+{
+    if (std::align(hugePageSize, hugePageSize, start, size))
+        madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+}
+
 template <typename Container>
 void reserveInHugePages(Container& container, size_t count)
 {
     container.reserve(count);
-    void* start = container.data();
-    size_t size = count * sizeof(typename Container::value_type);
-    if (std::align(hugePageSize, hugePageSize, start, size))
-        madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+    adviseHugePages(container.data(), count * sizeof(typename Container::value_type));
 }
 
 /// A radix sort in place, on the highest eight bits in which the windows differ.
@@ -84,11 +88,14 @@ std::string_view KeySorter::Entry::bytes() const
 
 void KeySorter::Entry::moveWindow(size_t offset)
 {
-    const std::string_view rest = bytes().substr(std::min(offset, bytes().size()));
+    const std::string_view all = bytes();
+    if (offset + windowSize <= all.size()) {
+        window = qFromBigEndian<quint64>(all.data() + offset);
+        return;
+    }
     char padded[windowSize] = {};
-    if (rest.size() < windowSize)
-        rest.copy(padded, windowSize);
-    window = qFromBigEndian<quint64>(rest.size() < windowSize ? padded : rest.data());
+    all.substr(std::min(offset, all.size())).copy(padded, windowSize);
+    window = qFromBigEndian<quint64>(padded);
 }
 
 void KeySorter::add(const ObjectKey& key, const SortKey& sortKey)
@@ -101,14 +108,20 @@ void KeySorter::add(const ObjectKey& key, const SortKey& sortKey)
     _sharedStart.erase(std::ranges::mismatch(_sharedStart, bytes).in1, _sharedStart.end());
 
     const auto length = Length(bytes.size() + object.size());
-    if (_blocks.empty() || _blocks.back().size() + sizeof(length) + length > _blocks.back().capacity()) {
-        const size_t size = _blocks.empty() ? firstBlockSize : std::min(4 * _blocks.back().size(), largestBlockSize);
-        reserveInHugePages(_blocks.emplace_back(), std::max(size, firstBlockSize));
+    const size_t recordSize = sizeof(length) + length;
+    if (_blocks.empty() || _blocks.back().size + recordSize > _blocks.back().capacity) {
+        const size_t size = _blocks.empty() ? firstBlockSize : std::min(4 * _blocks.back().capacity, largestBlockSize);
+        Block& block = _blocks.emplace_back();
+        block.capacity = std::max(size, recordSize);
+        block.bytes = std::make_unique_for_overwrite<char[]>(block.capacity);
+        adviseHugePages(block.bytes.get(), block.capacity);
     }
-    _blocks.back()
-        .append(reinterpret_cast<const char*>(&length), sizeof(length))
-        .append(bytes)
-        .append(object.data(), object.size());
+    Block& block = _blocks.back();
+    char* record = block.bytes.get() + block.size;
+    std::memcpy(record, &length, sizeof(length));
+    std::memcpy(record + sizeof(length), bytes.data(), bytes.size());
+    std::memcpy(record + sizeof(length) + bytes.size(), object.data(), object.size());
+    block.size += recordSize;
 }
 
 std::vector<ObjectKey> KeySorter::sortedKeys() const
@@ -149,9 +162,9 @@ std::vector<KeySorter::Entry> KeySorter::makeEntries() const
 {
     std::vector<Entry> entries;
     reserveInHugePages(entries, _count);
-    for (const std::string& block : _blocks) {
-        for (size_t start = 0; start < block.size(); start += sizeof(Length) + entries.back().bytes().size()) {
-            entries.push_back({0, block.data() + start});
+    for (const Block& block : _blocks) {
+        for (size_t start = 0; start < block.size; start += sizeof(Length) + entries.back().bytes().size()) {
+            entries.push_back({0, block.bytes.get() + start});
             entries.back().moveWindow(_sharedStart.size());
         }
     }

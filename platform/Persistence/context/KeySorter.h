@@ -2,6 +2,7 @@
 
 #include <Persistence/store/SortKey.h>
 
+#include <memory>
 #include <span>
 
 namespace Persistence {
@@ -24,11 +25,17 @@ private:
         void moveWindow(size_t offset);
     };
 
+    /// Records, each the length of a sort key and its bytes. Blocks never grow: touching fresh memory is what costs.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+
     std::vector<Entry> makeEntries() const;
     static void moveWindows(std::span<Entry> entries, size_t offset);
 
-    /// Records, each the length of a sort key and its bytes. Blocks never grow: touching fresh memory is what costs.
-    std::vector<std::string> _blocks;
+    std::vector<Block> _blocks;
     size_t _count = 0;
     /// What all sort keys start with.
     std::string _sharedStart;

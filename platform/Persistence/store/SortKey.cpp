@@ -11,8 +11,8 @@ namespace Persistence {
 
 namespace {
 
-constexpr quint64 signBit = quint64(1) << 63;
 constexpr int entitySize = 4;
+static_assert(sizeof(SortKey::ObjectBytes) == 1 + sizeof(quint64) + entitySize);
 
 std::string_view view(const QByteArray& data)
 {
@@ -45,16 +45,6 @@ void SortKey::append(const std::optional<ObjectKey>& key, Direction direction)
         _bytes.push_back(Nil);
     }
     orient(start, direction);
-}
-
-SortKey::ObjectBytes SortKey::objectBytes(const ObjectKey& key)
-{
-    ObjectBytes bytes;
-    bytes[0] = key.isTemporary ? InsertedObject : SavedObject;
-    qToBigEndian(quint64(key.key) ^ signBit, bytes.data() + 1);
-    qToBigEndian(quint32(key.entity), bytes.data() + 1 + sizeof(quint64));
-    static_assert(sizeof(ObjectBytes) == 1 + sizeof(quint64) + entitySize);
-    return bytes;
 }
 
 ObjectKey SortKey::trailingObject(std::string_view bytes)

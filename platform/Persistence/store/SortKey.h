@@ -3,6 +3,8 @@
 #include <Persistence/Value.h>
 #include <Persistence/context/ObjectKey.h>
 
+#include <QtEndian>
+
 #include <array>
 #include <string>
 
@@ -10,6 +12,9 @@ namespace Persistence {
 
 /// Several values as one string of bytes. Two such strings compare as their values do, one after the other.
 class SortKey {
+    enum Kind : char { Nil, NotANumber, Number, Text, Date, Bytes, SavedObject, InsertedObject };
+    static constexpr quint64 signBit = quint64(1) << 63;
+
 public:
     enum class Direction { Ascending, Descending };
 
@@ -20,7 +25,14 @@ public:
 
     /// The bytes that an object appends in ascending direction.
     using ObjectBytes = std::array<char, 13>;
-    static ObjectBytes objectBytes(const ObjectKey& key);
+    static ObjectBytes objectBytes(const ObjectKey& key)
+    {
+        ObjectBytes bytes;
+        bytes[0] = key.isTemporary ? InsertedObject : SavedObject;
+        qToBigEndian(quint64(key.key) ^ signBit, bytes.data() + 1);
+        qToBigEndian(quint32(key.entity), bytes.data() + 1 + sizeof(quint64));
+        return bytes;
+    }
     /// The object that was appended last, in ascending direction.
     static ObjectKey trailingObject(std::string_view bytes);
 
@@ -28,8 +40,6 @@ public:
     void clear() { _bytes.clear(); }
 
 private:
-    enum Kind : char { Nil, NotANumber, Number, Text, Date, Bytes, SavedObject, InsertedObject };
-
     void appendAscending(const Value& value);
     void appendBigEndian(quint64 number, int size);
     void appendReal(Kind kind, double number, int remainder = 0);
