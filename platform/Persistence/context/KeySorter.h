@@ -11,7 +11,6 @@ namespace Persistence {
 /// It is quicker than an ORDER BY, and sorts stored and unsaved objects alike.
 class KeySorter {
 public:
-    /// Equal sort keys are put in the order of their objects.
     void add(const ObjectKey& key, const SortKey& sortKey);
     std::vector<ObjectKey> sortedKeys() const;
 

@@ -57,8 +57,8 @@ public:
     QString text(int column) const;
     /// Valid until the next step.
     std::string_view bytes(int column) const;
-    /// The bytes of a column that SQLite holds as a text, valid until the next step. It asks SQLite once where the
-    /// storage class and the bytes ask three times, which tells in a scan of many rows.
+    /// The bytes of a column that SQLite holds as a text, valid until the next step. It looks the column up once,
+    /// where the storage class and the bytes look it up three times, which tells in a scan of many rows.
     std::optional<std::string_view> storedText(int column) const;
     QByteArray blob(int column) const;
 
