@@ -118,8 +118,8 @@ void KeySorter::add(const ObjectKey& key, const SortKey& sortKey)
     }
     Block& block = _blocks.back();
     char* record = block.bytes.get() + block.size;
-    std::memcpy(record, &length, sizeof(length));
-    std::memcpy(record + sizeof(length), bytes.data(), bytes.size());
+    qToUnaligned(length, record);
+    bytes.copy(record + sizeof(length), bytes.size());
     std::memcpy(record + sizeof(length) + bytes.size(), object.data(), object.size());
     block.size += recordSize;
 }
