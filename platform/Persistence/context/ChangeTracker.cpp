@@ -69,7 +69,7 @@ void ChangeTracker::willEdit(const ObjectRef& object, const NSPropertyDescriptio
     if (state.life == Life::Stored && !std::exchange(state.isUpdated, true))
         _updated.insert(object);
     if (!state.event) {
-        state.event = std::make_unique<ObjectState::Event>(ObjectState::Event{.editsBefore = state.edits});
+        state.event = std::make_unique<ObjectState::Event>(state.edits);
         _objectsWithEvent.insert(object);
     }
     if (!_unannounced.insertedObjects.contains(object))
