@@ -35,6 +35,25 @@ TEST(Fetching, WalksMoreRowsThanTheCacheHoldsInBothDirections)
     }
 }
 
+TEST(Fetching, ReadsRowsAlongTheTableAsOneAtATime)
+{
+    // Authors and members share a table, and another program deletes some authors once they are listed.
+    const SampleStore store(SampleStore::Content::Empty);
+    store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+              "INSERT INTO ZPERSON (Z_PK, Z_ENT, Z_OPT, ZNAME) "
+              "SELECT i, (SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = IIF(i % 3 = 0, 'Member', 'Author')), 1, "
+              "'Person ' || i FROM n");
+    const ObjectList authors = store.fetchAll("Author");
+    store.sql("DELETE FROM ZPERSON WHERE Z_PK % 7 = 0");
+
+    std::vector<Value> expected;
+    for (int key = 1; key <= 300; ++key) {
+        if (key % 3 != 0)
+            expected.push_back(key % 7 == 0 ? Value() : Value("Person " + QString::number(key)));
+    }
+    EXPECT_EQ(valuesOf(authors, "name"), expected);
+}
+
 TEST(Fetching, SortsIntegersExactlyAndTextsByCodePoint)
 {
     SampleStore store(SampleStore::Content::Empty);
