@@ -54,6 +54,27 @@ TEST(Fetching, ReadsRowsAlongTheTableAsOneAtATime)
     EXPECT_EQ(valuesOf(authors, "name"), expected);
 }
 
+TEST(Fetching, ReadsALargeValueWhenAskedAndKeepsTheRowWhereItCannotCompare)
+{
+    // Whether a refresh takes the new row of an object with an edit depends on whether the edited value had changed.
+    const std::tuple<QString, Value, bool> cases[] = {{"isbn", "978-0-00-000009-5", true},
+                                                      {"layout", QByteArray("small"), false}};
+    for (const auto& [edited, value, takesNewRow] : cases) {
+        SampleStore store;
+        store.sql("UPDATE ZBOOK SET ZLAYOUT = zeroblob(5000) WHERE ZTITLE = 'Field Notes'");
+        const ObjectRef book = store.book("Field Notes");
+        EXPECT_EQ(book->value("layout"), Value(QByteArray(5000, '\0')));
+        EXPECT_EQ(book->validateForUpdate(), std::nullopt);
+
+        book->setValue(value, edited);
+        store.sql("UPDATE ZBOOK SET ZTITLE = 'Field Notes, revised' WHERE ZTITLE = 'Field Notes'");
+        store.context()->refresh(book, NSManagedObjectContext::UnsavedChanges::Keep);
+        EXPECT_EQ(book->value("title"), Value(takesNewRow ? "Field Notes, revised" : "Field Notes"))
+            << qPrintable(edited);
+        EXPECT_EQ(book->value(edited), value);
+    }
+}
+
 TEST(Fetching, SortsIntegersExactlyAndTextsByCodePoint)
 {
     SampleStore store(SampleStore::Content::Empty);

@@ -99,7 +99,7 @@ Value ObjectGraph::attribute(const ObjectState& object, const Edits& edits,
         return edited->second;
     if (!object.row || attribute->isTransient())
         return attribute->defaultValue();
-    const auto& stored = object.row->values[attribute->index()];
+    const Value* stored = object.row->value(attribute->index());
     return stored ? *stored : store().rows().largeValue(object.key, attribute);
 }
 

@@ -235,8 +235,12 @@ RowRef RowReader::decode(const Statement& statement, int firstColumn, const NSEn
     row->values.resize(entity->properties().size(), Value());
     row->cost = row->values.size() * sizeof(row->values[0]);
     for (const auto* attribute : query.attributes) {
-        const auto& value = row->values[attribute->index()] = decodeUnlessLarge(statement, column++, attribute);
-        row->cost += value ? payloadCost(*value) : 0;
+        if (auto value = decodeUnlessLarge(statement, column++, attribute)) {
+            row->cost += payloadCost(*value);
+            row->values[attribute->index()] = std::move(*value);
+        } else {
+            row->largeValues.push_back(attribute->index());
+        }
     }
     for (const auto* end : query.ends) {
         if (const auto target = readObjectKey(_layout, statement, column, end->destination))
