@@ -38,6 +38,13 @@ size_t payloadCost(const Value& value)
     return data ? data->size() : 0;
 }
 
+/// Whether one walk along the table from the first of the sorted keys to the last passes few other rows. Unsigned,
+/// since the keys of a file may lie at both ends of the range.
+bool liesClose(std::span<const ObjectKey> keys)
+{
+    return (quint64(keys.back().key) - quint64(keys.front().key)) / 4 < keys.size();
+}
+
 } // namespace
 
 QString targetEntityNumber(const StoreLayout& layout, const RelationshipEnd* end)
@@ -106,8 +113,7 @@ StoredLinks RowReader::links(std::span<const ObjectKey> keys)
     // Most deletes take a run of neighbouring rows, which one walk along the table finds sooner than a lookup each.
     const qint64 first = keys.front().key;
     const qint64 last = keys.back().key;
-    // Unsigned, since the keys of a file may lie at both ends of the range.
-    const bool walksRange = (quint64(last) - quint64(first)) / 4 < keys.size();
+    const bool walksRange = liesClose(keys);
     const QString select = QString("SELECT %1 FROM %2 WHERE %3 AND +Z_ENT = ? ORDER BY Z_PK")
                                .arg(columns.join(", "), _layout.table(entity),
                                     walksRange ? "Z_PK BETWEEN ? AND ?" : "Z_PK IN " + Sql::keysIn("?"));
@@ -266,8 +272,7 @@ bool RowReader::walk(Database& database, std::span<const ObjectKey> keys)
                                           })
                == keys.end();
     };
-    // Unsigned, since the keys of a file may lie at both ends of the range.
-    if ((quint64(last) - quint64(first)) / 4 >= keys.size() || !isSortedOfOneEntity())
+    if (!liesClose(keys) || !isSortedOfOneEntity())
         return false;
 
     const NSEntityDescription* entity = _layout.entityAt(keys.front().entity);
@@ -277,7 +282,7 @@ bool RowReader::walk(Database& database, std::span<const ObjectKey> keys)
     size_t total = 0;
     auto wanted = keys.begin();
     // False once the rows read are as many as one go may take.
-    const auto keep = [&](const ObjectKey& key, const std::function<RowRef()>& row) {
+    const auto keep = [&](const ObjectKey& key, const auto& row) {
         if (isCached(key))
             return true;
         const RowRef read = row();
