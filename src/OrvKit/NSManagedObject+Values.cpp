@@ -1,6 +1,8 @@
 #include "NSEntityDescription+Lookup.h"
 #include "NSManagedObject+Values.h"
 
+#include <Persistence/context/NSManagedObjectContext.h>
+
 namespace OrvKit {
 
 Value valueForAttribute(const ObjectRef& object, const NSAttributeDescription* attribute)
@@ -27,6 +29,12 @@ void setObjectValue(const ObjectRef& object, const ObjectValue& value, const NSA
 {
     if (value.rawValue() != valueForAttribute(object, attribute))
         setValueForAttribute(object, value.rawValue(), attribute);
+}
+
+void setObjectValue(const ObjectList& objects, const ObjectValue& value, const NSAttributeDescription* attribute)
+{
+    if (const ContextRef context = objects.context())
+        context->changeValue(objects, value.rawValue(), attribute);
 }
 
 } // namespace OrvKit

@@ -17,5 +17,7 @@ ObjectValue objectValue(const ObjectRef& object, const NSAttributeDescription* a
 ObjectValue objectValue(const ObjectRef& object, const QString& name);
 /// Writes only when the object holds something else, so that repeating a value leaves the object unchanged.
 void setObjectValue(const ObjectRef& object, const ObjectValue& value, const NSAttributeDescription* attribute);
+/// The same for each of the objects, which may be a million.
+void setObjectValue(const ObjectList& objects, const ObjectValue& value, const NSAttributeDescription* attribute);
 
 } // namespace OrvKit

@@ -6,9 +6,9 @@
 
 namespace OrvKit {
 
-ObjectUpdate::ObjectUpdate(ObjectRef object, std::unordered_set<Change> changes)
+ObjectUpdate::ObjectUpdate(ObjectRef object, std::unordered_set<Change> given)
     : object(std::move(object))
-    , changes(std::move(changes))
+    , changes(given.begin(), given.end())
 {}
 
 ObjectUpdate::ObjectUpdate(ObjectRef updated, ContextObserver::ChangedObjects::Reason)
@@ -17,9 +17,9 @@ ObjectUpdate::ObjectUpdate(ObjectRef updated, ContextObserver::ChangedObjects::R
 {
     for (const auto* property : object->changedPropertiesForCurrentEvent()) {
         if (const auto* attribute = property->asAttribute(); attribute && hasObjectValue(type(attribute)))
-            changes.insert(ValueChange{object, attribute, objectValue(object, attribute)});
+            changes.emplace_back(ValueChange{object, attribute, objectValue(object, attribute)});
         else if (const auto* relationship = property->asRelationship())
-            changes.insert(
+            changes.emplace_back(
                 RelatedValueChange{object, relationship, RelatedValue(object->value(relationship), relationship)});
     }
 }
@@ -45,6 +45,12 @@ std::unordered_set<const NSPropertyDescription*> ObjectUpdate::changedProperties
     for (const auto& change : changes)
         properties.insert(change.property());
     return properties;
+}
+
+bool ObjectUpdate::operator==(const ObjectUpdate& other) const
+{
+    return object == other.object && changes.size() == other.changes.size()
+           && std::ranges::is_permutation(changes, other.changes);
 }
 
 size_t ObjectUpdate::hash() const

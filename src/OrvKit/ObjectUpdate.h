@@ -16,12 +16,14 @@ struct ObjectUpdate {
     std::unordered_set<RelatedValueChange> relationChanges() const;
     std::unordered_set<const NSPropertyDescription*> changedProperties() const;
 
-    /// By object and changes alone.
-    bool operator==(const ObjectUpdate& other) const { return object == other.object && changes == other.changes; }
+    /// By object and changes alone, whatever their order.
+    bool operator==(const ObjectUpdate& other) const;
     size_t hash() const;
 
     ObjectRef object;
-    std::unordered_set<Change> changes;
+    /// No two alike. A list rather than a set, since a change of a million objects makes a million updates of one or
+    /// two changes each.
+    std::vector<Change> changes;
     /// Whether the object had unsaved changes before these. Not known means no.
     bool hadChangesBefore = false;
 };

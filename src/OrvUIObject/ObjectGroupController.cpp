@@ -60,8 +60,7 @@ void ObjectGroupController::updateUi()
 
 void ObjectGroupController::write(const Change& change) const
 {
-    for (const auto& object : objects())
-        OrvKit::setObjectValue(object, change.newValue, change.attribute);
+    OrvKit::setObjectValue(objects(), change.newValue, change.attribute);
 }
 
 bool ObjectGroupController::hasUtils(const NSPropertyDescription* property) const

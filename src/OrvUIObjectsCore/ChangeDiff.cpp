@@ -24,14 +24,14 @@ ObjectSet namedObjects(const CoreDataChanges& changes)
 std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreDataChanges& changes,
                                       const Keel::IndexSet& deletedRows = {})
 {
-    std::map<int, std::set<const NSPropertyDescription*>> propertiesByRow;
-    std::set<int> wholeRows;
+    // Row by row, null for a whole row. A list to sort rather than a map of sets: a change may name every row.
+    std::vector<std::pair<int, const NSPropertyDescription*>> cells;
     for (const int row : deletedRows.indexes())
-        wholeRows.insert(row);
+        cells.emplace_back(row, nullptr);
     for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
         for (const auto& object : *objects) {
             if (const auto position = positions.find(object); position != positions.end())
-                wholeRows.insert(position->second);
+                cells.emplace_back(position->second, nullptr);
         }
     }
     for (const auto& update : changes.updates) {
@@ -39,16 +39,28 @@ std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreData
         if (position == positions.end())
             continue;
         if (!update.hasChanges())
-            wholeRows.insert(position->second);
+            cells.emplace_back(position->second, nullptr);
         for (const auto& change : update.changes)
-            propertiesByRow[position->second].insert(change.property());
+            cells.emplace_back(position->second, change.property());
     }
-    for (const int row : wholeRows)
-        propertiesByRow[row].clear();
+    std::ranges::sort(cells, [](const auto& left, const auto& right) {
+        if (left.first != right.first || !left.second || !right.second)
+            return std::pair(left.first, bool(left.second)) < std::pair(right.first, bool(right.second));
+        return std::less()(left.second, right.second);
+    });
 
     std::set<ReloadInstruction> reloads;
-    for (auto& [row, properties] : propertiesByRow)
-        reloads.insert(reloads.end(), {row, std::move(properties)});
+    for (auto cell = cells.begin(); cell != cells.end();) {
+        const auto rowEnd =
+            std::find_if(cell, cells.end(), [&](const auto& other) { return other.first != cell->first; });
+        ReloadInstruction reload{.index = cell->first};
+        if (cell->second) {
+            for (; cell != rowEnd; ++cell)
+                reload.properties.insert(reload.properties.end(), cell->second);
+        }
+        reloads.insert(reloads.end(), std::move(reload));
+        cell = rowEnd;
+    }
     return reloads;
 }
 

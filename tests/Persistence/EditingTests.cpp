@@ -179,6 +179,56 @@ TEST_F(Editing, ASaveAnnouncesFirstAndReportsDerivedValues)
     EXPECT_FALSE(context->hasChanges());
 }
 
+/// What the changes of one announcement tell of each object, by title.
+std::map<QString, Value::Dictionary> announcedEdits(SampleStore& store)
+{
+    std::map<QString, Value::Dictionary> edits;
+    const auto subscription = store.context()->didChangeObjects().subscribe([&](const ContextNotification& changes) {
+        for (const ObjectRef& object : changes.updatedObjects)
+            edits[*object->value("title").getIf<QString>()] = object->changedValuesForCurrentEvent();
+        for (const ObjectRef& object : changes.insertedObjects)
+            edits["inserted " + *object->value("title").getIf<QString>()] = object->changedValuesForCurrentEvent();
+    });
+    store.context()->processPendingChanges();
+    return edits;
+}
+
+TEST(ChangingValues, AListChangesAsItsObjectsDoOneByOne)
+{
+    // Listed by title, not by key, with an inserted, an edited, a deleted and an unchanged book, and one twice.
+    const auto change = [](SampleStore& store, const auto& setCopies) {
+        store.book("Glass & Ember")->setValue(7, "copies");
+        store.save();
+        store.book("The Salt Road")->setValue("Salt", "isbn");
+        store.context()->deleteObject(store.book("Field Notes"));
+        ObjectList books = store.fetchAll("Book", "title");
+        books.append(store.insert("Book", {{"title", "Draft"}}));
+        books.append(store.book("Winter Orchard"));
+        store.context()->processPendingChanges();
+        setCopies(store, books);
+        const auto edits = announcedEdits(store);
+        store.save();
+        return std::pair(edits, GraphSnapshot(store.context()).dump());
+    };
+    SampleStore oneByOne;
+    SampleStore asList;
+    const auto [editsOneByOne, graphOneByOne] = change(oneByOne, [](SampleStore&, const ObjectList& books) {
+        for (const ObjectRef& book : books) {
+            if (book->value("copies") != Value(7))
+                book->setValue(7, "copies");
+        }
+    });
+    const auto [editsAsList, graphAsList] = change(asList, [](SampleStore& store, const ObjectList& books) {
+        store.context()->changeValue(books, 7, store.attribute("Book.copies"));
+    });
+
+    EXPECT_EQ(editsAsList, editsOneByOne);
+    EXPECT_EQ(editsAsList.size(), 4);
+    EXPECT_EQ(graphAsList.firstDifferenceFrom(graphOneByOne), std::nullopt);
+    EXPECT_FALSE(editsAsList.contains("Glass & Ember"));
+    EXPECT_EQ(asList.sql("SELECT ZCOPIES FROM ZBOOK ORDER BY Z_PK"), (SqlConnection::Rows{{7}, {7}, {7}, {7}, {7}}));
+}
+
 TEST(Deleting, ACascadeMayBeVeryDeep)
 {
     TestStore store(R"(<entity name="Node">

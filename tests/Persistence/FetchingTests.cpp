@@ -35,6 +35,46 @@ TEST(Fetching, WalksMoreRowsThanTheCacheHoldsInBothDirections)
     }
 }
 
+TEST(Fetching, ReadsRowsAlongTheTableAsOneAtATime)
+{
+    // Authors and members share a table, and another program deletes some authors once they are listed.
+    const SampleStore store(SampleStore::Content::Empty);
+    store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+              "INSERT INTO ZPERSON (Z_PK, Z_ENT, Z_OPT, ZNAME) "
+              "SELECT i, (SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = IIF(i % 3 = 0, 'Member', 'Author')), 1, "
+              "'Person ' || i FROM n");
+    const ObjectList authors = store.fetchAll("Author");
+    store.sql("DELETE FROM ZPERSON WHERE Z_PK % 7 = 0");
+
+    std::vector<Value> expected;
+    for (int key = 1; key <= 300; ++key) {
+        if (key % 3 != 0)
+            expected.push_back(key % 7 == 0 ? Value() : Value("Person " + QString::number(key)));
+    }
+    EXPECT_EQ(valuesOf(authors, "name"), expected);
+}
+
+TEST(Fetching, ReadsALargeValueWhenAskedAndKeepsTheRowWhereItCannotCompare)
+{
+    // Whether a refresh takes the new row of an object with an edit depends on whether the edited value had changed.
+    const std::tuple<QString, Value, bool> cases[] = {{"isbn", "978-0-00-000009-5", true},
+                                                      {"layout", QByteArray("small"), false}};
+    for (const auto& [edited, value, takesNewRow] : cases) {
+        SampleStore store;
+        store.sql("UPDATE ZBOOK SET ZLAYOUT = zeroblob(5000) WHERE ZTITLE = 'Field Notes'");
+        const ObjectRef book = store.book("Field Notes");
+        EXPECT_EQ(book->value("layout"), Value(QByteArray(5000, '\0')));
+        EXPECT_EQ(book->validateForUpdate(), std::nullopt);
+
+        book->setValue(value, edited);
+        store.sql("UPDATE ZBOOK SET ZTITLE = 'Field Notes, revised' WHERE ZTITLE = 'Field Notes'");
+        store.context()->refresh(book, NSManagedObjectContext::UnsavedChanges::Keep);
+        EXPECT_EQ(book->value("title"), Value(takesNewRow ? "Field Notes, revised" : "Field Notes"))
+            << qPrintable(edited);
+        EXPECT_EQ(book->value(edited), value);
+    }
+}
+
 TEST(Fetching, SortsIntegersExactlyAndTextsByCodePoint)
 {
     SampleStore store(SampleStore::Content::Empty);

@@ -69,8 +69,8 @@ void ChangeTracker::willEdit(const ObjectRef& object, const NSPropertyDescriptio
     if (state.life == Life::Stored && !std::exchange(state.isUpdated, true))
         _updated.insert(object);
     if (!state.event) {
-        state.event = std::make_unique<ObjectState::Event>(ObjectState::Event{.editsBefore = state.edits});
-        _objectsWithEvent.insert(object);
+        state.event = std::make_unique<ObjectState::Event>(state.edits);
+        _objectsWithEvent.push_back(object);
     }
     if (!_unannounced.insertedObjects.contains(object))
         _unannounced.updatedObjects.insert(object);
@@ -195,7 +195,7 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
     ContextNotification notification = std::exchange(_unannounced, {});
     if (!_unannouncedDeletions.empty())
         notification.deletedObjects = ObjectList(_registry, std::exchange(_unannouncedDeletions, {}));
-    const ObjectSet objects = std::exchange(_objectsWithEvent, {});
+    const std::vector<ObjectRef> objects = std::exchange(_objectsWithEvent, {});
     for (const ObjectRef& object : objects)
         stateOf(object).announcedEvent = std::move(stateOf(object).event);
 

@@ -73,7 +73,8 @@ private:
     ContextNotification _unannounced;
     std::vector<ObjectKey> _unannouncedDeletions;
     std::shared_ptr<ObjectRegistry> _registry;
-    ObjectSet _objectsWithEvent;
+    /// Each once, since an object's event lasts until the next announcement.
+    std::vector<ObjectRef> _objectsWithEvent;
     quint64 _changeCount = 0;
     /// The count up to which announcements have told of the changes, or at which the last save took place.
     quint64 _announcedCount = 0;

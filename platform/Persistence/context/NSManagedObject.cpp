@@ -224,7 +224,7 @@ std::vector<const NSPropertyDescription*> NSManagedObject::changedPropertiesForC
 bool NSManagedObject::hadChangesBeforeCurrentEvent() const
 {
     const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
-    return !(earliest ? earliest->editsBefore : _state->edits).changedProperties().empty();
+    return !(earliest ? earliest->editsBefore() : _state->edits).changedProperties().empty();
 }
 
 Value::Dictionary NSManagedObject::changedValues() const
@@ -240,7 +240,7 @@ Value::Dictionary NSManagedObject::changedValuesForCurrentEvent() const
     Value::Dictionary values;
     const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
     for (const auto* property : changedPropertiesForCurrentEvent())
-        values[property->name()] = valueWith(earliest->editsBefore, *_state, property);
+        values[property->name()] = valueWith(earliest->editsBefore(), *_state, property);
     return values;
 }
 

@@ -101,6 +101,27 @@ void NSManagedObjectContext::deleteObjects(const ObjectList& objects)
         deleteObject(_graph->object(key));
 }
 
+void NSManagedObjectContext::changeValue(const ObjectList& objects, const Value& value,
+                                         const NSAttributeDescription* attribute)
+{
+    if (objects.isEmpty() || objects.context().get() != this)
+        return;
+    std::vector<ObjectKey> keys = ObjectGraph::keysOf(objects);
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
+    constexpr size_t batchSize = 1024;
+    for (size_t first = 0; first < keys.size(); first += batchSize) {
+        const std::span batch(keys.begin() + std::ptrdiff_t(first), std::min(batchSize, keys.size() - first));
+        _graph->attempt([&] { _graph->readRows(batch); });
+        for (const ObjectKey& key : batch) {
+            const ObjectRef object = _graph->object(key);
+            if (object->value(attribute) != value)
+                object->setValue(value, attribute);
+        }
+    }
+}
+
 void NSManagedObjectContext::refresh(const ObjectRef& object, UnsavedChanges changes)
 {
     if (!_graph->owns(object) || object->isDeleted())

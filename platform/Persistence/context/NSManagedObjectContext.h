@@ -51,6 +51,11 @@ public:
     /// reads the rows in one pass.
     void deleteObjects(const ObjectList& objects);
 
+    /// Sets the attribute, as NSManagedObject::setValue() does, in each of the objects whose value differs from the
+    /// given one. The rows that this needs are read in batches in the order of their keys, which the store reads far
+    /// sooner than in the order of a list sorted by some column.
+    void changeValue(const ObjectList& objects, const Value& value, const NSAttributeDescription* attribute);
+
     enum class UnsavedChanges { Keep, Discard };
     /// Reads the object's row again and forgets its fetched properties.
     void refresh(const ObjectRef& object, UnsavedChanges changes);

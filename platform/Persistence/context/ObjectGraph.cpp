@@ -57,6 +57,23 @@ bool ObjectGraph::exists(ObjectState& object) const
     return object.row != nullptr;
 }
 
+bool ObjectGraph::needsRow(const ObjectKey& key) const
+{
+    if (key.isTemporary || store().rows().isCached(key))
+        return false;
+    const ObjectRef live = _registry->liveObject(key);
+    const ObjectState* state = live ? &stateOf(live) : nullptr;
+    return !state || (!state->isRowPinned && state->rowGeneration != store().generation());
+}
+
+void ObjectGraph::readRows(std::span<const ObjectKey> keys)
+{
+    std::vector<ObjectKey> wanted;
+    std::ranges::copy_if(keys, std::back_inserter(wanted), [&](const ObjectKey& key) { return needsRow(key); });
+    if (!wanted.empty())
+        store().rows().prefetch(wanted);
+}
+
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const
 {
     object.row = store().rows().row(object.key);
@@ -82,7 +99,7 @@ Value ObjectGraph::attribute(const ObjectState& object, const Edits& edits,
         return edited->second;
     if (!object.row || attribute->isTransient())
         return attribute->defaultValue();
-    const auto& stored = object.row->values[attribute->index()];
+    const Value* stored = object.row->value(attribute->index());
     return stored ? *stored : store().rows().largeValue(object.key, attribute);
 }
 

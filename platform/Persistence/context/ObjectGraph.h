@@ -34,6 +34,11 @@ public:
 
     /// Reads the row if need be. False for an object whose row is gone.
     bool exists(ObjectState& object) const;
+    /// Whether an object for the key would read its row: a changed object keeps its own row, one read since the last
+    /// save still holds, and a temporary key has none.
+    bool needsRow(const ObjectKey& key) const;
+    /// Reads into the store's cache, in one go, the rows of those keys that need them.
+    void readRows(std::span<const ObjectKey> keys);
     /// Whether the object is one of this graph's that exists and is not deleted.
     bool isEditable(const ObjectRef& object) const;
 

@@ -273,27 +273,15 @@ void ObjectList::updateKeys() const
 void ObjectList::readAhead(int index, int step) const
 {
     ObjectGraph* graph = _storage->registry->graph();
-    if (!graph || checkedKey(index).isTemporary)
+    if (!graph)
         return;
     graph->attempt([&] {
-        RowReader& rows = graph->store().rows();
-        // A changed object keeps its own row, and one read since the last save still holds: neither needs reading.
-        const auto needsRow = [&](const ObjectKey& key) {
-            if (rows.isCached(key))
-                return false;
-            const ObjectRef live = _storage->registry->liveObject(key);
-            const ObjectState* state = live ? &stateOf(live) : nullptr;
-            return !state || (!state->isRowPinned && state->rowGeneration != graph->store().generation());
-        };
-        if (!needsRow(checkedKey(index)))
+        if (!graph->needsRow(checkedKey(index)))
             return;
         std::vector<ObjectKey> batch;
-        for (int next = index, visited = 0; next >= 0 && next < size() && visited < batchSize;
-             next += step, ++visited) {
-            if (needsRow(checkedKey(next)))
-                batch.push_back(checkedKey(next));
-        }
-        rows.prefetch(batch);
+        for (int next = index, visited = 0; next >= 0 && next < size() && visited < batchSize; next += step, ++visited)
+            batch.push_back(checkedKey(next));
+        graph->readRows(batch);
     });
 }
 

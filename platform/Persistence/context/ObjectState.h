@@ -20,8 +20,21 @@ struct ObjectState {
 
     /// The changes between two announcements.
     struct Event {
+        /// Null where the object had no edits, as most have: a million edited objects have an event each.
+        explicit Event(const Edits& before)
+            : _editsBefore(before.isEmpty() ? nullptr : std::make_unique<const Edits>(before))
+        {}
+
+        const Edits& editsBefore() const
+        {
+            static const Edits none;
+            return _editsBefore ? *_editsBefore : none;
+        }
+
         std::vector<const NSPropertyDescription*> properties;
-        Edits editsBefore;
+
+    private:
+        std::unique_ptr<const Edits> _editsBefore;
     };
 
     ObjectState(std::shared_ptr<ObjectRegistry> objectRegistry, const ObjectKey& objectKey);

@@ -13,7 +13,9 @@ bool editsCollide(const Edits& edits, const Row& before, const Row& now)
     return std::ranges::any_of(edits.values,
                                [&](const auto& edit) {
                                    const int index = edit.first->index();
-                                   return !before.values[index] || before.values[index] != now.values[index];
+                                   const Value* earlier = before.value(index);
+                                   const Value* later = now.value(index);
+                                   return !earlier || !later || *earlier != *later;
                                })
            || std::ranges::any_of(
                edits.targets, [&](const auto& edit) { return before.target(edit.first) != now.target(edit.first); });

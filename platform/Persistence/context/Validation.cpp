@@ -65,7 +65,7 @@ private:
         if (attribute->isDerived() || !columnTypeOf(attribute))
             return;
         const bool isWritten = !_state.row || _state.edits.values.contains(attribute);
-        const bool isLarge = !isWritten && !_state.row->values[attribute->index()];
+        const bool isLarge = !isWritten && !_state.row->value(attribute->index());
         if (isLarge && attribute->validationRules().empty())
             return;
 

@@ -38,6 +38,13 @@ size_t payloadCost(const Value& value)
     return data ? data->size() : 0;
 }
 
+/// Whether one walk along the table from the first of the sorted keys to the last passes few other rows. Unsigned,
+/// since the keys of a file may lie at both ends of the range.
+bool liesClose(std::span<const ObjectKey> keys)
+{
+    return (quint64(keys.back().key) - quint64(keys.front().key)) / 4 < keys.size();
+}
+
 } // namespace
 
 QString targetEntityNumber(const StoreLayout& layout, const RelationshipEnd* end)
@@ -74,6 +81,8 @@ RowRef RowReader::row(const ObjectKey& key)
 void RowReader::prefetch(std::span<const ObjectKey> keys)
 {
     _file.read([&](Database& database) {
+        if (walk(database, keys))
+            return;
         size_t total = 0;
         for (const ObjectKey& key : keys) {
             if (isCached(key))
@@ -104,8 +113,7 @@ StoredLinks RowReader::links(std::span<const ObjectKey> keys)
     // Most deletes take a run of neighbouring rows, which one walk along the table finds sooner than a lookup each.
     const qint64 first = keys.front().key;
     const qint64 last = keys.back().key;
-    // Unsigned, since the keys of a file may lie at both ends of the range.
-    const bool walksRange = (quint64(last) - quint64(first)) / 4 < keys.size();
+    const bool walksRange = liesClose(keys);
     const QString select = QString("SELECT %1 FROM %2 WHERE %3 AND +Z_ENT = ? ORDER BY Z_PK")
                                .arg(columns.join(", "), _layout.table(entity),
                                     walksRange ? "Z_PK BETWEEN ? AND ?" : "Z_PK IN " + Sql::keysIn("?"));
@@ -208,6 +216,8 @@ const RowReader::Query& RowReader::queryFor(const NSEntityDescription* entity)
     }
     query.sql =
         QString("SELECT %1 FROM %2 t WHERE Z_PK = ? AND +Z_ENT = ?").arg(columns.join(", "), _layout.table(entity));
+    query.rangeSql = QString("SELECT Z_PK, %1 FROM %2 t WHERE Z_PK BETWEEN ? AND ? AND +Z_ENT = ? ORDER BY Z_PK")
+                         .arg(columns.join(", "), _layout.table(entity));
     return query;
 }
 
@@ -219,14 +229,24 @@ RowRef RowReader::read(Database& database, const ObjectKey& key)
     if (!statement.with({key.key, _layout.number(entity)}).step())
         return nullptr;
 
+    return decode(statement, 0, entity, query);
+}
+
+RowRef RowReader::decode(const Statement& statement, int firstColumn, const NSEntityDescription* entity,
+                         const Query& query) const
+{
     auto row = std::make_shared<Row>();
-    int column = 0;
+    int column = firstColumn;
     row->version = statement.integer(column++);
     row->values.resize(entity->properties().size(), Value());
     row->cost = row->values.size() * sizeof(row->values[0]);
     for (const auto* attribute : query.attributes) {
-        const auto& value = row->values[attribute->index()] = decodeUnlessLarge(statement, column++, attribute);
-        row->cost += value ? payloadCost(*value) : 0;
+        if (auto value = decodeUnlessLarge(statement, column++, attribute)) {
+            row->cost += payloadCost(*value);
+            row->values[attribute->index()] = std::move(*value);
+        } else {
+            row->largeValues.push_back(attribute->index());
+        }
     }
     for (const auto* end : query.ends) {
         if (const auto target = readObjectKey(_layout, statement, column, end->destination))
@@ -234,6 +254,61 @@ RowRef RowReader::read(Database& database, const ObjectKey& key)
         column += 2;
     }
     return row;
+}
+
+bool RowReader::walk(Database& database, std::span<const ObjectKey> keys)
+{
+    // A statement for each row costs more than passing over a few rows that are not wanted.
+    constexpr size_t smallestWalk = 16;
+    if (keys.size() < smallestWalk || keys.front().isTemporary || keys.back().isTemporary)
+        return false;
+    const qint64 first = keys.front().key;
+    const qint64 last = keys.back().key;
+    const auto isSortedOfOneEntity = [&] {
+        return std::ranges::adjacent_find(keys,
+                                          [&](const ObjectKey& left, const ObjectKey& right) {
+                                              return right.entity != keys.front().entity || right.isTemporary
+                                                     || !(left < right);
+                                          })
+               == keys.end();
+    };
+    if (!liesClose(keys) || !isSortedOfOneEntity())
+        return false;
+
+    const NSEntityDescription* entity = _layout.entityAt(keys.front().entity);
+    const Query& query = queryFor(entity);
+    Statement statement = database.prepare(query.rangeSql);
+    statement.with({first, last, _layout.number(entity)});
+    size_t total = 0;
+    auto wanted = keys.begin();
+    // False once the rows read are as many as one go may take.
+    const auto keep = [&](const ObjectKey& key, const auto& row) {
+        if (isCached(key))
+            return true;
+        const RowRef read = row();
+        const size_t cost = entryCost + (read ? read->cost : 0);
+        _rows.insert(key, read, cost);
+        return (total += cost) <= rowBudget / 2;
+    };
+    const auto none = [] { return RowRef(); };
+    while (wanted != keys.end() && statement.step()) {
+        const qint64 primaryKey = statement.integer(0);
+        // The keys that the table lacks have no row.
+        for (; wanted != keys.end() && wanted->key < primaryKey; ++wanted) {
+            if (!keep(*wanted, none))
+                return true;
+        }
+        if (wanted == keys.end() || wanted->key != primaryKey)
+            continue;
+        if (!keep(*wanted, [&] { return decode(statement, 1, entity, query); }))
+            return true;
+        ++wanted;
+    }
+    for (; wanted != keys.end(); ++wanted) {
+        if (!keep(*wanted, none))
+            return true;
+    }
+    return true;
 }
 
 } // namespace Persistence

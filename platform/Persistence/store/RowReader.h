@@ -33,7 +33,8 @@ public:
     /// Null when the store has no such object.
     RowRef row(const ObjectKey& key);
     bool isCached(const ObjectKey& key) const { return _rows.find(key); }
-    /// Reads those of the rows that are not cached in one go. It stops early when they are large.
+    /// Reads those of the rows that are not cached in one go. It stops early when they are large. Keys that are sorted,
+    /// of one entity and close together are read in one walk along the table.
     void prefetch(std::span<const ObjectKey> keys);
     /// Of the rows of the keys, which must be sorted, unique and of one entity, in one pass over the table at most.
     /// Nothing is cached.
@@ -47,12 +48,19 @@ private:
     /// Selects the version, then each attribute, then the key and the entity number of each target.
     struct Query {
         QString sql;
+        /// The same for a range of keys, with the key first.
+        QString rangeSql;
         std::vector<const NSAttributeDescription*> attributes;
         std::vector<const RelationshipEnd*> ends;
     };
 
     const Query& queryFor(const NSEntityDescription* entity);
     RowRef read(Database& database, const ObjectKey& key);
+    /// The row at the statement's current step, whose columns are the query's from the given one on.
+    RowRef decode(const Statement& statement, int firstColumn, const NSEntityDescription* entity,
+                  const Query& query) const;
+    /// Whether it has read the rows of the keys by walking the range between the first and the last.
+    bool walk(Database& database, std::span<const ObjectKey> keys);
 
     StoreFile& _file;
     const StoreLayout& _layout;
