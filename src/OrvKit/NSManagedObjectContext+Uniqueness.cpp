@@ -6,7 +6,8 @@ namespace OrvKit {
 
 namespace {
 
-/// The changed objects that can share values with the objects that are checked; all when there is no such list.
+/// The changed objects that can share values with the objects that are checked, which then hold their stored values
+/// under the constraints; all when there is no such list.
 using Candidates = const std::vector<ObjectRef>*;
 
 std::unordered_map<ObjectRef, ObjectList> collisions(NSManagedObjectContext& context,
@@ -15,7 +16,7 @@ std::unordered_map<ObjectRef, ObjectList> collisions(NSManagedObjectContext& con
                                                      Candidates candidates)
 {
     try {
-        return candidates ? context.objectsWithEqualValues(objects, entity, constraint, *candidates)
+        return candidates ? context.objectsWithEqualStoredValues(objects, entity, constraint, *candidates)
                           : context.objectsWithEqualValues(objects, entity, constraint);
     } catch (const NSError&) {
         // The other constraints may still be checked.
