@@ -37,9 +37,13 @@ bool inheritsConstraint(const NSEntityDescription* entity, const QStringList& co
 void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription* entity,
                       const std::vector<ObjectRef>& checked, Candidates candidates, ConstraintConflicts& conflicts)
 {
-    std::vector<ObjectRef> objects;
-    std::ranges::copy_if(checked, std::back_inserter(objects),
-                         [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+    // The objects are grouped by their root entity already.
+    std::vector<ObjectRef> kindOf;
+    if (entity->superentity()) {
+        std::ranges::copy_if(checked, std::back_inserter(kindOf),
+                             [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+    }
+    const std::vector<ObjectRef>& objects = entity->superentity() ? kindOf : checked;
     if (objects.empty())
         return;
 
@@ -53,7 +57,8 @@ void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription
         collectConflicts(context, subentity, objects, candidates, conflicts);
 }
 
-ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects,
+template <typename Objects>
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const Objects& objects,
                                 Candidates candidates = nullptr)
 {
     std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>> objectsByRoot;
@@ -96,10 +101,13 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
     // The values under the constraints are as before, so every conflict found before still holds, and an object that
     // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
     // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
-    ObjectSet added;
+    // The updates name each object once.
+    std::vector<ObjectRef> added;
     for (const ObjectUpdate& update : changes.updates) {
-        if (update.object->isUpdated() && !update.hadChangesBefore && !conflicts.contains(update.object->objectID()))
-            added.insert(update.object);
+        const ObjectRef& object = update.object;
+        if (object->isUpdated() && !update.hadChangesBefore
+            && (conflicts.empty() || !conflicts.contains(object->objectID())))
+            added.push_back(object);
     }
     if (added.empty())
         return conflicts;
@@ -120,7 +128,7 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
 std::optional<std::vector<ConstraintConflict>> detectConstraintConflicts(const ContextRef& context,
                                                                          const ObjectRef& object)
 {
-    auto conflicts = conflictsOf(*context, {object});
+    auto conflicts = conflictsOf(*context, ObjectSet{object});
     if (conflicts.empty())
         return std::nullopt;
     return std::move(conflicts.begin()->second);
