@@ -73,15 +73,30 @@ ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const Objects& 
     return conflicts;
 }
 
-bool editsConstrainedValue(const ObjectUpdate& update)
+std::set<QString> constrainedNames(const NSEntityDescription* entity)
 {
     std::set<QString> names;
-    for (const auto* entity = update.object->entity(); entity; entity = entity->superentity()) {
+    for (; entity; entity = entity->superentity()) {
         for (const QStringList& constraint : entity->uniquenessConstraints())
             names.insert(constraint.begin(), constraint.end());
     }
-    return std::ranges::any_of(update.changedProperties(),
-                               [&](const NSPropertyDescription* property) { return names.contains(property->name()); });
+    return names;
+}
+
+bool editsConstrainedValue(const ObjectUpdateSet& updates)
+{
+    // The updates of a change may be a million, of a few entities.
+    std::unordered_map<const NSEntityDescription*, std::set<QString>> namesByEntity;
+    return std::ranges::any_of(updates, [&](const ObjectUpdate& update) {
+        const auto* entity = update.object->entity();
+        auto found = namesByEntity.find(entity);
+        if (found == namesByEntity.end())
+            found = namesByEntity.emplace(entity, constrainedNames(entity)).first;
+        const std::set<QString>& names = found->second;
+        return !names.empty() && std::ranges::any_of(update.changedProperties(), [&](const auto* property) {
+            return names.contains(property->name());
+        });
+    });
 }
 
 } // namespace
@@ -95,7 +110,7 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
                                                const CoreDataChanges& changes)
 {
     if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty()
-        || std::ranges::any_of(changes.updates, editsConstrainedValue))
+        || editsConstrainedValue(changes.updates))
         return detectConstraintConflicts(context);
 
     // The values under the constraints are as before, so every conflict found before still holds, and an object that
