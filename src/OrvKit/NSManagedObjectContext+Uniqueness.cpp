@@ -57,47 +57,56 @@ void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription
         collectConflicts(context, subentity, objects, candidates, conflicts);
 }
 
-template <typename Objects>
-ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const Objects& objects,
+using ObjectsByRoot = std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>>;
+
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectsByRoot& objectsByRoot,
                                 Candidates candidates = nullptr)
 {
-    std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>> objectsByRoot;
-    for (const auto& object : objects) {
-        if (!object->isDeleted())
-            objectsByRoot[object->entity()->rootEntity()].push_back(object);
-    }
-
     ConstraintConflicts conflicts;
     for (const auto& [root, checked] : objectsByRoot)
         collectConflicts(context, root, checked, candidates, conflicts);
     return conflicts;
 }
 
-std::set<QString> constrainedNames(const NSEntityDescription* entity)
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects)
 {
-    std::set<QString> names;
-    for (; entity; entity = entity->superentity()) {
-        for (const QStringList& constraint : entity->uniquenessConstraints())
-            names.insert(constraint.begin(), constraint.end());
+    ObjectsByRoot objectsByRoot;
+    for (const auto& object : objects) {
+        if (!object->isDeleted())
+            objectsByRoot[object->entity()->rootEntity()].push_back(object);
     }
-    return names;
+    return conflictsOf(context, objectsByRoot);
 }
 
-bool editsConstrainedValue(const ObjectUpdateSet& updates)
-{
-    // The updates of a change may be a million, of a few entities.
-    std::unordered_map<const NSEntityDescription*, std::set<QString>> namesByEntity;
-    return std::ranges::any_of(updates, [&](const ObjectUpdate& update) {
+/// The names under the constraints of each entity, gathered once: the updates of a change may be a million, of a few
+/// entities.
+class ConstrainedNames {
+public:
+    bool areEdited(const ObjectUpdate& update)
+    {
         const auto* entity = update.object->entity();
-        auto found = namesByEntity.find(entity);
-        if (found == namesByEntity.end())
-            found = namesByEntity.emplace(entity, constrainedNames(entity)).first;
+        auto found = _namesByEntity.find(entity);
+        if (found == _namesByEntity.end())
+            found = _namesByEntity.emplace(entity, namesOf(entity)).first;
         const std::set<QString>& names = found->second;
         return !names.empty() && std::ranges::any_of(update.changedProperties(), [&](const auto* property) {
             return names.contains(property->name());
         });
-    });
-}
+    }
+
+private:
+    static std::set<QString> namesOf(const NSEntityDescription* entity)
+    {
+        std::set<QString> names;
+        for (; entity; entity = entity->superentity()) {
+            for (const QStringList& constraint : entity->uniquenessConstraints())
+                names.insert(constraint.begin(), constraint.end());
+        }
+        return names;
+    }
+
+    std::unordered_map<const NSEntityDescription*, std::set<QString>> _namesByEntity;
+};
 
 } // namespace
 
@@ -109,20 +118,22 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context, const O
 ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, ConstraintConflicts conflicts,
                                                const CoreDataChanges& changes)
 {
-    if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty()
-        || editsConstrainedValue(changes.updates))
+    if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty())
         return detectConstraintConflicts(context);
 
-    // The values under the constraints are as before, so every conflict found before still holds, and an object that
+    // Unless the change edits a value under a constraint, every conflict found before still holds, and an object that
     // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
     // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
-    // The updates name each object once.
-    std::vector<ObjectRef> added;
+    // One pass over the updates reads each object once.
+    ConstrainedNames constrained;
+    ObjectsByRoot added;
     for (const ObjectUpdate& update : changes.updates) {
+        if (constrained.areEdited(update))
+            return detectConstraintConflicts(context);
         const ObjectRef& object = update.object;
-        if (object->isUpdated() && !update.hadChangesBefore
+        if (object->isUpdated() && !object->isDeleted() && !update.hadChangesBefore
             && (conflicts.empty() || !conflicts.contains(object->objectID())))
-            added.push_back(object);
+            added[object->entity()->rootEntity()].push_back(object);
     }
     if (added.empty())
         return conflicts;
