@@ -307,17 +307,25 @@ void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const Cha
     // Only the values that the change has set can differ from before; derived ones change only with a save.
     std::set<const NSPropertyDescription*> touched;
     std::set<const NSPropertyDescription*> changed;
-    for (const auto& object : all.objects) {
+    const ObjectRef& first = all.objects.front();
+    const State common = OrvKit::state(first);
+    _state = UnifiedState(common);
+    _stateDisagreement.reset();
+    for (size_t index = 0; index < all.objects.size(); ++index) {
+        const ObjectRef& object = all.objects[index];
         for (const auto* property : object->changedPropertiesForCurrentEvent())
             touched.insert(property);
         for (const auto* property : object->changedProperties())
             changed.insert(property);
+        if (!_stateDisagreement && OrvKit::state(object) != common) {
+            _state = UnifiedState::multipleValues();
+            _stateDisagreement = Witnesses{0, all.positions[index]};
+        }
     }
     _changedProperties.clear();
     for (const auto* property : changed)
         _changedProperties.insert(property->name());
 
-    const ObjectRef& first = all.objects.front();
     std::vector<Agreement> reread;
     for (const auto& [name, attribute] : entity->attributesByName()) {
         if (touched.contains(attribute) && _valuesByName.contains(name)) {
@@ -330,17 +338,6 @@ void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const Cha
         dropDisagreeing(reread, all.objects[index], all.positions[index], _disagreements);
     for (const auto& [attribute, value] : reread)
         _valuesByName.insert_or_assign(attribute->name(), UnifiedValue(value));
-
-    const State common = OrvKit::state(first);
-    _state = UnifiedState(common);
-    _stateDisagreement.reset();
-    for (size_t index = 1; index < all.objects.size(); ++index) {
-        if (OrvKit::state(all.objects[index]) != common) {
-            _state = UnifiedState::multipleValues();
-            _stateDisagreement = Witnesses{0, all.positions[index]};
-            break;
-        }
-    }
     updateErrors(all);
 }
 
