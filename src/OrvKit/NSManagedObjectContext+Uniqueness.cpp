@@ -89,8 +89,8 @@ public:
         if (found == _namesByEntity.end())
             found = _namesByEntity.emplace(entity, namesOf(entity)).first;
         const std::set<QString>& names = found->second;
-        return !names.empty() && std::ranges::any_of(update.changedProperties(), [&](const auto* property) {
-            return names.contains(property->name());
+        return !names.empty() && std::ranges::any_of(update.changes, [&](const Change& change) {
+            return names.contains(change.property()->name());
         });
     }
 
