@@ -152,17 +152,6 @@ ChangedPart possiblyChanged(const ObjectList& objects)
     return listedPart(objects, insertedOrUpdated, objects.indexesSharedWith(context->deletedObjects()));
 }
 
-/// Whether the set holds the objects of the list and no others, each once; told by their IDs, without looking up any
-/// object, since both may be a million.
-bool holdsExactly(const ObjectSet& objects, const ObjectList& list)
-{
-    if (objects.size() != size_t(list.size()))
-        return false;
-    const ObjectList listed(objects);
-    return listed.indexesSharedWith(list).count() == list.size()
-           && list.indexesSharedWith(listed).count() == list.size();
-}
-
 template <typename Entry>
 const Entry& entryNamed(const std::map<QString, Entry>& entries, const QString& name)
 {
@@ -221,9 +210,8 @@ private:
                       int unchanged);
     bool updateState(const ObjectList& objects, const ChangedPart& edited, int unchanged);
     void updateErrors(const ChangedPart& edited);
-    /// After a change of every object of the list, which the given ones are, in any order.
-    template <typename Objects>
-    void updateAll(const NSEntityDescription* entity, const ObjectList& objects, const Objects& all);
+    /// After a change of every object.
+    void updateAll(const NSEntityDescription* entity, const ChangedPart& all);
 
     // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
     // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
@@ -249,17 +237,13 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
     if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
         || !changes.deletedObjects.isEmpty() || !changes.refreshedObjects.empty())
         return nullptr;
+    const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
-    if (holdsExactly(changes.updatedObjects, objects)) {
-        result->updateAll(entity, objects, changes.updatedObjects);
-        return result;
-    }
-    const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     // An object that the changes leave alone holds what all held where they agreed.
     const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
     if (!unchanged) {
-        result->updateAll(entity, objects, edited.objects);
+        result->updateAll(entity, edited);
         return result;
     }
     if (!result->updateValues(entity, objects, edited, *unchanged) || !result->updateState(objects, edited, *unchanged))
@@ -318,27 +302,24 @@ bool StoredUnifiedObject::updateState(const ObjectList& objects, const ChangedPa
     return true;
 }
 
-template <typename Objects>
-void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const ObjectList& objects, const Objects& all)
+void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const ChangedPart& all)
 {
-    // Positions are looked up only for the few objects that witness a disagreement or have errors.
-    const ObjectRef first = objects.at(0);
-    const auto positionOf = [&](const ObjectRef& object) { return objects.indexOf(object).value_or(0); };
-
     // Only the values that the change has set can differ from before; derived ones change only with a save.
     std::set<const NSPropertyDescription*> touched;
     std::set<const NSPropertyDescription*> changed;
+    const ObjectRef& first = all.objects.front();
     const State common = OrvKit::state(first);
     _state = UnifiedState(common);
     _stateDisagreement.reset();
-    for (const ObjectRef& object : all) {
+    for (size_t index = 0; index < all.objects.size(); ++index) {
+        const ObjectRef& object = all.objects[index];
         for (const auto* property : object->changedPropertiesForCurrentEvent())
             touched.insert(property);
         for (const auto* property : object->changedProperties())
             changed.insert(property);
         if (!_stateDisagreement && OrvKit::state(object) != common) {
             _state = UnifiedState::multipleValues();
-            _stateDisagreement = Witnesses{0, positionOf(object)};
+            _stateDisagreement = Witnesses{0, all.positions[index]};
         }
     }
     _changedProperties.clear();
@@ -353,33 +334,11 @@ void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const Obj
             reread.emplace_back(attribute, objectValue(first, attribute));
         }
     }
-    for (auto object = all.begin(); object != all.end() && !reread.empty(); ++object) {
-        std::erase_if(reread, [&](const Agreement& agreement) {
-            if (*object == first || objectValue(*object, agreement.first) == agreement.second)
-                return false;
-            _disagreements.emplace(agreement.first->name(), Witnesses{0, positionOf(*object)});
-            return true;
-        });
-    }
+    for (size_t index = 1; index < all.objects.size() && !reread.empty(); ++index)
+        dropDisagreeing(reread, all.objects[index], all.positions[index], _disagreements);
     for (const auto& [attribute, value] : reread)
         _valuesByName.insert_or_assign(attribute->name(), UnifiedValue(value));
-
-    // Every object is validated again, so only the errors found now stand.
-    std::vector<std::pair<ObjectRef, std::vector<ValidationError>>> found;
-    ObjectSet withErrors;
-    for (const ObjectRef& object : all) {
-        if (auto errors = validationErrors_(object); !errors.empty()) {
-            withErrors.insert(object);
-            found.emplace_back(object, std::move(errors));
-        }
-    }
-    _errorsByPosition.clear();
-    const auto positions = objects.indexesOf(withErrors);
-    for (auto& [object, errors] : found)
-        _errorsByPosition.emplace(positions.at(object), std::move(errors));
-    _errors = {};
-    for (const auto& [position, errors] : _errorsByPosition)
-        _errors.append(errors);
+    updateErrors(all);
 }
 
 void StoredUnifiedObject::updateErrors(const ChangedPart& edited)
