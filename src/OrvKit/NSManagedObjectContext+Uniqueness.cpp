@@ -6,7 +6,8 @@ namespace OrvKit {
 
 namespace {
 
-/// The changed objects that can share values with the objects that are checked; all when there is no such list.
+/// The changed objects that can share values with the objects that are checked, which then hold their stored values
+/// under the constraints; all when there is no such list.
 using Candidates = const std::vector<ObjectRef>*;
 
 std::unordered_map<ObjectRef, ObjectList> collisions(NSManagedObjectContext& context,
@@ -15,7 +16,7 @@ std::unordered_map<ObjectRef, ObjectList> collisions(NSManagedObjectContext& con
                                                      Candidates candidates)
 {
     try {
-        return candidates ? context.objectsWithEqualValues(objects, entity, constraint, *candidates)
+        return candidates ? context.objectsWithEqualStoredValues(objects, entity, constraint, *candidates)
                           : context.objectsWithEqualValues(objects, entity, constraint);
     } catch (const NSError&) {
         // The other constraints may still be checked.
@@ -36,9 +37,13 @@ bool inheritsConstraint(const NSEntityDescription* entity, const QStringList& co
 void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription* entity,
                       const std::vector<ObjectRef>& checked, Candidates candidates, ConstraintConflicts& conflicts)
 {
-    std::vector<ObjectRef> objects;
-    std::ranges::copy_if(checked, std::back_inserter(objects),
-                         [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+    // The objects are grouped by their root entity already.
+    std::vector<ObjectRef> kindOf;
+    if (entity->superentity()) {
+        std::ranges::copy_if(checked, std::back_inserter(kindOf),
+                             [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+    }
+    const std::vector<ObjectRef>& objects = entity->superentity() ? kindOf : checked;
     if (objects.empty())
         return;
 
@@ -52,31 +57,56 @@ void collectConflicts(NSManagedObjectContext& context, const NSEntityDescription
         collectConflicts(context, subentity, objects, candidates, conflicts);
 }
 
-ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects,
+using ObjectsByRoot = std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>>;
+
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectsByRoot& objectsByRoot,
                                 Candidates candidates = nullptr)
 {
-    std::unordered_map<const NSEntityDescription*, std::vector<ObjectRef>> objectsByRoot;
-    for (const auto& object : objects) {
-        if (!object->isDeleted())
-            objectsByRoot[object->entity()->rootEntity()].push_back(object);
-    }
-
     ConstraintConflicts conflicts;
     for (const auto& [root, checked] : objectsByRoot)
         collectConflicts(context, root, checked, candidates, conflicts);
     return conflicts;
 }
 
-bool editsConstrainedValue(const ObjectUpdate& update)
+ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet& objects)
 {
-    std::set<QString> names;
-    for (const auto* entity = update.object->entity(); entity; entity = entity->superentity()) {
-        for (const QStringList& constraint : entity->uniquenessConstraints())
-            names.insert(constraint.begin(), constraint.end());
+    ObjectsByRoot objectsByRoot;
+    for (const auto& object : objects) {
+        if (!object->isDeleted())
+            objectsByRoot[object->entity()->rootEntity()].push_back(object);
     }
-    return std::ranges::any_of(update.changedProperties(),
-                               [&](const NSPropertyDescription* property) { return names.contains(property->name()); });
+    return conflictsOf(context, objectsByRoot);
 }
+
+/// The names under the constraints of each entity, gathered once: the updates of a change may be a million, of a few
+/// entities.
+class ConstrainedNames {
+public:
+    bool areEdited(const ObjectUpdate& update)
+    {
+        const auto* entity = update.object->entity();
+        auto found = _namesByEntity.find(entity);
+        if (found == _namesByEntity.end())
+            found = _namesByEntity.emplace(entity, namesOf(entity)).first;
+        const std::set<QString>& names = found->second;
+        return !names.empty() && std::ranges::any_of(update.changes, [&](const Change& change) {
+            return names.contains(change.property()->name());
+        });
+    }
+
+private:
+    static std::set<QString> namesOf(const NSEntityDescription* entity)
+    {
+        std::set<QString> names;
+        for (; entity; entity = entity->superentity()) {
+            for (const QStringList& constraint : entity->uniquenessConstraints())
+                names.insert(constraint.begin(), constraint.end());
+        }
+        return names;
+    }
+
+    std::unordered_map<const NSEntityDescription*, std::set<QString>> _namesByEntity;
+};
 
 } // namespace
 
@@ -88,17 +118,22 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context, const O
 ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, ConstraintConflicts conflicts,
                                                const CoreDataChanges& changes)
 {
-    if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty()
-        || std::ranges::any_of(changes.updates, editsConstrainedValue))
+    if (!changes.insertions.empty() || !changes.deletions.isEmpty() || !changes.refreshes.empty())
         return detectConstraintConflicts(context);
 
-    // The values under the constraints are as before, so every conflict found before still holds, and an object that
+    // Unless the change edits a value under a constraint, every conflict found before still holds, and an object that
     // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
     // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
-    ObjectSet added;
+    // One pass over the updates reads each object once.
+    ConstrainedNames constrained;
+    ObjectsByRoot added;
     for (const ObjectUpdate& update : changes.updates) {
-        if (update.object->isUpdated() && !update.hadChangesBefore && !conflicts.contains(update.object->objectID()))
-            added.insert(update.object);
+        if (constrained.areEdited(update))
+            return detectConstraintConflicts(context);
+        const ObjectRef& object = update.object;
+        if (object->isUpdated() && !object->isDeleted() && !update.hadChangesBefore
+            && (conflicts.empty() || !conflicts.contains(object->objectID())))
+            added[object->entity()->rootEntity()].push_back(object);
     }
     if (added.empty())
         return conflicts;
@@ -119,7 +154,7 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
 std::optional<std::vector<ConstraintConflict>> detectConstraintConflicts(const ContextRef& context,
                                                                          const ObjectRef& object)
 {
-    auto conflicts = conflictsOf(*context, {object});
+    auto conflicts = conflictsOf(*context, ObjectSet{object});
     if (conflicts.empty())
         return std::nullopt;
     return std::move(conflicts.begin()->second);

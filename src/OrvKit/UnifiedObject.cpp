@@ -210,6 +210,8 @@ private:
                       int unchanged);
     bool updateState(const ObjectList& objects, const ChangedPart& edited, int unchanged);
     void updateErrors(const ChangedPart& edited);
+    /// After a change of every object.
+    void updateAll(const NSEntityDescription* entity, const ChangedPart& all);
 
     // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
     // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
@@ -236,13 +238,14 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
         || !changes.deletedObjects.isEmpty() || !changes.refreshedObjects.empty())
         return nullptr;
     const ChangedPart edited = listedPart(objects, changes.updatedObjects);
-    // An object that the changes leave alone holds what all held where they agreed.
-    const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
-    if (!unchanged)
-        return nullptr;
-
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
+    // An object that the changes leave alone holds what all held where they agreed.
+    const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
+    if (!unchanged) {
+        result->updateAll(entity, edited);
+        return result;
+    }
     if (!result->updateValues(entity, objects, edited, *unchanged) || !result->updateState(objects, edited, *unchanged))
         return nullptr;
     result->updateErrors(edited);
@@ -297,6 +300,45 @@ bool StoredUnifiedObject::updateState(const ObjectList& objects, const ChangedPa
         }
     }
     return true;
+}
+
+void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const ChangedPart& all)
+{
+    // Only the values that the change has set can differ from before; derived ones change only with a save.
+    std::set<const NSPropertyDescription*> touched;
+    std::set<const NSPropertyDescription*> changed;
+    const ObjectRef& first = all.objects.front();
+    const State common = OrvKit::state(first);
+    _state = UnifiedState(common);
+    _stateDisagreement.reset();
+    for (size_t index = 0; index < all.objects.size(); ++index) {
+        const ObjectRef& object = all.objects[index];
+        for (const auto* property : object->changedPropertiesForCurrentEvent())
+            touched.insert(property);
+        for (const auto* property : object->changedProperties())
+            changed.insert(property);
+        if (!_stateDisagreement && OrvKit::state(object) != common) {
+            _state = UnifiedState::multipleValues();
+            _stateDisagreement = Witnesses{0, all.positions[index]};
+        }
+    }
+    _changedProperties.clear();
+    for (const auto* property : changed)
+        _changedProperties.insert(property->name());
+
+    std::vector<Agreement> reread;
+    for (const auto& [name, attribute] : entity->attributesByName()) {
+        if (touched.contains(attribute) && _valuesByName.contains(name)) {
+            _disagreements.erase(name);
+            _valuesByName.insert_or_assign(name, UnifiedValue::multipleValues());
+            reread.emplace_back(attribute, objectValue(first, attribute));
+        }
+    }
+    for (size_t index = 1; index < all.objects.size() && !reread.empty(); ++index)
+        dropDisagreeing(reread, all.objects[index], all.positions[index], _disagreements);
+    for (const auto& [attribute, value] : reread)
+        _valuesByName.insert_or_assign(attribute->name(), UnifiedValue(value));
+    updateErrors(all);
 }
 
 void StoredUnifiedObject::updateErrors(const ChangedPart& edited)

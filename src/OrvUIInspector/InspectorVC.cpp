@@ -61,10 +61,10 @@ void InspectorVC::configure()
 
 void InspectorVC::contextDidChange(const OrvKit::CoreDataChanges& changes)
 {
-    update(changes);
+    update(&changes);
 }
 
-void InspectorVC::update(const std::optional<OrvKit::CoreDataChanges>& changes)
+void InspectorVC::update(const OrvKit::CoreDataChanges* changes)
 {
     configure();
     const auto& context = _configuration.context;

@@ -33,7 +33,7 @@ public:
     UniquenessViolationsInspectorVC& uniquenessViolationsVC() { return _uniquenessViolationsVC; }
 
     void contextDidChange(const OrvKit::CoreDataChanges& changes);
-    void contextDidSave(const OrvKit::CoreDataChanges&) { update(std::nullopt); }
+    void contextDidSave(const OrvKit::CoreDataChanges&) { update(nullptr); }
 
 protected:
     void loadView() override;
@@ -41,8 +41,9 @@ protected:
 
 private:
     void configure();
-    /// Without changes, every object is checked for conflicts again.
-    void update(const std::optional<OrvKit::CoreDataChanges>& changes);
+    /// Without changes, every object is checked for conflicts again. They are not copied, since they may name a
+    /// million objects.
+    void update(const OrvKit::CoreDataChanges* changes);
     void switchToInspector();
     Loom::ViewController& controllerFor(Inspector inspector);
     /// Null unless exactly one is selected.

@@ -232,8 +232,8 @@ TEST_F(UnifyingMany, FollowsEachAnnouncedChangeAsIfItWereMadeAnew)
     const auto first = items.at(0);
     const auto second = items.at(1);
     const auto third = items.at(2);
-    const auto setAll = [&](const Value& value, const QString& key) {
-        for (int index = 1; index < count; ++index)
+    const auto setAll = [&](const Value& value, const QString& key, int from = 1) {
+        for (int index = from; index < count; ++index)
             items.at(index)->setValue(value, key);
     };
     struct Step {
@@ -255,6 +255,16 @@ TEST_F(UnifyingMany, FollowsEachAnnouncedChangeAsIfItWereMadeAnew)
              second->setValue("same", "name");
          }},
         {"a transient value", [&] { second->setValue("x", "cache"); }},
+        {"one value for every object", [&] { setAll(6, "size", 0); }},
+        {"a value for every object that breaks a rule", [&] { setAll(200, "size", 0); }},
+        {"every object mended, each with a name of its own",
+         [&] {
+             for (int index = 0; index < count; ++index) {
+                 items.at(index)->setValue(5, "size");
+                 items.at(index)->setValue(QString("own %1").arg(index), "name");
+             }
+         }},
+        {"the same name again for every object", [&] { setAll("same", "name", 0); }},
         {"an unseen change",
          [&] {
              isFollowing = false;

@@ -121,3 +121,82 @@ TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullC
     change(fourth, "views", 8);
     EXPECT_EQ(conflicts.at(fourth->objectID()).front().conflictingObjects, ObjectList{newcomer});
 }
+
+TEST(UniquenessAfterAChange, FindsWhatTheStoredRowsShareWhenAllObjectsBecomeUpdated)
+{
+    struct Case {
+        const char* file;
+        /// Run on the file, which has no unique indexes, before it is opened.
+        const char* sql;
+        /// Unsaved values under the constraints, before the change that updates every object.
+        std::function<void(const ObjectList&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"tidy", "", [](const ObjectList&) {}},
+        {"stored duplicates and several nils",
+         "UPDATE ZPERSON SET ZEMAIL = 'b' WHERE Z_PK IN (1, 2, 3);"
+         "UPDATE ZPERSON SET ZEMAIL = NULL WHERE Z_PK IN (4, 5);",
+         [](const ObjectList&) {}},
+        {"values that read as nil and a number that reads as true",
+         "UPDATE ZPERSON SET ZEMAIL = x'41' WHERE Z_PK = 1; UPDATE ZPERSON SET ZEMAIL = NULL WHERE Z_PK = 2;"
+         "UPDATE ZPERSON SET ZROOM = 2.5 WHERE Z_PK = 7; UPDATE ZPERSON SET ZROOM = NULL WHERE Z_PK = 8;"
+         "UPDATE ZPERSON SET ZISLEAD = 2, ZBADGE = 4 WHERE Z_PK = 4; UPDATE ZPERSON SET ZISLEAD = 1, ZBADGE = 4 "
+         "WHERE Z_PK = 5;",
+         [](const ObjectList&) {}},
+        {"a changed object that takes another's stored value", "",
+         [](const ObjectList& all) { all.at(0)->setValue("p3", "email"); }},
+        {"compound values in a sub-entity, equal only together",
+         "UPDATE ZPERSON SET ZFLOOR = 1, ZROOM = 1 WHERE Z_PK IN (7, 8); UPDATE ZPERSON SET ZFLOOR = 1 WHERE Z_PK = 9;",
+         [](const ObjectList& all) { all.at(9)->setValue(1, "floor"); }},
+    };
+    for (const auto& [file, sql, edit] : cases) {
+        SCOPED_TRACE(file);
+        TestStore store(R"(
+            <entity name="Person">
+                <attribute name="email" optional="YES" attributeType="String"/>
+                <attribute name="isLead" optional="YES" attributeType="Boolean"/>
+                <attribute name="badge" optional="YES" attributeType="Integer 16"/>
+                <attribute name="views" optional="YES" attributeType="Integer 64"/>
+                <uniquenessConstraints>
+                    <uniquenessConstraint><constraint value="email"/></uniquenessConstraint>
+                    <uniquenessConstraint><constraint value="isLead"/><constraint value="badge"/></uniquenessConstraint>
+                </uniquenessConstraints>
+            </entity>
+            <entity name="Employee" parentEntity="Person">
+                <attribute name="floor" optional="YES" attributeType="Integer 16"/>
+                <attribute name="room" optional="YES" attributeType="Integer 16"/>
+                <uniquenessConstraints>
+                    <uniquenessConstraint><constraint value="floor"/><constraint value="room"/></uniquenessConstraint>
+                </uniquenessConstraints>
+            </entity>)");
+        for (int index = 1; index <= 10; ++index) {
+            const bool isEmployee = index > 6;
+            const auto person =
+                store.insert(isEmployee ? "Employee" : "Person",
+                             {{"email", QString("p%1").arg(index)}, {"isLead", true}, {"badge", index}});
+            if (isEmployee) {
+                person->setValue(index, "floor");
+                person->setValue(index, "room");
+            }
+        }
+        store.save();
+        for (const auto& row : store.sql("SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '%UNIQUE%'"))
+            store.sql("DROP INDEX " + *row.front().getIf<QString>());
+        store.sql(sql);
+        store.reopen();
+
+        const ObjectList all = store.fetchAll("Person", "email");
+        edit(all);
+        store.context()->processPendingChanges();
+        const auto before = detectConstraintConflicts(store.context());
+        ObjectUpdateSet updates;
+        for (const auto& person : all) {
+            person->setValue(7, "views");
+            updates.insert({person, ContextObserver::ChangedObjects::Reason::DidChange});
+        }
+        const CoreDataChanges changes({}, {}, updates, {});
+        store.context()->processPendingChanges();
+        EXPECT_EQ(updatedConstraintConflicts(store.context(), before, changes),
+                  detectConstraintConflicts(store.context()));
+    }
+}

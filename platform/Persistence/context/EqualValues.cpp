@@ -114,6 +114,37 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
     return others;
 }
 
+std::unordered_map<ObjectRef, ObjectList>
+findEqualStoredValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
+                      const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedCandidates)
+{
+    // Another object shares an object's values only where another row holds them too, or a candidate does: a changed
+    // object that holds them collided with the object's row when it was checked, so it is one of the candidates.
+    // A few objects are looked up for less than a pass over the table costs.
+    constexpr qint64 rowsPerLookup = 8;
+    TableScanner& scanner = graph.store().scanner();
+    std::unordered_set<std::string> shared;
+    const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };
+    if (qint64(objects.size()) * rowsPerLookup < scanner.estimatedRows(entity)
+        || !scanner.visitSharedTuples(entity, terms, addShared))
+        return findEqualValues(graph, objects, entity, terms, &changedCandidates);
+    for (const ObjectRef& object : changedCandidates) {
+        if (!object->isDeleted() && object->entity()->isKindOf(entity))
+            addShared(sortKeyOf(object, terms));
+    }
+    if (shared.empty())
+        return {};
+
+    std::vector<ObjectRef> sharing;
+    for (const ObjectRef& object : objects) {
+        if (graph.isEditable(object) && object->entity()->isKindOf(entity)
+            && shared.contains(sortKeyOf(object, terms).bytes()))
+            sharing.push_back(object);
+    }
+    return sharing.empty() ? std::unordered_map<ObjectRef, ObjectList>()
+                           : findEqualValues(graph, sharing, entity, terms, &changedCandidates);
+}
+
 std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const ObjectList& objects,
                                                    const std::vector<const NSAttributeDescription*>& attributes)
 {

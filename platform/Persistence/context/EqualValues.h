@@ -14,6 +14,11 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
                                                           const NSEntityDescription* entity,
                                                           const std::vector<SortTerm>& terms,
                                                           const std::vector<ObjectRef>* changedCandidates = nullptr);
+/// The same with candidates, for objects that hold their stored values for the terms. Only those whose values a
+/// candidate holds, or several stored rows, can share them, so only those are compared. Throws an NSError.
+std::unordered_map<ObjectRef, ObjectList>
+findEqualStoredValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
+                      const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedCandidates);
 
 /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in the
 /// store. Nothing when the store cannot tell. Throws an NSError.

@@ -78,10 +78,12 @@ std::optional<ObjectList> membersIn(const Value& value, const RelationshipEnd* e
     return value.getIf<ObjectList>() ? std::optional(*value.getIf<ObjectList>()) : std::nullopt;
 }
 
-std::optional<NSError> validate(const ObjectState& state, Validation purpose)
+std::optional<NSError> validate(const NSManagedObject& object, Validation purpose)
 {
-    ObjectGraph* graph = graphOf(state);
-    return graph ? combined(validationErrors(*graph, graph->object(state.key), purpose)) : std::nullopt;
+    // The object itself, held as every object is, rather than looked up by its key among a million.
+    ObjectGraph* graph = graphOf(stateOf(object));
+    const auto self = std::const_pointer_cast<NSManagedObject>(object.shared_from_this());
+    return graph ? combined(validationErrors(*graph, self, purpose)) : std::nullopt;
 }
 
 } // namespace
@@ -246,17 +248,17 @@ Value::Dictionary NSManagedObject::changedValuesForCurrentEvent() const
 
 std::optional<NSError> NSManagedObject::validateForInsert() const
 {
-    return validate(*_state, Validation::ForInsert);
+    return validate(*this, Validation::ForInsert);
 }
 
 std::optional<NSError> NSManagedObject::validateForUpdate() const
 {
-    return validate(*_state, Validation::ForUpdate);
+    return validate(*this, Validation::ForUpdate);
 }
 
 std::optional<NSError> NSManagedObject::validateForDelete() const
 {
-    return validate(*_state, Validation::ForDelete);
+    return validate(*this, Validation::ForDelete);
 }
 
 } // namespace Persistence

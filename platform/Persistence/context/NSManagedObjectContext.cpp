@@ -169,10 +169,11 @@ NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& obj
 }
 
 std::unordered_map<ObjectRef, ObjectList>
-NSManagedObjectContext::objectsWithEqualValues(const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
-                                               const QStringList& keys, const std::vector<ObjectRef>& changedCandidates)
+NSManagedObjectContext::objectsWithEqualStoredValues(const std::vector<ObjectRef>& objects,
+                                                     const NSEntityDescription* entity, const QStringList& keys,
+                                                     const std::vector<ObjectRef>& changedCandidates)
 {
-    return findEqualValues(*_graph, objects, entity, termsToCompare(*_graph, entity, keys), &changedCandidates);
+    return findEqualStoredValues(*_graph, objects, entity, termsToCompare(*_graph, entity, keys), changedCandidates);
 }
 
 std::optional<std::vector<bool>>

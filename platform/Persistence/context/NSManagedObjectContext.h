@@ -78,12 +78,13 @@ public:
     std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
                                                                      const NSEntityDescription* entity,
                                                                      const QStringList& keys);
-    /// The same where the caller knows which other inserted, updated and deleted objects can share values with the
-    /// given ones: only those candidates are read, and the others are taken to differ.
-    std::unordered_map<ObjectRef, ObjectList> objectsWithEqualValues(const std::vector<ObjectRef>& objects,
-                                                                     const NSEntityDescription* entity,
-                                                                     const QStringList& keys,
-                                                                     const std::vector<ObjectRef>& changedCandidates);
+    /// The same for objects that still hold their stored values under the keys, where the caller knows which other
+    /// inserted, updated and deleted objects can share values with them: only those candidates are read, and the
+    /// others are taken to differ. The store tells in one pass which stored values several rows hold, and only the
+    /// objects that hold those or a candidate's values are compared.
+    std::unordered_map<ObjectRef, ObjectList>
+    objectsWithEqualStoredValues(const std::vector<ObjectRef>& objects, const NSEntityDescription* entity,
+                                 const QStringList& keys, const std::vector<ObjectRef>& changedCandidates);
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
     /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller. False may also mean

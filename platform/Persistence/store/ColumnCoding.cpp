@@ -134,4 +134,39 @@ QString holdsValueCondition(const QString& column, const NSAttributeDescription*
     }
 }
 
+bool canReadDistinctly(const NSAttributeDescription* attribute)
+{
+    return attribute->attributeType() != URI && columnTypeOf(attribute);
+}
+
+bool readsDistinctly(const Statement& row, int column, const NSAttributeDescription* attribute)
+{
+    // Beyond this, an integer and a real that SQL tells apart read as the same double.
+    constexpr double exactIntegers = 9007199254740992.0;
+    const StorageClass storageClass = row.storageClass(column);
+    if (storageClass == StorageClass::Null)
+        return true;
+    switch (attribute->attributeType()) {
+    case Integer16:
+    case Integer32:
+    case Integer64:
+        return storageClass == StorageClass::Integer;
+    case Boolean:
+        // Any other number reads as true too.
+        return storageClass == StorageClass::Integer && quint64(row.integer(column)) <= 1;
+    case Double:
+    case Float:
+    case Date:
+    case Decimal:
+        return (storageClass == StorageClass::Integer || storageClass == StorageClass::Real)
+               && std::abs(row.real(column)) < exactIntegers;
+    case String:
+        return storageClass == StorageClass::Text;
+    case UUID:
+        return storageClass == StorageClass::Blob && row.bytes(column).size() == uuidSize;
+    default:
+        return storageClass == StorageClass::Blob;
+    }
+}
+
 } // namespace Persistence

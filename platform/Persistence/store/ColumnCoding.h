@@ -28,5 +28,11 @@ Value decodeColumn(const Statement& row, int column, const NSAttributeDescriptio
 SqlValue encodeColumn(const Value& value, const NSAttributeDescription* attribute);
 /// An SQL condition that is true exactly when decodeColumn() does not give nil.
 QString holdsValueCondition(const QString& column, const NSAttributeDescription* attribute);
+/// Whether decodeColumn() reads values that SQL tells apart as different values, where they are stored as their type
+/// wants. False where that is not known, as for a URI, which reads as its parsed form.
+bool canReadDistinctly(const NSAttributeDescription* attribute);
+/// Whether the column is null or holds a value that decodeColumn() gives for no other value that SQL tells apart from
+/// it. The attribute must be one that canReadDistinctly().
+bool readsDistinctly(const Statement& row, int column, const NSAttributeDescription* attribute);
 
 } // namespace Persistence

@@ -100,6 +100,55 @@ void TableScanner::scanForTuples(const NSEntityDescription* entity, const std::v
     });
 }
 
+bool TableScanner::visitSharedTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
+                                     const std::function<void(const SortKey&)>& visit)
+{
+    QStringList columns;
+    for (const SortTerm& term : terms) {
+        const NSAttributeDescription* attribute = term.property ? term.property->asAttribute() : nullptr;
+        if (!attribute || !canReadDistinctly(attribute))
+            return false;
+        columns << "t." + _layout.column(attribute);
+    }
+    const QString family = entity->superentity() ? " WHERE t.Z_ENT IN " + _layout.familyNumbers(entity) : QString();
+    _file.read([&](Database& database) {
+        Statement rows = database.prepare(
+            QString("SELECT %1 FROM %2 t%3 ORDER BY %1").arg(columns.join(", "), _layout.table(entity), family));
+        // Values that SQL holds equal lie next to each other, and those that read distinctly read alike only then.
+        SortKey previous;
+        SortKey values;
+        bool isVisited = false;
+        while (rows.step()) {
+            values.clear();
+            bool isDistinct = true;
+            for (int column = 0; column < int(terms.size()); ++column) {
+                appendAttribute(values, rows, column, terms[column]);
+                isDistinct = isDistinct && readsDistinctly(rows, column, terms[column].property->asAttribute());
+            }
+            if (!isDistinct) {
+                visit(values);
+            } else if (values.bytes() != previous.bytes()) {
+                std::swap(previous, values);
+                isVisited = false;
+            } else if (!isVisited) {
+                visit(values);
+                isVisited = true;
+            }
+        }
+    });
+    return true;
+}
+
+qint64 TableScanner::estimatedRows(const NSEntityDescription* entity)
+{
+    qint64 largest = 0;
+    _file.read([&](Database& database) {
+        Statement last = database.prepare("SELECT max(Z_PK) FROM " + _layout.table(entity));
+        largest = last.step() ? last.integer(0) : 0;
+    });
+    return largest;
+}
+
 std::optional<std::vector<bool>>
 TableScanner::agreeingColumns(const NSEntityDescription* entity,
                               const std::vector<const NSAttributeDescription*>& attributes,

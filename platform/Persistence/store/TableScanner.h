@@ -26,6 +26,14 @@ public:
     void scanForTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
                        const std::vector<Value::Array>& tuples, const Visitor& visit);
 
+    /// Visits the values for the terms that several rows hold, and those of rows whose values may read as another's,
+    /// as keys, each at least once. False, having visited nothing, where a term is not an attribute or its type cannot
+    /// tell. One pass in the order of the terms, which an index of them serves without a sort.
+    bool visitSharedTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
+                           const std::function<void(const SortKey&)>& visit);
+    /// About the number of rows of the entity's table, taken from its largest key.
+    qint64 estimatedRows(const NSEntityDescription* entity);
+
     /// For each attribute, whether the rows with the keys, which must be sorted, hold one value there. Nil equals nil,
     /// and a value stored in another way may count as different. Nothing when the keys are too far apart.
     std::optional<std::vector<bool>> agreeingColumns(const NSEntityDescription* entity,
