@@ -132,7 +132,7 @@ void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
         saved.insert(update.object);
     const auto [firstRow, endRow] = _table->visibleRows();
     for (int row = firstRow; row < endRow; ++row) {
-        if (saved.contains(objectOfRow(row)))
+        if (const ObjectRef object = objectOfRow(row); saved.contains(object) || changes.saved.contains(object))
             _table->reloadRow(row);
     }
 }

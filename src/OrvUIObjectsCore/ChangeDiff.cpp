@@ -150,7 +150,10 @@ std::optional<std::set<ReloadInstruction>> reloadsOfSavedObjects(const ObjectLis
     for (const auto& object : changes.insertions)
         saved.push_back(object.get());
 
-    const Keel::IndexSet listed = objects.indexesOfAll(saved);
+    Keel::IndexSet listed = objects.indexesSharedWith(changes.saved);
+    const Keel::IndexSet named = objects.indexesOfAll(saved);
+    for (const Keel::IndexSet::Range& range : named.ranges())
+        listed.insertRange(range);
     std::set<ReloadInstruction> reloads;
     for (const auto& [begin, end] : listed.ranges()) {
         for (int index = begin; index < end; ++index)

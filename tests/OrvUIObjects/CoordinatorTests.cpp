@@ -101,8 +101,7 @@ TEST_F(Coordinators, ASaveThatRefreshesNothingGivesWhatARoundOfUpdatesWould)
         store.context(), [](const auto&) {},
         [&](const CoreDataChanges& changes) {
             CoreDataChanges updates;
-            updates.updates = changes.updates;
-            for (const auto& object : changes.insertions)
+            for (const auto& object : changes.saved)
                 updates.updates.emplace(object, OrvKit::ContextObserver::ChangedObjects::Reason::DidSave);
             asUpdates = changeDiff(before, updates, store.entity("Book"), NSPredicate::withFormat("pages >= 300"));
         }};

@@ -165,12 +165,16 @@ TEST_F(Editing, ASaveAnnouncesFirstAndReportsDerivedValues)
     const ObjectRef noor = store.person("Noor Haddad");
     QStringList events;
     const auto changes = context->didChangeObjects().subscribe([&](const auto&) { events << "change"; });
-    const auto saves = context->didSaveObjects().subscribe([&](const ContextNotification& notification) {
+    ObjectRef book;
+    const auto saves = context->didSaveObjects().subscribe([&](const SaveNotification& notification) {
         events << "save";
+        EXPECT_THAT(notification.savedObjects, UnorderedElementsAre(book, noor));
+        EXPECT_THAT(notification.insertedObjects, ElementsAre(book));
+        EXPECT_FALSE(notification.insertedObjects.objectID(0).isTemporaryID());
         EXPECT_THAT(notification.refreshedObjects, ElementsAre(noor));
         EXPECT_EQ(noor->value("bookCount"), Value(1));
     });
-    const ObjectRef book = store.insert("Book", {{"title", "New"}, {"author", noor}, {"note", "transient"}});
+    book = store.insert("Book", {{"title", "New"}, {"author", noor}, {"note", "transient"}});
     store.save();
     turnEventLoop();
 

@@ -98,7 +98,7 @@ std::vector<RowChange> deletions(const ChangeTracker& changes)
 
 } // namespace
 
-ContextNotification saveChanges(ObjectGraph& graph)
+SavedChanges saveChanges(ObjectGraph& graph)
 {
     ChangeTracker& changes = graph.changes();
     graph.store().catchUp();
@@ -114,13 +114,18 @@ ContextNotification saveChanges(ObjectGraph& graph)
     ObjectList deleted = graph.list(changes.deletedKeys());
     for (const auto& [temporary, permanent] : result.permanentKeys)
         graph.registry().assignPermanentKey(temporary, permanent);
-    ContextNotification saved = changes.didSave();
-    saved.deletedObjects = std::move(deleted);
+    ChangeTracker::SavedObjects saved = changes.didSave();
+    std::vector<ObjectKey> savedKeys(saved.updatedKeys.size() + saved.insertedKeys.size());
+    std::ranges::merge(saved.updatedKeys, saved.insertedKeys, savedKeys.begin());
+    SavedChanges savedChanges{{.savedObjects = graph.list(std::move(savedKeys)),
+                               .insertedObjects = graph.list(std::move(saved.insertedKeys)),
+                               .deletedObjects = std::move(deleted)},
+                              std::move(saved.objects)};
     for (const ObjectKey& key : result.rederived) {
         if (ObjectRef object = graph.object(key); !object->isDeleted())
-            saved.refreshedObjects.insert(std::move(object));
+            savedChanges.notification.refreshedObjects.insert(std::move(object));
     }
-    return saved;
+    return savedChanges;
 }
 
 } // namespace Persistence
