@@ -93,8 +93,17 @@ TEST(Saving, UniqueValuesCanBeTradedButNotShared)
     second->setValue(isbn, "isbn");
     store.insert("Book", {{"title", "No number"}});
     store.insert("Book", {{"title", "No number either"}});
+    // A deleted object gives its value up too, to an updated or an inserted one.
+    const ObjectRef deleted = store.book("Glass & Ember");
+    const ObjectRef heir = store.book("Winter Orchard");
+    const Value inherited = deleted->value("isbn");
+    ASSERT_FALSE(inherited.isNil());
+    store.insert("Book", {{"title", "Heir"}, {"isbn", heir->value("isbn")}});
+    heir->setValue(inherited, "isbn");
+    store.context()->deleteObject(deleted);
     store.save();
     EXPECT_EQ(store.sql("SELECT ZISBN FROM ZBOOK WHERE Z_PK = 5"), Rows{{isbn}});
+    EXPECT_EQ(store.sql("SELECT ZISBN FROM ZBOOK WHERE ZTITLE = 'Winter Orchard'"), Rows{{inherited}});
 }
 
 TEST(Saving, ARefusalHalfwayChangesNothing)

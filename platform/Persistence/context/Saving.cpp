@@ -41,12 +41,26 @@ void requireValidObjects(ObjectGraph& graph)
 /// Whether the save gives the object new values for the terms. As in an index, nil collides with nothing.
 bool claimsValues(const ObjectRef& object, const std::vector<SortTerm>& terms)
 {
-    if (object->isDeleted())
+    const ObjectState& state = stateOf(object);
+    if (state.isDeleted())
         return false;
-    const auto changed = object->changedProperties();
-    const auto isChanged = [&](const SortTerm& term) { return std::ranges::count(changed, term.property) > 0; };
-    return (object->isInserted() || std::ranges::any_of(terms, isChanged))
+    const auto isChanged = [&](const SortTerm& term) { return state.edits.changes(term.property); };
+    return (state.life == ObjectState::Life::Inserted || std::ranges::any_of(terms, isChanged))
            && std::ranges::none_of(terms, [&](const SortTerm& term) { return object->value(term.property).isNil(); });
+}
+
+/// The inserted and updated objects of the entity and its sub-entities that claim values for the terms. Deleted
+/// objects claim none.
+std::vector<ObjectRef> claimants(const ChangeTracker& changes, const NSEntityDescription* entity,
+                                 const std::vector<SortTerm>& terms)
+{
+    std::vector<ObjectRef> objects;
+    for (const ObjectSet* set : {&changes.inserted(), &changes.updated()}) {
+        std::ranges::copy_if(*set, std::back_inserter(objects), [&](const ObjectRef& object) {
+            return object->entity()->isKindOf(entity) && claimsValues(object, terms);
+        });
+    }
+    return objects;
 }
 
 /// A store may lack the index that would enforce a constraint, and an index does not say who has the value.
@@ -55,9 +69,7 @@ void requireUniqueValues(ObjectGraph& graph, const NSEntityDescription* entity, 
     const auto terms = comparableTerms(graph, entity, keys);
     if (!terms)
         return;
-    auto claimants = graph.changes().changedObjects(entity);
-    std::erase_if(claimants, [&](const ObjectRef& object) { return !claimsValues(object, *terms); });
-    const auto collisions = findEqualValues(graph, claimants, entity, *terms);
+    const auto collisions = findEqualValues(graph, claimants(graph.changes(), entity, *terms), entity, *terms);
     if (collisions.empty())
         return;
 
