@@ -219,6 +219,18 @@ TEST(Validating, SaysWhatIsWrongWithAValue)
     }
 }
 
+TEST(Validating, ChecksTheStoredValuesOfAnUpdatedObjectToo)
+{
+    const SampleStore store;
+    store.sql("UPDATE ZBOOK SET ZTITLE = NULL, ZPAGES = 0, ZISBN = NULL WHERE Z_PK = 1");
+    const ObjectRef book = store.fetchAll("Book").at(0);
+    book->setValue(9, "copies");
+    const NSError error = book->validateForUpdate().value_or(NSError(0, "passes"));
+    std::vector<int> codes;
+    std::ranges::transform(error.detailedErrors, std::back_inserter(codes), &NSError::code);
+    EXPECT_THAT(codes, UnorderedElementsAre(1570, 1620));
+}
+
 TEST(Validating, CountsMembersAndRefusesAbstractObjects)
 {
     TestStore store(R"(<entity name="Team" isAbstract="YES">
