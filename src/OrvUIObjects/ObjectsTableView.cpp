@@ -120,6 +120,10 @@ void ObjectsTableView::apply(const UiInstructionResult& result)
     const auto& reloads = instructions->reloads;
     for (auto reload = reloads.lower_bound({firstRow}); reload != reloads.end() && reload->index < endRow; ++reload)
         _table->reloadRow(reload->index);
+    for (int row = firstRow; row < endRow; ++row) {
+        if (instructions->reloadedRows.contains(row))
+            _table->reloadRow(row);
+    }
 }
 
 void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
