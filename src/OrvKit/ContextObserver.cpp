@@ -13,10 +13,12 @@ QString ContextObserver::ChangedObjects::debugDescription() const
                           .arg(object->objectID().uriRepresentation().fileName(),
                                Value(object->changedValuesForCurrentEvent()).description()));
     }
-    const QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
-                               .arg(inserted.size())
-                               .arg(updated.size())
-                               .arg(deleted.size());
+    QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
+                         .arg(inserted.size())
+                         .arg(updated.size())
+                         .arg(deleted.size());
+    if (!saved.isEmpty())
+        counts += QString("🔵  %1 saved\n").arg(saved.size());
     return counts + QString(38, u'┄') + '\n' + blocks.join('\n');
 }
 

@@ -119,7 +119,11 @@ void RowWriter::insert(const RowChange& change)
 
 void RowWriter::update(const RowChange& change)
 {
+    // A save may update a million rows: each grows its lists once.
+    const size_t count = 2 + change.edits->values.size() + 3 * change.edits->targets.size();
     Assignments assignments;
+    assignments.columns.reserve(qsizetype(count));
+    assignments.values.reserve(count);
     assignments.add(QStringLiteral("Z_OPT"), std::min(change.version, std::numeric_limits<qint64>::max() - 1) + 1);
     for (const auto& [attribute, value] : change.edits->values)
         assignAttribute(assignments, attribute, value);
