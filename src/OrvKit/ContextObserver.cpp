@@ -13,10 +13,12 @@ QString ContextObserver::ChangedObjects::debugDescription() const
                           .arg(object->objectID().uriRepresentation().fileName(),
                                Value(object->changedValuesForCurrentEvent()).description()));
     }
-    const QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
-                               .arg(inserted.size())
-                               .arg(updated.size())
-                               .arg(deleted.size());
+    QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
+                         .arg(inserted.size())
+                         .arg(updated.size())
+                         .arg(deleted.size());
+    if (!saved.isEmpty())
+        counts += QString("🔵  %1 saved\n").arg(saved.size());
     return counts + QString(38, u'┄') + '\n' + blocks.join('\n');
 }
 
@@ -30,15 +32,21 @@ void ContextObserver::resume()
     if (_subscription)
         return;
 
-    const bool observesSaves = _notification == HandledNotification::DidSave;
-    const auto reason = observesSaves ? ChangedObjects::Reason::DidSave : ChangedObjects::Reason::DidChange;
-    const auto& publisher = observesSaves ? _context->didSaveObjects() : _context->didChangeObjects();
-    _subscription = publisher.subscribe([this, reason](const ContextNotification& notification) {
+    if (_notification == HandledNotification::DidSave) {
+        _subscription = _context->didSaveObjects().subscribe([this](const SaveNotification& notification) {
+            Keel::notify(onChanges, ChangedObjects{.deleted = notification.deletedObjects,
+                                                   .refreshed = notification.refreshedObjects,
+                                                   .saved = notification.savedObjects,
+                                                   .reason = ChangedObjects::Reason::DidSave});
+        });
+        return;
+    }
+    _subscription = _context->didChangeObjects().subscribe([this](const ContextNotification& notification) {
         Keel::notify(onChanges, ChangedObjects{.deleted = notification.deletedObjects,
                                                .updated = notification.updatedObjects,
                                                .inserted = notification.insertedObjects,
                                                .refreshed = notification.refreshedObjects,
-                                               .reason = reason});
+                                               .reason = ChangedObjects::Reason::DidChange});
     });
 }
 

@@ -23,6 +23,8 @@ public:
         ObjectSet updated;
         ObjectSet inserted;
         ObjectSet refreshed;
+        /// For a save, what it inserted and updated, in place of those two sets: a save may take a million.
+        ObjectList saved;
         Reason reason = Reason::DidChange;
 
         QString debugDescription() const;

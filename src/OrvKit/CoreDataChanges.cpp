@@ -25,6 +25,7 @@ CoreDataChanges::CoreDataChanges(ObjectSet insertions, ObjectList deletions, Obj
 CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedObjects)
     : CoreDataChanges(changedObjects.inserted, changedObjects.deleted, {}, changedObjects.refreshed)
 {
+    saved = changedObjects.saved;
     updates.reserve(changedObjects.updated.size());
     for (const auto& object : changedObjects.updated)
         updates.emplace(object, changedObjects.reason);
@@ -32,7 +33,7 @@ CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedO
 
 bool CoreDataChanges::hasChanges() const
 {
-    return !insertions.empty() || !deletions.isEmpty() || !updates.empty();
+    return !insertions.empty() || !deletions.isEmpty() || !updates.empty() || !saved.isEmpty();
 }
 
 ObjectSet CoreDataChanges::allObjects() const
@@ -41,6 +42,7 @@ ObjectSet CoreDataChanges::allObjects() const
     objects.insert(deletions.begin(), deletions.end());
     for (const auto& update : updates)
         objects.insert(update.object);
+    objects.insert(saved.begin(), saved.end());
     return objects;
 }
 
@@ -50,9 +52,15 @@ CoreDataChanges CoreDataChanges::changesFor(const ObjectSet& objects) const
     std::vector<int> given;
     for (const auto& [object, index] : deletions.indexesOf(objects))
         given.push_back(index);
-    return {filtered(insertions, isGiven), deletions.objectsAt(Keel::IndexSet::fromIndexes(std::move(given))),
-            filtered(updates, [&](const ObjectUpdate& update) { return isGiven(update.object); }),
-            filtered(refreshes, isGiven)};
+    CoreDataChanges changes{filtered(insertions, isGiven),
+                            deletions.objectsAt(Keel::IndexSet::fromIndexes(std::move(given))),
+                            filtered(updates, [&](const ObjectUpdate& update) { return isGiven(update.object); }),
+                            filtered(refreshes, isGiven)};
+    given.clear();
+    for (const auto& [object, index] : saved.indexesOf(objects))
+        given.push_back(index);
+    changes.saved = saved.objectsAt(Keel::IndexSet::fromIndexes(std::move(given)));
+    return changes;
 }
 
 CoreDataChanges CoreDataChanges::changesFor(const ObjectList& objects) const
@@ -65,6 +73,7 @@ CoreDataChanges CoreDataChanges::changesFor(const ObjectList& objects) const
     CoreDataChanges changes =
         changesFor(filtered(named, [&](const ObjectRef& object) { return listed.contains(object); }));
     changes.deletions = deletions.objectsAt(deletions.indexesSharedWith(objects));
+    changes.saved = saved.objectsAt(saved.indexesSharedWith(objects));
     return changes;
 }
 

@@ -12,7 +12,7 @@ struct CoreDataChanges {
     /// To be made while the notification is handled: afterwards the objects no longer know what changed.
     explicit CoreDataChanges(const ContextObserver::ChangedObjects& changedObjects);
 
-    /// Refreshes count for neither of these two.
+    /// Refreshes count for neither of these two. Saved objects count as updates.
     bool hasChanges() const;
     /// Makes every deleted object: where that may be a million, read the deletions as a list.
     ObjectSet allObjects() const;
@@ -30,6 +30,8 @@ struct CoreDataChanges {
     ObjectList deletions;
     ObjectUpdateSet updates;
     ObjectSet refreshes;
+    /// For a save, what it inserted and updated, in place of insertions and updates: a save may take a million.
+    ObjectList saved;
 };
 
 } // namespace OrvKit

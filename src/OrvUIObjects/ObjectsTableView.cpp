@@ -120,6 +120,10 @@ void ObjectsTableView::apply(const UiInstructionResult& result)
     const auto& reloads = instructions->reloads;
     for (auto reload = reloads.lower_bound({firstRow}); reload != reloads.end() && reload->index < endRow; ++reload)
         _table->reloadRow(reload->index);
+    for (int row = firstRow; row < endRow; ++row) {
+        if (instructions->reloadedRows.contains(row))
+            _table->reloadRow(row);
+    }
 }
 
 void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
@@ -132,7 +136,7 @@ void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
         saved.insert(update.object);
     const auto [firstRow, endRow] = _table->visibleRows();
     for (int row = firstRow; row < endRow; ++row) {
-        if (saved.contains(objectOfRow(row)))
+        if (const ObjectRef object = objectOfRow(row); saved.contains(object) || changes.saved.contains(object))
             _table->reloadRow(row);
     }
 }

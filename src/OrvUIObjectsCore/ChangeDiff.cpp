@@ -148,13 +148,12 @@ std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, c
     return reloadsAt(objects.indexesOf(namedObjects(changes)), changes, objects.indexesSharedWith(changes.deletions));
 }
 
-std::optional<std::set<ReloadInstruction>> reloadsOfSavedObjects(const ObjectList& objects,
-                                                                 const CoreDataChanges& changes)
+std::optional<Keel::IndexSet> rowsOfSavedObjects(const ObjectList& objects, const CoreDataChanges& changes)
 {
     if (!changes.refreshes.empty()
         || std::ranges::any_of(changes.updates, [](const auto& update) { return update.hasChanges(); }))
         return std::nullopt;
-    // Raw pointers and an index set: a save can name a million objects, and sets of them cost more than the save.
+    // Raw pointers and index sets: a save can name a million objects, and sets of them cost more than the save.
     std::vector<const NSManagedObject*> saved;
     saved.reserve(changes.updates.size() + changes.insertions.size());
     for (const auto& update : changes.updates)
@@ -162,13 +161,11 @@ std::optional<std::set<ReloadInstruction>> reloadsOfSavedObjects(const ObjectLis
     for (const auto& object : changes.insertions)
         saved.push_back(object.get());
 
-    const Keel::IndexSet listed = objects.indexesOfAll(saved);
-    std::set<ReloadInstruction> reloads;
-    for (const auto& [begin, end] : listed.ranges()) {
-        for (int index = begin; index < end; ++index)
-            reloads.insert(reloads.end(), {index, {}});
-    }
-    return reloads;
+    Keel::IndexSet rows = objects.indexesSharedWith(changes.saved);
+    const Keel::IndexSet named = objects.indexesOfAll(saved);
+    for (const Keel::IndexSet::Range& range : named.ranges())
+        rows.insertRange(range);
+    return rows;
 }
 
 } // namespace OrvUIObjectsCore

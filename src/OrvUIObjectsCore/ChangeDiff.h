@@ -16,9 +16,8 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
 /// One instruction for each listed object that the changes name.
 std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes);
 
-/// For a save that refreshed nothing: a whole row for each listed object that it inserted or updated. Nothing when an
-/// update names what changed, which only changeDiff can place.
-std::optional<std::set<ReloadInstruction>> reloadsOfSavedObjects(const ObjectList& objects,
-                                                                 const CoreDataChanges& changes);
+/// For a save that refreshed nothing: the rows of the listed objects that it inserted or updated, to be drawn again
+/// whole. Nothing when an update names what changed, which only changeDiff can place.
+std::optional<Keel::IndexSet> rowsOfSavedObjects(const ObjectList& objects, const CoreDataChanges& changes);
 
 } // namespace OrvUIObjectsCore

@@ -47,10 +47,13 @@ std::optional<UiInstructionResult> Coordinator::saveAsUpdates(const CoreDataChan
     // refreshed has new values in derived attributes.
     CoreDataChanges saved;
     saved.updates = changes.updates;
+    const auto reason = OrvKit::ContextObserver::ChangedObjects::Reason::DidSave;
     for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
         for (const auto& object : *objects)
-            saved.updates.emplace(object, OrvKit::ContextObserver::ChangedObjects::Reason::DidSave);
+            saved.updates.emplace(object, reason);
     }
+    for (const auto& object : changes.saved)
+        saved.updates.emplace(object, reason);
     return contextDidChange(saved);
 }
 

@@ -42,10 +42,10 @@ std::optional<UiInstructionResult> FetchingCoordinator::contextDidChange(const C
 
 std::optional<UiInstructionResult> FetchingCoordinator::contextDidSave(const CoreDataChanges& changes)
 {
-    auto reloads = reloadsOfSavedObjects(objects(), changes);
-    if (!reloads)
+    auto rows = rowsOfSavedObjects(objects(), changes);
+    if (!rows)
         return saveAsUpdates(changes);
-    return UiInstructions{.reloads = std::move(*reloads), .resultingObjects = objects()};
+    return UiInstructions{.reloadedRows = std::move(*rows), .resultingObjects = objects()};
 }
 
 UiInstructionResult FetchingCoordinator::uiInstructionResult(const CoreDataChanges& changes)

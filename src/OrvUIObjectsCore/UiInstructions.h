@@ -28,6 +28,8 @@ struct UiInstructions {
     /// Positions in the list before the change.
     Keel::IndexSet deletions = {};
     std::set<ReloadInstruction> reloads = {};
+    /// Rows to be drawn again whole, on top of the reloads, in the list after the change: a save can name a million.
+    Keel::IndexSet reloadedRows = {};
     ObjectList resultingObjects = {};
 
     void insert(int index) { insertions.insert(index); }

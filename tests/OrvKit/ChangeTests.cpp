@@ -52,8 +52,7 @@ TEST_F(Changes, ObserverReportsOncePerNotificationFromResumeUntilItGoes)
     store.context()->deleteObject(deleted);
     saveAnEdit();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_THAT(reports[0].inserted, ElementsAre(inserted));
-    EXPECT_THAT(reports[0].updated, ElementsAre(notes));
+    EXPECT_THAT(reports[0].saved, UnorderedElementsAre(inserted, notes));
     EXPECT_THAT(reports[0].deleted, ElementsAre(deleted));
     EXPECT_EQ(reports[0].reason, ChangedObjects::Reason::DidSave);
 

@@ -101,8 +101,7 @@ TEST_F(Coordinators, ASaveThatRefreshesNothingGivesWhatARoundOfUpdatesWould)
         store.context(), [](const auto&) {},
         [&](const CoreDataChanges& changes) {
             CoreDataChanges updates;
-            updates.updates = changes.updates;
-            for (const auto& object : changes.insertions)
+            for (const auto& object : changes.saved)
                 updates.updates.emplace(object, OrvKit::ContextObserver::ChangedObjects::Reason::DidSave);
             asUpdates = changeDiff(before, updates, store.entity("Book"), NSPredicate::withFormat("pages >= 300"));
         }};
@@ -110,8 +109,14 @@ TEST_F(Coordinators, ASaveThatRefreshesNothingGivesWhatARoundOfUpdatesWould)
 
     ASSERT_TRUE(asUpdates && result && result->instructions());
     const UiInstructions& instructions = *result->instructions();
-    EXPECT_EQ(instructions.reloads, asUpdates->reloads);
-    EXPECT_EQ(instructions.reloads.size(), 2);
+    // Whole rows there, as the slow path reloads them.
+    std::vector<int> reloadedRows;
+    for (const ReloadInstruction& reload : asUpdates->reloads) {
+        EXPECT_THAT(reload.properties, IsEmpty());
+        reloadedRows.push_back(reload.index);
+    }
+    EXPECT_EQ(instructions.reloadedRows.indexes(), reloadedRows);
+    EXPECT_EQ(reloadedRows.size(), 2);
     EXPECT_EQ(instructions.insertions, asUpdates->insertions);
     EXPECT_EQ(instructions.deletions, asUpdates->deletions);
     EXPECT_EQ(coordinator->objects(), asUpdates->resultingObjects);

@@ -165,12 +165,16 @@ TEST_F(Editing, ASaveAnnouncesFirstAndReportsDerivedValues)
     const ObjectRef noor = store.person("Noor Haddad");
     QStringList events;
     const auto changes = context->didChangeObjects().subscribe([&](const auto&) { events << "change"; });
-    const auto saves = context->didSaveObjects().subscribe([&](const ContextNotification& notification) {
+    ObjectRef book;
+    const auto saves = context->didSaveObjects().subscribe([&](const SaveNotification& notification) {
         events << "save";
+        EXPECT_THAT(notification.savedObjects, UnorderedElementsAre(book, noor));
+        EXPECT_THAT(notification.insertedObjects, ElementsAre(book));
+        EXPECT_FALSE(notification.insertedObjects.objectID(0).isTemporaryID());
         EXPECT_THAT(notification.refreshedObjects, ElementsAre(noor));
         EXPECT_EQ(noor->value("bookCount"), Value(1));
     });
-    const ObjectRef book = store.insert("Book", {{"title", "New"}, {"author", noor}, {"note", "transient"}});
+    book = store.insert("Book", {{"title", "New"}, {"author", noor}, {"note", "transient"}});
     store.save();
     turnEventLoop();
 
@@ -263,6 +267,18 @@ TEST(Validating, SaysWhatIsWrongWithAValue)
         EXPECT_EQ(error.validationKey, path.section('.', 1));
         store.context()->refresh(object, NSManagedObjectContext::UnsavedChanges::Discard);
     }
+}
+
+TEST(Validating, ChecksTheStoredValuesOfAnUpdatedObjectToo)
+{
+    const SampleStore store;
+    store.sql("UPDATE ZBOOK SET ZTITLE = NULL, ZPAGES = 0, ZISBN = NULL WHERE Z_PK = 1");
+    const ObjectRef book = store.fetchAll("Book").at(0);
+    book->setValue(9, "copies");
+    const NSError error = book->validateForUpdate().value_or(NSError(0, "passes"));
+    std::vector<int> codes;
+    std::ranges::transform(error.detailedErrors, std::back_inserter(codes), &NSError::code);
+    EXPECT_THAT(codes, UnorderedElementsAre(1570, 1620));
 }
 
 TEST(Validating, CountsMembersAndRefusesAbstractObjects)

@@ -93,8 +93,17 @@ TEST(Saving, UniqueValuesCanBeTradedButNotShared)
     second->setValue(isbn, "isbn");
     store.insert("Book", {{"title", "No number"}});
     store.insert("Book", {{"title", "No number either"}});
+    // A deleted object gives its value up too, to an updated or an inserted one.
+    const ObjectRef deleted = store.book("Glass & Ember");
+    const ObjectRef heir = store.book("Winter Orchard");
+    const Value inherited = deleted->value("isbn");
+    ASSERT_FALSE(inherited.isNil());
+    store.insert("Book", {{"title", "Heir"}, {"isbn", heir->value("isbn")}});
+    heir->setValue(inherited, "isbn");
+    store.context()->deleteObject(deleted);
     store.save();
     EXPECT_EQ(store.sql("SELECT ZISBN FROM ZBOOK WHERE Z_PK = 5"), Rows{{isbn}});
+    EXPECT_EQ(store.sql("SELECT ZISBN FROM ZBOOK WHERE ZTITLE = 'Winter Orchard'"), Rows{{inherited}});
 }
 
 TEST(Saving, ARefusalHalfwayChangesNothing)
@@ -208,6 +217,39 @@ TEST_P(RunningApplication, AfterRefreshingEveryObjectTheEditsGoOverWhatItSaved)
     EXPECT_EQ(application->run("SELECT Z_PK, ZCOPIES, ZPAGES FROM ZBOOK ORDER BY Z_PK"),
               (Rows{{1, 9, 7}, {2, 10, *books.at(1)->value("pages").getIf<qint64>()}}));
     EXPECT_EQ(relatedObjects(genre, "books"), ObjectList{books.at(1)});
+}
+
+TEST(Saving, FindsWhatAnotherProgramChangedAmongFewOrManyRows)
+{
+    // A save of rows that lie close together reads their versions differently from one of rows far apart.
+    const std::vector<std::tuple<std::vector<qint64>, qint64, qint64>> cases{
+        {{1, 100, 200}, 100, 200},
+        {{4, 5, 6, 9, 10, 11, 12}, 9, 4},
+    };
+    for (const auto& [edited, changed, deleted] : cases) {
+        TestStore store(R"(<entity name="Item"><attribute name="count" optional="YES" attributeType="Integer 32"/>
+            </entity>)");
+        store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                  "INSERT INTO ZITEM SELECT i, 1, 1, 0 FROM n");
+        for (const ObjectRef& item : store.fetchAll("Item")) {
+            if (std::ranges::count(edited, item->objectID().key()) > 0)
+                item->setValue(7, "count");
+        }
+        store.sql(QString("UPDATE ZITEM SET Z_OPT = 2 WHERE Z_PK = %1").arg(changed));
+        EXPECT_THAT([&] { store.save(); },
+                    isRefusedWith(NSManagedObjectMergeError,
+                                  QString("Item/p%1: Another program has changed").arg(changed).toStdString()));
+        store.sql(QString("UPDATE ZITEM SET Z_OPT = 1 WHERE Z_PK = %1; DELETE FROM ZITEM WHERE Z_PK = %2")
+                      .arg(changed)
+                      .arg(deleted));
+        EXPECT_THAT([&] { store.save(); },
+                    isRefusedWith(NSManagedObjectMergeError,
+                                  QString("Item/p%1: Another program has deleted").arg(deleted).toStdString()));
+        store.sql(QString("INSERT INTO ZITEM VALUES (%1, 1, 1, 0)").arg(deleted));
+        store.save();
+        EXPECT_EQ(store.sql("SELECT count(*), min(Z_OPT) FROM ZITEM WHERE ZCOUNT = 7"),
+                  (Rows{{qint64(edited.size()), 2}}));
+    }
 }
 
 TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)

@@ -31,7 +31,7 @@ void SaveWitness::watch(const ContextRef& context)
         return;
     _changes = context->didChangeObjects().subscribe(
         [this](const ContextNotification&) { _lastAnnounced.emplace(_context.lock(), withoutDerived); });
-    _saves = context->didSaveObjects().subscribe([this](const ContextNotification&) { checkSave(); });
+    _saves = context->didSaveObjects().subscribe([this](const SaveNotification&) { checkSave(); });
 }
 
 void SaveWitness::checkSave()

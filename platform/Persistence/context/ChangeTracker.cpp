@@ -149,11 +149,13 @@ void ChangeTracker::didRevert(const ObjectRef& object)
     _edited.erase(object);
 }
 
-ContextNotification ChangeTracker::didSave()
+ChangeTracker::SavedObjects ChangeTracker::didSave()
 {
-    // Handed over rather than copied: a save can have a million objects. The deletions are the caller's to list, since
-    // rows deleted by key have no objects.
-    ContextNotification saved{.insertedObjects = _inserted, .updatedObjects = std::exchange(_updated, {})};
+    // Handed over rather than copied: a save can have a million objects.
+    SavedObjects saved{.objects = std::exchange(_updated, {})};
+    saved.objects.insert(_inserted.begin(), _inserted.end());
+    saved.insertedKeys.reserve(_inserted.size());
+    saved.updatedKeys.reserve(saved.objects.size() - _inserted.size());
     const auto remove = [](ObjectState& state) {
         state.life = Life::Removed;
         state.isUpdated = false;
@@ -173,8 +175,12 @@ ContextNotification ChangeTracker::didSave()
     _entitiesWithDeletedRows.clear();
 
     _edited.merge(_inserted);
-    std::erase_if(_edited, [](const ObjectRef& object) {
+    std::erase_if(_edited, [&](const ObjectRef& object) {
         ObjectState& state = stateOf(object);
+        if (state.life == Life::Inserted)
+            saved.insertedKeys.push_back(state.key);
+        else if (state.isUpdated)
+            saved.updatedKeys.push_back(state.key);
         state.life = Life::Stored;
         state.isUpdated = false;
         state.isRowPinned = false;
@@ -182,6 +188,8 @@ ContextNotification ChangeTracker::didSave()
         // Transient values have no other home.
         return state.edits.isEmpty();
     });
+    std::ranges::sort(saved.insertedKeys);
+    std::ranges::sort(saved.updatedKeys);
     // No announcement tells of what the save has changed.
     _announcedCount = ++_changeCount;
     return saved;

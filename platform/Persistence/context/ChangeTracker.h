@@ -53,8 +53,18 @@ public:
     void didVanish(const ObjectRef& object);
     /// The object's edits were all taken back.
     void didRevert(const ObjectRef& object);
-    /// Makes every object an unchanged one, whose keys must be permanent by now. Gives the objects that were saved.
-    ContextNotification didSave();
+    /// What didSave() found saved.
+    struct SavedObjects {
+        /// Those saved as inserted and updated objects, in the order of their keys.
+        std::vector<ObjectKey> insertedKeys;
+        std::vector<ObjectKey> updatedKeys;
+        /// Both, which the tracker holds no longer.
+        ObjectSet objects;
+    };
+
+    /// Makes every object an unchanged one, whose keys must be permanent by now. Gives the objects that were saved;
+    /// the deleted ones are the caller's to list, since rows deleted by key have no objects.
+    SavedObjects didSave();
 
     /// Publishes what changed since the last time. False if there is nothing, or if an announcement is under way.
     bool announce(Keel::Publisher<ContextNotification>& publisher);

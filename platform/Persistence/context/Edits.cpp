@@ -48,9 +48,24 @@ std::vector<const NSPropertyDescription*> Edits::changedProperties() const
 
 bool Edits::changesRow() const
 {
+    // As changedProperties() would tell, without gathering them: a save asks this of a million objects.
+    const auto isStored = [](const NSPropertyDescription* property) { return property && !property->isTransient(); };
     // A hidden to-one end is a column of the row too.
-    return !changedProperties().empty()
-           || std::ranges::any_of(targets, [](const auto& entry) { return !entry.first->isTransient; });
+    return std::ranges::any_of(values, [&](const auto& entry) { return isStored(entry.first); })
+           || std::ranges::any_of(
+               targets,
+               [&](const auto& entry) { return !entry.first->isTransient || isStored(entry.first->relationship); })
+           || std::ranges::any_of(members, [&](const auto& entry) { return isStored(entry.first->relationship); });
+}
+
+bool Edits::changes(const NSPropertyDescription* property) const
+{
+    if (!property || property->isTransient())
+        return false;
+    if (const auto* attribute = property->asAttribute())
+        return values.contains(attribute);
+    const auto isOfProperty = [&](const auto& entry) { return entry.first->relationship == property; };
+    return std::ranges::any_of(targets, isOfProperty) || std::ranges::any_of(members, isOfProperty);
 }
 
 bool Edits::gainsReferrers() const

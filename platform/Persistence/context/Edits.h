@@ -37,6 +37,8 @@ struct Edits {
     bool isEmpty() const { return values.empty() && targets.empty() && members.empty(); }
     /// The persistent ones, in the entity's order.
     std::vector<const NSPropertyDescription*> changedProperties() const;
+    /// Whether the property is one of changedProperties().
+    bool changes(const NSPropertyDescription* property) const;
     /// Whether saving them makes a new version of the object's row.
     bool changesRow() const;
     /// Whether other objects now lead to this one through a relationship without inverse.

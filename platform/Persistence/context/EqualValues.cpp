@@ -153,11 +153,17 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     const auto& entities = graph.registry().catalog().model->entities();
     const NSEntityDescription* root = entities.at(ObjectGraph::keysOf(objects).front().entity)->rootEntity();
 
+    // Without changes only the deletions of earlier saves can stand in the way, and no object need be looked up.
+    const ChangeTracker& changes = graph.changes();
+    const bool hasChanges = !changes.inserted().empty() || !changes.updated().empty() || !changes.deleted().empty();
+    const auto isUnchanged = [&](const ObjectKey& key) {
+        return hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key);
+    };
     std::vector<qint64> stored;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && !isChanged(graph, key) && !graph.changes().isDeletedRow(key))
+        if (!key.isTemporary && isUnchanged(key) && !changes.isDeletedRow(key))
             stored.push_back(key.key);
     }
     if (stored.empty())

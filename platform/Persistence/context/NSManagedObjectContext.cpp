@@ -192,8 +192,11 @@ void NSManagedObjectContext::save()
     for (int round = 0; round < roundLimit && _graph->changes().announce(_didChangeObjects);)
         ++round;
     withFailureLogged("Cannot save.", [&] { _graph->requireNoFailedEdit(); });
-    if (hasChanges())
-        _didSaveObjects.publish(withFailureLogged("Cannot save.", [&] { return saveChanges(*_graph); }));
+    if (!hasChanges())
+        return;
+    // The saved objects live until the report is through, and are let go of here: nothing else holds them.
+    const SavedChanges saved = withFailureLogged("Cannot save.", [&] { return saveChanges(*_graph); });
+    _didSaveObjects.publish(saved.notification);
 }
 
 void NSManagedObjectContext::processPendingChanges()
@@ -217,7 +220,7 @@ const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didChangeObj
     return _didChangeObjects;
 }
 
-const Keel::Publisher<ContextNotification>& NSManagedObjectContext::didSaveObjects() const
+const Keel::Publisher<SaveNotification>& NSManagedObjectContext::didSaveObjects() const
 {
     return _didSaveObjects;
 }

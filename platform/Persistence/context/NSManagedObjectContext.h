@@ -20,6 +20,17 @@ struct ContextNotification {
     ObjectSet refreshedObjects;
 };
 
+/// What one save wrote. The saved objects come as IDs, since a save may take a million.
+struct SaveNotification {
+    /// The objects that it inserted or updated, in the order of their IDs, which are permanent by then.
+    ObjectList savedObjects;
+    /// Those of them that it inserted.
+    ObjectList insertedObjects;
+    ObjectList deletedObjects;
+    /// Those whose derived attributes the save changed.
+    ObjectSet refreshedObjects;
+};
+
 /// The changes that an announcement tells of. Whatever was read at a change count no lower than `since` is up to date
 /// once these are applied to it; `until` is the count after the last of them.
 struct AnnouncedChanges {
@@ -105,8 +116,7 @@ public:
     quint64 changeCount() const;
     /// What the objects-did-change announcement under way tells of; nothing at other times.
     std::optional<AnnouncedChanges> announcedChanges() const;
-    /// Its refreshed objects are those whose derived attributes the save changed.
-    const Keel::Publisher<ContextNotification>& didSaveObjects() const;
+    const Keel::Publisher<SaveNotification>& didSaveObjects() const;
     /// An edit or a delete that was refused as it was asked for, in a later turn of the event loop. Without
     /// subscribers, the next save is refused in its place.
     const Keel::Publisher<NSError>& didRefuseEdit() const;
@@ -114,7 +124,7 @@ public:
 private:
     std::unique_ptr<ObjectGraph> _graph;
     Keel::Publisher<ContextNotification> _didChangeObjects;
-    Keel::Publisher<ContextNotification> _didSaveObjects;
+    Keel::Publisher<SaveNotification> _didSaveObjects;
     Keel::Publisher<NSError> _didRefuseEdit;
 };
 

@@ -22,105 +22,148 @@ NSError namingItsObject(const NSError& error)
     return named;
 }
 
-void requireValidObjects(ObjectGraph& graph)
-{
-    const ChangeTracker& changes = graph.changes();
-    std::vector<NSError> errors;
-    for (const auto& [objects, purpose] :
-         {std::pair(&changes.inserted(), Validation::ForInsert), std::pair(&changes.updated(), Validation::ForUpdate),
-          std::pair(&changes.deleted(), Validation::ForDelete)}) {
-        for (const ObjectRef& object : *objects)
-            std::ranges::transform(validationErrors(graph, object, purpose), std::back_inserter(errors),
-                                   namingItsObject);
-    }
-    std::ranges::stable_sort(errors, {}, [](const NSError& error) { return keyOf(error.validationObject); });
-    if (const auto error = combined(std::move(errors)))
-        throw NSError(*error);
-}
-
 /// Whether the save gives the object new values for the terms. As in an index, nil collides with nothing.
 bool claimsValues(const ObjectRef& object, const std::vector<SortTerm>& terms)
 {
-    if (object->isDeleted())
-        return false;
-    const auto changed = object->changedProperties();
-    const auto isChanged = [&](const SortTerm& term) { return std::ranges::count(changed, term.property) > 0; };
-    return (object->isInserted() || std::ranges::any_of(terms, isChanged))
+    const ObjectState& state = stateOf(object);
+    const auto isChanged = [&](const SortTerm& term) { return state.edits.changes(term.property); };
+    return (state.life == ObjectState::Life::Inserted || std::ranges::any_of(terms, isChanged))
            && std::ranges::none_of(terms, [&](const SortTerm& term) { return object->value(term.property).isNil(); });
 }
 
-/// A store may lack the index that would enforce a constraint, and an index does not say who has the value.
-void requireUniqueValues(ObjectGraph& graph, const NSEntityDescription* entity, const QStringList& keys)
-{
-    const auto terms = comparableTerms(graph, entity, keys);
-    if (!terms)
-        return;
-    auto claimants = graph.changes().changedObjects(entity);
-    std::erase_if(claimants, [&](const ObjectRef& object) { return !claimsValues(object, *terms); });
-    const auto collisions = findEqualValues(graph, claimants, entity, *terms);
-    if (collisions.empty())
-        return;
+/// A uniqueness constraint, with the objects that the save gives values under it.
+struct Claims {
+    const NSEntityDescription* entity = nullptr;
+    QStringList keys;
+    std::vector<SortTerm> terms;
+    std::vector<ObjectRef> claimants;
+};
 
-    const auto& [object, others] =
-        *std::ranges::min_element(collisions, {}, [](const auto& entry) { return keyOf(entry.first); });
-    NSError error(NSManagedObjectConstraintMergeError,
-                  QString("%1: “%2” must be unique, but %3 has the same.")
-                      .arg(nameOf(object), keys.join("” with “"), nameOf(others.at(0))));
-    error.validationObject = object;
-    throw NSError(error);
-}
-
-std::vector<RowChange> rowChanges(const ObjectSet& objects)
-{
-    std::vector<RowChange> changes;
-    changes.reserve(objects.size());
-    for (const ObjectRef& object : objects) {
-        const ObjectState& state = stateOf(object);
-        changes.push_back({state.key, state.row ? state.row->version : 0, &state.edits});
+/// What a save must check and write, gathered in one pass over the changed objects: a save may have a million, whose
+/// states lie all over memory.
+class Preparation {
+public:
+    explicit Preparation(ObjectGraph& graph)
+        : _graph(graph)
+    {
+        // A store may lack the index that would enforce a constraint, and an index does not say who has the value.
+        for (const auto* entity : graph.registry().catalog().model->entities()) {
+            for (const QStringList& keys : entity->uniquenessConstraints()) {
+                if (auto terms = comparableTerms(graph, entity, keys))
+                    _constraints.push_back({entity, keys, std::move(*terms), {}});
+            }
+        }
     }
-    std::ranges::sort(changes, {}, &RowChange::key);
-    return changes;
-}
 
-/// Those of the objects and the rows deleted by key.
-std::vector<RowChange> deletions(const ChangeTracker& changes)
-{
-    static const Edits noEdits;
-    std::vector<RowChange> deleted = rowChanges(changes.deleted());
-    std::erase_if(deleted, [](const RowChange& change) { return change.key.isTemporary; });
-    const auto middle = std::ptrdiff_t(deleted.size());
-    deleted.reserve(deleted.size() + changes.deletedRows().size());
-    for (const auto& [key, version] : changes.deletedRows())
-        deleted.push_back({key, version, &noEdits});
-    std::ranges::inplace_merge(deleted, deleted.begin() + middle, {}, &RowChange::key);
-    return deleted;
-}
+    /// Throws the first NSError that stands in the way, else gives what to write.
+    SaveRequest request()
+    {
+        const ChangeTracker& changes = _graph.changes();
+        SaveRequest request;
+        request.inserted.reserve(changes.inserted().size());
+        for (const ObjectRef& object : changes.inserted())
+            request.inserted.push_back(checked(object, Validation::ForInsert));
+        // Those with edits only at hidden ends are not updated, and are written without being checked.
+        request.updated.reserve(changes.edited().size());
+        for (const ObjectRef& object : changes.edited())
+            request.updated.push_back(stateOf(object).isUpdated ? checked(object, Validation::ForUpdate)
+                                                                : rowChange(object));
+        for (const ObjectRef& object : changes.deleted())
+            addErrors(object, Validation::ForDelete);
+        std::ranges::sort(request.inserted, {}, &RowChange::key);
+        std::ranges::sort(request.updated, {}, &RowChange::key);
+
+        std::ranges::stable_sort(_errors, {}, [](const NSError& error) { return keyOf(error.validationObject); });
+        if (const auto error = combined(std::move(_errors)))
+            throw NSError(*error);
+        for (const Claims& claims : _constraints)
+            requireUniqueValues(claims);
+        request.deleted = deletions(changes);
+        return request;
+    }
+
+private:
+    static RowChange rowChange(const ObjectRef& object)
+    {
+        const ObjectState& state = stateOf(object);
+        return {state.key, state.row ? state.row->version : 0, &state.edits};
+    }
+
+    /// Those of the objects and the rows deleted by key.
+    static std::vector<RowChange> deletions(const ChangeTracker& changes)
+    {
+        static const Edits noEdits;
+        std::vector<RowChange> deleted;
+        for (const ObjectRef& object : changes.deleted()) {
+            if (!keyOf(object).isTemporary)
+                deleted.push_back(rowChange(object));
+        }
+        std::ranges::sort(deleted, {}, &RowChange::key);
+        const auto middle = std::ptrdiff_t(deleted.size());
+        deleted.reserve(deleted.size() + changes.deletedRows().size());
+        for (const auto& [key, version] : changes.deletedRows())
+            deleted.push_back({key, version, &noEdits});
+        std::ranges::inplace_merge(deleted, deleted.begin() + middle, {}, &RowChange::key);
+        return deleted;
+    }
+
+    RowChange checked(const ObjectRef& object, Validation purpose)
+    {
+        addErrors(object, purpose);
+        for (Claims& claims : _constraints) {
+            if (object->entity()->isKindOf(claims.entity) && claimsValues(object, claims.terms))
+                claims.claimants.push_back(object);
+        }
+        return rowChange(object);
+    }
+
+    void addErrors(const ObjectRef& object, Validation purpose)
+    {
+        std::ranges::transform(validationErrors(_graph, object, purpose), std::back_inserter(_errors), namingItsObject);
+    }
+
+    void requireUniqueValues(const Claims& claims) const
+    {
+        const auto collisions = findEqualValues(_graph, claims.claimants, claims.entity, claims.terms);
+        if (collisions.empty())
+            return;
+        const auto& [object, others] =
+            *std::ranges::min_element(collisions, {}, [](const auto& entry) { return keyOf(entry.first); });
+        NSError error(NSManagedObjectConstraintMergeError,
+                      QString("%1: “%2” must be unique, but %3 has the same.")
+                          .arg(nameOf(object), claims.keys.join("” with “"), nameOf(others.at(0))));
+        error.validationObject = object;
+        throw NSError(error);
+    }
+
+    ObjectGraph& _graph;
+    std::vector<Claims> _constraints;
+    std::vector<NSError> _errors;
+};
 
 } // namespace
 
-ContextNotification saveChanges(ObjectGraph& graph)
+SavedChanges saveChanges(ObjectGraph& graph)
 {
     ChangeTracker& changes = graph.changes();
     graph.store().catchUp();
-    requireValidObjects(graph);
-    for (const auto* entity : graph.registry().catalog().model->entities()) {
-        for (const QStringList& keys : entity->uniquenessConstraints())
-            requireUniqueValues(graph, entity, keys);
-    }
-
-    const SaveRequest request{rowChanges(changes.inserted()), rowChanges(changes.edited()), deletions(changes)};
-    const SaveResult result = graph.store().save(request);
+    const SaveResult result = graph.store().save(Preparation(graph).request());
 
     ObjectList deleted = graph.list(changes.deletedKeys());
     for (const auto& [temporary, permanent] : result.permanentKeys)
         graph.registry().assignPermanentKey(temporary, permanent);
-    ContextNotification saved = changes.didSave();
-    saved.deletedObjects = std::move(deleted);
+    ChangeTracker::SavedObjects saved = changes.didSave();
+    std::vector<ObjectKey> savedKeys(saved.updatedKeys.size() + saved.insertedKeys.size());
+    std::ranges::merge(saved.updatedKeys, saved.insertedKeys, savedKeys.begin());
+    SavedChanges savedChanges{{.savedObjects = graph.list(std::move(savedKeys)),
+                               .insertedObjects = graph.list(std::move(saved.insertedKeys)),
+                               .deletedObjects = std::move(deleted)},
+                              std::move(saved.objects)};
     for (const ObjectKey& key : result.rederived) {
         if (ObjectRef object = graph.object(key); !object->isDeleted())
-            saved.refreshedObjects.insert(std::move(object));
+            savedChanges.notification.refreshedObjects.insert(std::move(object));
     }
-    return saved;
+    return savedChanges;
 }
 
 } // namespace Persistence

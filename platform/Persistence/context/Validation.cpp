@@ -65,9 +65,14 @@ private:
         if (attribute->isDerived() || !columnTypeOf(attribute))
             return;
         const bool isWritten = !_state.row || _state.edits.values.contains(attribute);
-        const bool isLarge = !isWritten && !_state.row->value(attribute->index());
-        if (isLarge && attribute->validationRules().empty())
+        if (!isWritten && attribute->validationRules().empty()) {
+            // A stored value without rules can only be missing, and a large one is not. Read in place: a save checks
+            // a million objects.
+            const Value* stored = _state.row->value(attribute->index());
+            if (stored && stored->isNil())
+                checkOptional(attribute);
             return;
+        }
 
         const Value value = _graph.attribute(_state, _state.edits, attribute);
         if (value.isNil())

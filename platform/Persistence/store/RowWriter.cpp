@@ -47,15 +47,35 @@ RowWriter::StoredVersions RowWriter::storedVersions(const std::vector<const std:
             keysByEntity[change.key.entity].push_back(change.key.key);
     }
     StoredVersions versions;
-    for (const auto& [index, keys] : keysByEntity) {
-        const NSEntityDescription* entity = _layout.entityAt(index);
-        Statement rows = _database.prepare(QString("SELECT Z_PK, %1 FROM %2 WHERE Z_PK IN %3 AND +Z_ENT = ?2")
-                                               .arg(rowVersion, _layout.table(entity), Sql::keysIn("?1")));
-        for (rows.with({Sql::keyList(keys), _layout.number(entity)}); rows.step();)
-            versions.emplace_back(ObjectKey{rows.integer(0), index}, rows.integer(1));
+    for (auto& [index, keys] : keysByEntity) {
+        std::ranges::sort(keys);
+        addStoredVersions(versions, index, keys);
     }
     std::ranges::sort(versions);
     return versions;
+}
+
+void RowWriter::addStoredVersions(StoredVersions& versions, int entityIndex, const std::vector<qint64>& keys)
+{
+    const NSEntityDescription* entity = _layout.entityAt(entityIndex);
+    // Where the keys lie close together, as when every row is saved, one walk through their range is quicker than
+    // looking each up, and needs no list of them.
+    if (quint64(keys.size()) * 4 > quint64(keys.back()) - quint64(keys.front())) {
+        Statement rows = _database.prepare(
+            QString("SELECT Z_PK, %1 FROM %2 WHERE Z_PK BETWEEN ?1 AND ?2 AND +Z_ENT = ?3 ORDER BY Z_PK")
+                .arg(rowVersion, _layout.table(entity)));
+        auto wanted = keys.begin();
+        for (rows.with({keys.front(), keys.back(), _layout.number(entity)}); rows.step();) {
+            wanted = std::lower_bound(wanted, keys.end(), rows.integer(0));
+            if (wanted != keys.end() && *wanted == rows.integer(0))
+                versions.emplace_back(ObjectKey{*wanted, entityIndex}, rows.integer(1));
+        }
+        return;
+    }
+    Statement rows = _database.prepare(QString("SELECT Z_PK, %1 FROM %2 WHERE Z_PK IN %3 AND +Z_ENT = ?2")
+                                           .arg(rowVersion, _layout.table(entity), Sql::keysIn("?1")));
+    for (rows.with({Sql::keyList(keys), _layout.number(entity)}); rows.step();)
+        versions.emplace_back(ObjectKey{rows.integer(0), entityIndex}, rows.integer(1));
 }
 
 void RowWriter::requireUnchanged(const RowChange& change, const StoredVersions& versions, Absence absence)
@@ -99,7 +119,11 @@ void RowWriter::insert(const RowChange& change)
 
 void RowWriter::update(const RowChange& change)
 {
+    // A save may update a million rows: each grows its lists once.
+    const size_t count = 2 + change.edits->values.size() + 3 * change.edits->targets.size();
     Assignments assignments;
+    assignments.columns.reserve(qsizetype(count));
+    assignments.values.reserve(count);
     assignments.add(QStringLiteral("Z_OPT"), std::min(change.version, std::numeric_limits<qint64>::max() - 1) + 1);
     for (const auto& [attribute, value] : change.edits->values)
         assignAttribute(assignments, attribute, value);

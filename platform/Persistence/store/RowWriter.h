@@ -38,6 +38,8 @@ private:
     };
 
     static std::optional<qint64> storedVersion(const ObjectKey& key, const StoredVersions& versions);
+    /// Those of the rows of the entity's table that have the keys, which must be in their order.
+    void addStoredVersions(StoredVersions& versions, int entityIndex, const std::vector<qint64>& keys);
     std::optional<qint64> storedVersion(const ObjectKey& key);
     void assignAttribute(Assignments& assignments, const NSAttributeDescription* attribute, const Value& value) const;
     void assignTargets(Assignments& assignments, const Edits& edits) const;

@@ -40,28 +40,29 @@ PermanentKeys allocateKeys(Database& database, const StoreLayout& layout, const 
 void writeRows(RowWriter& rows, const SaveRequest& request)
 {
     const auto versions = rows.storedVersions({&request.updated, &request.deleted});
-    std::vector<RowChange> updated;
-    std::vector<RowChange> releasing;
+    // One pass over the updated objects, whose edits lie all over memory. An update that takes no unique value is
+    // written as it is checked. The others wait until every unique value that the save gives up is free, by a
+    // delete or by an update that releases it.
+    std::vector<const RowChange*> claiming;
     for (const RowChange& change : request.updated) {
         if (change.edits->changesRow()) {
             rows.requireUnchanged(change, versions, RowWriter::Absence::Conflict);
-            updated.push_back(change);
-            if (rows.changesUniqueValues(change))
-                releasing.push_back(change);
+            if (!rows.changesUniqueValues(change)) {
+                rows.update(change);
+                continue;
+            }
+            rows.releaseUniqueValues(change);
+            claiming.push_back(&change);
         } else if (change.edits->gainsReferrers()) {
             rows.requireExisting(change.key, versions);
         }
     }
     for (const RowChange& change : request.deleted)
         rows.requireUnchanged(change, versions, RowWriter::Absence::Allowed);
-
-    // In this order, every unique value is free before another object takes it.
     for (const RowChange& change : request.deleted)
         rows.remove(change.key);
-    for (const RowChange& change : releasing)
-        rows.releaseUniqueValues(change);
-    for (const RowChange& change : updated)
-        rows.update(change);
+    for (const RowChange* change : claiming)
+        rows.update(*change);
     for (const RowChange& change : request.inserted)
         rows.insert(change);
 }
