@@ -10,7 +10,8 @@ namespace OrvUIObjects {
 namespace {
 
 constexpr double cornerRadius = 12;
-constexpr double unemphasizedAlpha = 0.1;
+// A selection in a table without focus stays plain to see on either background.
+constexpr double unemphasizedAlpha = 0.25;
 
 } // namespace
 
