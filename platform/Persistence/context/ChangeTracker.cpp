@@ -219,8 +219,8 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         if (_isAnnouncementDue)
             Keel::notify(onAnnouncementDue);
     });
-    const auto& [inserted, updated, deleted, refreshed] = notification;
-    if (!inserted.empty() || !updated.empty() || !deleted.isEmpty() || !refreshed.empty())
+    const auto& [inserted, updated, updatedRows, deleted, refreshed] = notification;
+    if (!inserted.empty() || !updated.empty() || !updatedRows.empty() || !deleted.isEmpty() || !refreshed.empty())
         publisher.publish(notification);
     return true;
 }

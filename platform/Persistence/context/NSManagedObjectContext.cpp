@@ -156,6 +156,16 @@ const ObjectSet& NSManagedObjectContext::updatedObjects() const
     return _graph->changes().updated();
 }
 
+const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
+{
+    return _graph->changes().updated();
+}
+
+ObjectList NSManagedObjectContext::updatedRows() const
+{
+    return _graph->list({});
+}
+
 ObjectList NSManagedObjectContext::deletedObjects() const
 {
     return _graph->list(_graph->changes().deletedKeys());

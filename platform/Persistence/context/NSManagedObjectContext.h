@@ -11,10 +11,22 @@ namespace Persistence {
 
 class ObjectGraph;
 
+/// Stored objects to which one change gave a value by their IDs, without making them: a value set on a million.
+/// Such a change is made only where the value is valid, the attribute is under no uniqueness constraint and is not
+/// derived, and the objects' stored values break no rule and collide with no other object's.
+struct RowUpdate {
+    /// In the order of their IDs.
+    ObjectList objects;
+    const NSAttributeDescription* attribute = nullptr;
+    Value value;
+};
+
 /// What one notification of a context reports.
 struct ContextNotification {
     ObjectSet insertedObjects;
     ObjectSet updatedObjects;
+    /// Updated too, by ID. An object that was edited again after such a change is in updatedObjects as well.
+    std::vector<RowUpdate> updatedRows;
     /// Kept as IDs, since a delete may take a million.
     ObjectList deletedObjects;
     ObjectSet refreshedObjects;
@@ -79,7 +91,13 @@ public:
 
     bool hasChanges() const;
     const ObjectSet& insertedObjects() const;
+    /// Makes the objects of the rows that were updated by their IDs, which join the set: for a million, ask for
+    /// updatedObjectsMade() and updatedRows() instead.
     const ObjectSet& updatedObjects() const;
+    /// The updated objects that have been made.
+    const ObjectSet& updatedObjectsMade() const;
+    /// The other updated objects, in the order of their IDs. Their values are those of the announced RowUpdates.
+    ObjectList updatedRows() const;
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
