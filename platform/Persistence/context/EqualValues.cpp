@@ -26,6 +26,16 @@ bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
     return state.life == ObjectState::Life::Inserted || state.isUpdated || state.isDeleted();
 }
 
+/// Rows edited by key count with their stored values, which must then be theirs for the terms.
+void requireStoredTerms(ObjectGraph& graph, const std::vector<SortTerm>& terms)
+{
+    const auto isEditedByKey = [&](const SortTerm& term) {
+        return term.property && term.property->asAttribute() && graph.changes().editsRows(term.property->asAttribute());
+    };
+    if (std::ranges::any_of(terms, isEditedByKey))
+        graph.changes().makeEditedRowObjects();
+}
+
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
                 const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedObjects)
 {
@@ -73,6 +83,7 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
                                                           const std::vector<SortTerm>& terms,
                                                           const std::vector<ObjectRef>* changedCandidates)
 {
+    requireStoredTerms(graph, terms);
     Groups groups;
     for (const ObjectRef& object : objects) {
         if (!graph.isEditable(object) || !object->entity()->isKindOf(entity))
@@ -122,6 +133,7 @@ findEqualStoredValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
     // object that holds them collided with the object's row when it was checked, so it is one of the candidates.
     // A few objects are looked up for less than a pass over the table costs.
     constexpr qint64 rowsPerLookup = 8;
+    requireStoredTerms(graph, terms);
     TableScanner& scanner = graph.store().scanner();
     std::unordered_set<std::string> shared;
     const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };
@@ -156,8 +168,10 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     // Without changes only the deletions of earlier saves can stand in the way, and no object need be looked up.
     const ChangeTracker& changes = graph.changes();
     const bool hasChanges = !changes.inserted().empty() || !changes.updated().empty() || !changes.deleted().empty();
+    // A row edited by key is the caller's to count with the changed objects.
     const auto isUnchanged = [&](const ObjectKey& key) {
-        return hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key);
+        return (hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key))
+               && !(changes.hasEditedRows() && changes.isEditedRow(key));
     };
     std::vector<qint64> stored;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {

@@ -90,7 +90,20 @@ public:
 private:
     std::vector<ObjectRef> changedObjects(const NSEntityDescription* entity) const
     {
-        return _request.includesPendingChanges ? _graph.changes().changedObjects(entity) : std::vector<ObjectRef>();
+        if (!_request.includesPendingChanges)
+            return {};
+        // Rows edited by key hold their stored values, which serve a fetch that looks at none of their edits.
+        if (_graph.changes().hasEditedRows() && looksAtEditedRows())
+            _graph.changes().makeEditedRowObjects();
+        return _graph.changes().changedObjects(entity);
+    }
+
+    bool looksAtEditedRows() const
+    {
+        return _request.predicate || std::ranges::any_of(_request.sortDescriptors, [&](const NSSortDescriptor& sort) {
+                   const auto* property = _request.entity->propertyNamed(sort.key);
+                   return !property || !property->asAttribute() || _graph.changes().editsRows(property->asAttribute());
+               });
     }
 
     bool isDeletedRow(const ObjectKey& key) const

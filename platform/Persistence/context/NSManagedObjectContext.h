@@ -75,8 +75,9 @@ public:
     void deleteObjects(const ObjectList& objects);
 
     /// Sets the attribute, as NSManagedObject::setValue() does, in each of the objects whose value differs from the
-    /// given one. The rows that this needs are read in batches in the order of their keys, which the store reads far
-    /// sooner than in the order of a list sorted by some column.
+    /// given one. Where the objects are many and nothing but the value changes, their rows are edited by key without
+    /// making them, and announced as updatedRows. The rows that the others need are read in batches in the order of
+    /// their keys, which the store reads far sooner than in the order of a list sorted by some column.
     void changeValue(const ObjectList& objects, const Value& value, const NSAttributeDescription* attribute);
 
     enum class UnsavedChanges { Keep, Discard };

@@ -46,6 +46,8 @@ bool ObjectGraph::exists(ObjectState& object) const
 {
     if (object.awaitsDeletedRow)
         adoptDeletedRow(object);
+    if (object.awaitsEditedRow)
+        adoptEditedRow(object);
     if (object.life != ObjectState::Life::Stored)
         return object.life != ObjectState::Life::Removed;
     if (object.key.isTemporary)
@@ -85,6 +87,21 @@ void ObjectGraph::adoptDeletedRow(ObjectState& object) const
         for (const auto& [end, target] : object.row->targets)
             object.edits.targets[end] = std::nullopt;
     }
+}
+
+void ObjectGraph::adoptEditedRow(ObjectState& object) const
+{
+    RowRef row = store().rows().row(object.key);
+    // Another program has saved the row since: the version that the edit read makes the save refuse.
+    if (row && row->version != object.editedRowVersion) {
+        auto earlier = std::make_shared<Row>(*row);
+        earlier->version = object.editedRowVersion;
+        row = std::move(earlier);
+    }
+    object.row = std::move(row);
+    object.rowGeneration = store().generation();
+    object.isRowPinned = true;
+    object.awaitsEditedRow = false;
 }
 
 bool ObjectGraph::isEditable(const ObjectRef& object) const

@@ -89,6 +89,7 @@ public:
 
 private:
     void adoptDeletedRow(ObjectState& object) const;
+    void adoptEditedRow(ObjectState& object) const;
     void report(const NSError& error);
     void reportRefusal(const NSError& error);
 

@@ -68,6 +68,12 @@ public:
         for (const ObjectRef& object : changes.edited())
             request.updated.push_back(stateOf(object).isUpdated ? checked(object, Validation::ForUpdate)
                                                                 : rowChange(object));
+        // A row edited by key was checked when it was edited: its value is valid, and so were its stored values, which
+        // the save finds unchanged or refuses. It claims no unique value.
+        for (const auto& [key, version, edits] : changes.editedRows()) {
+            if (edits != ChangeTracker::taken)
+                request.updated.push_back({key, version, &changes.rowEdits(edits)});
+        }
         for (const ObjectRef& object : changes.deleted())
             addErrors(object, Validation::ForDelete);
         std::ranges::sort(request.inserted, {}, &RowChange::key);

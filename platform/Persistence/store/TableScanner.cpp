@@ -218,6 +218,45 @@ TableScanner::agreeingColumns(const NSEntityDescription* entity,
     return agree;
 }
 
+bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
+                                   const NSAttributeDescription* attribute, const QStringList& rules,
+                                   const std::vector<std::vector<SortTerm>>& groups,
+                                   const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit)
+{
+    if (keys.empty() || quint64(keys.back()) - quint64(keys.front()) > 4 * quint64(keys.size()) + 65536)
+        return false;
+    QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(attribute),
+                        rules.isEmpty() ? "0" : "NOT (" + rules.join(" AND ") + ')'};
+    for (const auto& terms : groups) {
+        for (const SortTerm& term : terms)
+            columns << "t." + _layout.column(term.property);
+    }
+    const QString sql = QString("SELECT %1 FROM %2 t WHERE t.Z_PK BETWEEN ?2 AND ?3 AND key_is_listed(?1, t.Z_PK) "
+                                "AND t.Z_ENT = %4 ORDER BY t.Z_PK")
+                            .arg(columns.join(", "), _layout.table(entity))
+                            .arg(_layout.number(entity));
+    _file.read([&](Database& database) {
+        Statement rows = database.prepare(sql);
+        rows.with({keyList(keys), keys.front(), keys.back()});
+        RowToEdit row;
+        std::vector<SortKey> tuples(groups.size());
+        while (rows.step()) {
+            row.key = {rows.integer(0), entity->index()};
+            row.version = rows.integer(1);
+            row.stored = decodeColumn(rows, 2, attribute);
+            row.breaksRule = rows.integer(3) != 0;
+            int column = 4;
+            for (size_t group = 0; group < groups.size(); ++group) {
+                tuples[group].clear();
+                for (const SortTerm& term : groups[group])
+                    appendAttribute(tuples[group], rows, column++, term);
+            }
+            visit(row, tuples);
+        }
+    });
+    return true;
+}
+
 QString TableScanner::select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
                              const QString& condition, bool readsEntity) const
 {
