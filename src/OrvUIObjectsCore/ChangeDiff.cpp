@@ -127,7 +127,8 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
             std::ranges::move(objectsOfKind(rows, entity), std::back_inserter(placedRows));
             continue;
         }
-        for (const auto& range : objects.indexesSharedWith(rows.objects).ranges())
+        const Keel::IndexSet listed = objects.indexesSharedWith(rows.objects);
+        for (const auto& range : listed.ranges())
             updatedRows.insertRange(range);
     }
     changed.insert(placedRows.begin(), placedRows.end());
@@ -216,7 +217,8 @@ Keel::IndexSet rowsOfUpdatedRows(const ObjectList& objects, const CoreDataChange
 {
     Keel::IndexSet rows;
     for (const RowUpdate& updated : changes.rowUpdates) {
-        for (const auto& range : objects.indexesSharedWith(updated.objects).ranges())
+        const Keel::IndexSet listed = objects.indexesSharedWith(updated.objects);
+        for (const auto& range : listed.ranges())
             rows.insertRange(range);
     }
     return rows;
