@@ -394,6 +394,8 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
             }
         }
         const auto disagreement = _disagreements.find(name);
+        if (disagreement == _disagreements.end() && unified.isMultipleValues())
+            return false;
         const Agreed<ObjectValue> before = disagreement != _disagreements.end()
                                                ? Agreed<ObjectValue>(disagreement->second)
                                                : Agreed<ObjectValue>(unified.value());
