@@ -92,7 +92,7 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
          }},
         {"a held object and rows deleted by key",
          [](ItemStore& store, const Change& change) {
-             const ObjectList items = store.items();
+             const ObjectList& items = store.items();
              const ObjectRef held = items.at(4);
              store.context()->deleteObjects(store.items(100, 109));
              change(items, 3, "quantity");

@@ -155,16 +155,12 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
             if (const auto found = values.find(attribute); found != values.end())
                 current = &found->second;
         }
-        if (row.breaksRule || isShared) {
+        // Giving back the stored value takes an edit back, which objects know how to do.
+        const bool takesBack = current != &row.stored && row.stored == value;
+        if (row.breaksRule || isShared || takesBack)
             byObject.push_back(row.key);
-        } else if (*current == value) {
-            return;
-        } else if (current != &row.stored && row.stored == value) {
-            // Giving back the stored value takes an edit back, which objects know how to do.
-            byObject.push_back(row.key);
-        } else {
+        else if (*current != value)
             edited.push_back({row.key, row.version});
-        }
     };
     if (!graph.store().scanner().visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
         return keys;
