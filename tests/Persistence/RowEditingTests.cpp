@@ -86,13 +86,14 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
         {"every row", [](ItemStore& store, const Change& change) { change(store.items(), 3, "quantity"); }},
         {"an untidy row, and a code that a new object takes",
          [](ItemStore& store, const Change& change) {
-             store.sql("UPDATE ZITEM SET ZNAME = NULL WHERE Z_PK = 10");
+             // A name stored as bytes reads as none.
+             store.sql("UPDATE ZITEM SET ZNAME = NULL WHERE Z_PK = 10; UPDATE ZITEM SET ZNAME = X'41' WHERE Z_PK = 11");
              store.items().at(29)->setValue("c20", "code");
              change(store.items(), 3, "quantity");
          }},
         {"a held object and rows deleted by key",
          [](ItemStore& store, const Change& change) {
-             const ObjectList items = store.items();
+             const ObjectList& items = store.items();
              const ObjectRef held = items.at(4);
              store.context()->deleteObjects(store.items(100, 109));
              change(items, 3, "quantity");

@@ -33,8 +33,12 @@ bool isValid(const NSAttributeDescription* attribute, const Value& value)
 
 /// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
 /// attribute. Nothing where some rule cannot be put so.
+/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one costs
+/// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
+enum class Scrutiny { Missing, Exact };
+
 std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityDescription* entity,
-                                       const NSAttributeDescription* edited)
+                                       const NSAttributeDescription* edited, Scrutiny scrutiny)
 {
     const StoreLayout& layout = graph.store().layout();
     QStringList rules;
@@ -46,8 +50,10 @@ std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityD
                 continue;
             if (!attribute->validationRules().empty())
                 return std::nullopt;
+            const QString column = "t." + layout.column(attribute);
             if (!attribute->isOptional())
-                rules << holdsValueCondition("t." + layout.column(attribute), attribute);
+                rules << (scrutiny == Scrutiny::Exact ? holdsValueCondition(column, attribute)
+                                                      : column + " IS NOT NULL");
         } else if (const RelationshipEnd* end = graph.ends().of(property)) {
             const NSRelationshipDescription* relationship = end->relationship;
             if (!relationship->validationRules().empty())
@@ -58,15 +64,18 @@ std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityD
             } else if (!relationship->isOptional()) {
                 if (layout.column(relationship).isEmpty())
                     return std::nullopt;
-                rules << targetEntityNumber(layout, end) + " IS NOT NULL";
+                rules << (scrutiny == Scrutiny::Exact ? targetEntityNumber(layout, end)
+                                                      : "t." + layout.column(relationship))
+                             + " IS NOT NULL";
             }
         }
     }
     return rules;
 }
 
-/// The terms of each uniqueness constraint of the entity and its super-entities, with the values that several stored
-/// rows or a changed object hold under it. Nothing where the attribute is under one, or the store cannot tell.
+/// The terms of each uniqueness constraint of the entity and its super-entities under which several stored rows or a
+/// changed object hold some values, with those values. Nothing where the attribute is under one, or the store cannot
+/// tell.
 struct Constraints {
     std::vector<std::vector<SortTerm>> terms;
     std::vector<std::unordered_set<std::string>> shared;
@@ -81,7 +90,7 @@ std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescr
             auto terms = comparableTerms(graph, owner, keys);
             if (!terms || std::ranges::count(keys, edited->name()) > 0)
                 return std::nullopt;
-            std::unordered_set<std::string>& shared = constraints.shared.emplace_back();
+            std::unordered_set<std::string> shared;
             const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };
             if (!graph.store().scanner().visitSharedTuples(owner, *terms, addShared))
                 return std::nullopt;
@@ -92,7 +101,11 @@ std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescr
                         addShared(sortKeyOf(object, *terms));
                 }
             }
-            constraints.terms.push_back(std::move(*terms));
+            // Where no values are shared, the rows need not be read for the constraint.
+            if (!shared.empty()) {
+                constraints.terms.push_back(std::move(*terms));
+                constraints.shared.push_back(std::move(shared));
+            }
         }
     }
     return constraints;
@@ -119,7 +132,7 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
     const auto isOfEntity = [&](const ObjectKey& key) { return !key.isTemporary && key.entity == entity->index(); };
     if (!std::ranges::all_of(keys, isOfEntity) || !canEditRows(entity, attribute, value))
         return keys;
-    const auto rules = storedRules(graph, entity, attribute);
+    const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
     if (!rules)
         return keys;
     const auto constraints = constraintsOf(graph, entity, attribute);
@@ -155,16 +168,12 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
             if (const auto found = values.find(attribute); found != values.end())
                 current = &found->second;
         }
-        if (row.breaksRule || isShared) {
+        // Giving back the stored value takes an edit back, which objects know how to do.
+        const bool takesBack = current != &row.stored && row.stored == value;
+        if (row.breaksRule || isShared || takesBack)
             byObject.push_back(row.key);
-        } else if (*current == value) {
-            return;
-        } else if (current != &row.stored && row.stored == value) {
-            // Giving back the stored value takes an edit back, which objects know how to do.
-            byObject.push_back(row.key);
-        } else {
+        else if (*current != value)
             edited.push_back({row.key, row.version});
-        }
     };
     if (!graph.store().scanner().visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
         return keys;
@@ -174,6 +183,26 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
     graph.changes().didEditRows(graph.registry().shared_from_this(), attribute, value, edited);
     std::ranges::sort(byObject);
     return byObject;
+}
+
+void checkEditedRows(ObjectGraph& graph)
+{
+    ChangeTracker& changes = graph.changes();
+    if (!changes.hasEditedRows())
+        return;
+    std::map<int, std::vector<qint64>> keysByEntity;
+    for (const ObjectKey& key : changes.editedRowKeys())
+        keysByEntity[key.entity].push_back(key.key);
+    std::vector<ObjectRef> suspects;
+    for (const auto& [index, keys] : keysByEntity) {
+        const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
+        const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Exact);
+        const auto breaking =
+            rules ? graph.store().scanner().keysBreaking(entity, keys, *rules) : std::optional<std::vector<qint64>>();
+        // The tracker holds the objects that it makes, with their edits.
+        for (const qint64 key : breaking ? *breaking : keys)
+            graph.object({key, index});
+    }
 }
 
 } // namespace Persistence

@@ -12,4 +12,8 @@ namespace Persistence {
 std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
                                               const NSAttributeDescription* attribute);
 
+/// Makes the objects of the rows edited by key whose stored values may break a rule, however they are stored, so that
+/// a save checks them as it checks other objects. Throws an NSError.
+void checkEditedRows(ObjectGraph& graph);
+
 } // namespace Persistence

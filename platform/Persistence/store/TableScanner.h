@@ -60,6 +60,11 @@ public:
                          const std::vector<std::vector<SortTerm>>& groups,
                          const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit);
 
+    /// Those of the keys, which must be sorted, unique and of the entity, whose rows fail one of the rules. Nothing
+    /// when the keys lie too far apart for one walk along the table.
+    std::optional<std::vector<qint64>> keysBreaking(const NSEntityDescription* entity, const std::vector<qint64>& keys,
+                                                    const QStringList& rules);
+
 private:
     /// Without the entity, every row is taken for one of the given entity.
     QString select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms, const QString& condition,
