@@ -350,8 +350,11 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
                                                                   const AnnouncedChanges& announced) const
 {
     const ContextNotification& changes = *announced.changes;
-    if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
-        || !changes.deletedObjects.isEmpty() || !changes.refreshedObjects.empty())
+    // Objects inserted or deleted outside the selection change nothing in it: what they do to its objects, such as
+    // emptying a relationship, comes as updates.
+    if (_changeCount < announced.since || objects.size() < 2 || !changes.refreshedObjects.empty()
+        || !objects.indexesOf(changes.insertedObjects).empty()
+        || !objects.indexesSharedWith(changes.deletedObjects).isEmpty())
         return nullptr;
     const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     auto result = std::make_shared<StoredUnifiedObject>(*this);
