@@ -1,3 +1,4 @@
+#include <Persistence/predicate/NSPredicate.h>
 #include <support/base/GraphSnapshot.h>
 #include <support/base/TestStore.h>
 
@@ -185,6 +186,27 @@ TEST(EditingRowsByKey, SavesWithoutMakingObjects)
     EXPECT_FALSE(context->hasChanges());
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3"), (Rows{{rowCount}}));
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZNOTE = 'x' AND Z_OPT = 2"), (Rows{{300}}));
+}
+
+TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
+{
+    ItemStore store;
+    const ContextRef& context = store.context();
+    context->changeValue(store.items(), 3, store.attribute("Item.quantity"));
+    const auto fetch = [&](const QString& format, const QString& sortKey = "name") {
+        NSFetchRequest request{.entity = store.entity("Item"), .predicate = NSPredicate::withFormat(format)};
+        request.sortDescriptors = {{sortKey, true}};
+        return context->fetch(request).size();
+    };
+
+    // A fetch that looks at no given value reads the rows as they are stored.
+    EXPECT_EQ(fetch("name BEGINSWITH 'n1'"), 111);
+    EXPECT_EQ(fetch("code != nil", "code"), rowCount);
+    EXPECT_EQ(context->updatedRows().size(), rowCount * 4 / 5);
+
+    EXPECT_EQ(fetch("quantity == 3"), rowCount);
+    EXPECT_EQ(fetch("note == nil", "quantity"), rowCount);
+    EXPECT_TRUE(context->updatedRows().isEmpty());
 }
 
 } // namespace

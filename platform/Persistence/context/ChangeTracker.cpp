@@ -48,6 +48,17 @@ bool ChangeTracker::editsRows(const NSAttributeDescription* attribute) const
            && std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
 }
 
+std::set<const NSAttributeDescription*> ChangeTracker::rowEditedAttributes() const
+{
+    std::set<const NSAttributeDescription*> attributes;
+    if (_editedRowCount > 0) {
+        for (const auto& edits : _rowEdits)
+            std::ranges::transform(edits->values, std::inserter(attributes, attributes.end()),
+                                   [](const auto& edit) { return edit.first; });
+    }
+    return attributes;
+}
+
 quint32 ChangeTracker::rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value)
 {
     Edits merged = edits == taken ? Edits() : *_rowEdits[edits];

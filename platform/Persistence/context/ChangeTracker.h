@@ -51,8 +51,10 @@ public:
     bool isEditedRow(const ObjectKey& key) const { return editedRow(key) != nullptr; }
     /// Null unless the row is edited by key and not taken over.
     const EditedRow* editedRow(const ObjectKey& key) const;
-    /// Whether rows that are not taken over have an edit of the attribute.
+    /// Whether rows that are not taken over may have an edit of the attribute.
     bool editsRows(const NSAttributeDescription* attribute) const;
+    /// Those for which editsRows() holds.
+    std::set<const NSAttributeDescription*> rowEditedAttributes() const;
     /// The stored objects that have edits. Those whose edits are all at hidden ends do not count as updated.
     const ObjectSet& edited() const { return _edited; }
     /// Inserted, updated and deleted objects of the entity and its sub-entities.

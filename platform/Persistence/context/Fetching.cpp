@@ -3,6 +3,7 @@
 #include "KeySorter.h"
 
 #include <Persistence/predicate/NSCompoundPredicate.h>
+#include <Persistence/predicate/NSPredicate+Keys.h>
 
 namespace Persistence {
 
@@ -100,10 +101,15 @@ private:
 
     bool looksAtEditedRows() const
     {
-        return _request.predicate || std::ranges::any_of(_request.sortDescriptors, [&](const NSSortDescriptor& sort) {
-                   const auto* property = _request.entity->propertyNamed(sort.key);
-                   return !property || !property->asAttribute() || _graph.changes().editsRows(property->asAttribute());
-               });
+        const auto edited = _graph.changes().rowEditedAttributes();
+        const auto isRead = [&](const NSAttributeDescription* attribute) {
+            return mayReadKey(*_request.predicate, attribute->name());
+        };
+        return (_request.predicate && std::ranges::any_of(edited, isRead))
+               || std::ranges::any_of(_request.sortDescriptors, [&](const NSSortDescriptor& sort) {
+                      const auto* property = _request.entity->propertyNamed(sort.key);
+                      return !property || !property->asAttribute() || edited.contains(property->asAttribute());
+                  });
     }
 
     bool isDeletedRow(const ObjectKey& key) const
