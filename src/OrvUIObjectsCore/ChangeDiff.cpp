@@ -1,10 +1,9 @@
 #include "ChangeDiff.h"
 
-#include "NSPredicate+Keys.h"
-
 #include <OrvKit/CoreDataChanges.h>
 #include <Persistence/context/NSManagedObject.h>
 #include <Persistence/model/NSEntityDescription.h>
+#include <Persistence/predicate/NSPredicate+Keys.h>
 #include <Persistence/predicate/NSPredicate.h>
 
 namespace OrvUIObjectsCore {
