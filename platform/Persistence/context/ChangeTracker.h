@@ -8,7 +8,9 @@ namespace Persistence {
 /// Which objects of a context have changed since the last save, and since the last announcement.
 ///
 /// A stored row that nobody held an object for can be deleted by its key alone, which keeps a million deletions
-/// small. An object made for such a key later is deleted, and reads its row as it was.
+/// small. An object made for such a key later is deleted, and reads its row as it was. Such rows can be given values
+/// by key too, with the version that the edit read and edits that rows edited alike share; an object made for one
+/// later takes its edits over and is updated from then on.
 class ChangeTracker {
 public:
     /// A row deleted by its key.

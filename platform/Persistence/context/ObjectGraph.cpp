@@ -76,6 +76,12 @@ void ObjectGraph::readRows(std::span<const ObjectKey> keys)
         store().rows().prefetch(wanted);
 }
 
+void ObjectGraph::takeCachedRow(ObjectState& object) const
+{
+    if (object.awaitsEditedRow && _coordinator->_store && store().rows().isCached(object.key))
+        adoptEditedRow(object);
+}
+
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const
 {
     object.row = store().rows().row(object.key);
