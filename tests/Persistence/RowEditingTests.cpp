@@ -165,6 +165,15 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     EXPECT_EQ(context->updatedRows(), announced.front().objects);
     EXPECT_TRUE(context->updatedObjectsMade().empty());
     EXPECT_TRUE(context->hasChanges());
+    const auto updates = context->rowUpdates();
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.front().objects, announced.front().objects);
+
+    // The rows that hold 3 in the store agree on it, and the edited rows count only where they have no edit.
+    store.sql("UPDATE ZITEM SET ZNOTE = 'x' WHERE Z_PK % 5 = 1");
+    const auto agree = context->storedValuesAgree(
+        items, {store.attribute("Item.quantity"), store.attribute("Item.note"), store.attribute("Item.code")});
+    EXPECT_EQ(agree, (std::vector<bool>{true, false, false}));
 
     EXPECT_EQ(context->updatedObjects().size(), rowCount * 4 / 5);
     EXPECT_TRUE(context->updatedRows().isEmpty());

@@ -168,23 +168,44 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
     // Without changes only the deletions of earlier saves can stand in the way, and no object need be looked up.
     const ChangeTracker& changes = graph.changes();
     const bool hasChanges = !changes.inserted().empty() || !changes.updated().empty() || !changes.deleted().empty();
-    // A row edited by key is the caller's to count with the changed objects.
     const auto isUnchanged = [&](const ObjectKey& key) {
-        return (hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key))
-               && !(changes.hasEditedRows() && changes.isEditedRow(key));
+        return hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key);
     };
     std::vector<qint64> stored;
+    std::vector<qint64> edited;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
         if (!key.isTemporary && isUnchanged(key) && !changes.isDeletedRow(key))
-            stored.push_back(key.key);
+            (changes.hasEditedRows() && changes.isEditedRow(key) ? edited : stored).push_back(key.key);
     }
-    if (stored.empty())
-        return std::vector<bool>(attributes.size(), true);
-    std::ranges::sort(stored);
-    stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
-    return graph.store().scanner().agreeingColumns(root, attributes, stored);
+
+    // Rows edited by key hold their stored values where they have no edit, and the caller counts their edits.
+    const auto rowEdited = changes.rowEditedAttributes();
+    std::vector<bool> agree(attributes.size(), true);
+    for (const bool isRowEdited : {false, true}) {
+        std::vector<size_t> asked;
+        for (size_t index = 0; index < attributes.size(); ++index) {
+            if (rowEdited.contains(attributes[index]) == isRowEdited)
+                asked.push_back(index);
+        }
+        std::vector<qint64> keys = stored;
+        if (!isRowEdited)
+            keys.insert(keys.end(), edited.begin(), edited.end());
+        if (asked.empty() || keys.empty())
+            continue;
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        std::vector<const NSAttributeDescription*> columns;
+        for (const size_t index : asked)
+            columns.push_back(attributes[index]);
+        const auto found = graph.store().scanner().agreeingColumns(root, columns, keys);
+        if (!found)
+            return std::nullopt;
+        for (size_t position = 0; position < asked.size(); ++position)
+            agree[asked[position]] = (*found)[position];
+    }
+    return agree;
 }
 
 } // namespace Persistence

@@ -164,6 +164,23 @@ const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
     return _graph->changes().updated();
 }
 
+std::vector<RowUpdate> NSManagedObjectContext::rowUpdates() const
+{
+    const ChangeTracker& changes = _graph->changes();
+    std::map<quint32, std::vector<ObjectKey>> keysByEdits;
+    for (const auto& [key, version, edits] : changes.editedRows()) {
+        if (edits != ChangeTracker::taken)
+            keysByEdits[edits].push_back(key);
+    }
+    std::vector<RowUpdate> updates;
+    for (auto& [edits, keys] : keysByEdits) {
+        const ObjectList objects = _graph->list(std::move(keys));
+        for (const auto& [attribute, value] : changes.rowEdits(edits).values)
+            updates.push_back({objects, attribute, value});
+    }
+    return updates;
+}
+
 ObjectList NSManagedObjectContext::updatedRows() const
 {
     return _graph->list(_graph->changes().editedRowKeys());

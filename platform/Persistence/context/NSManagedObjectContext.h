@@ -99,6 +99,8 @@ public:
     const ObjectSet& updatedObjectsMade() const;
     /// The other updated objects, in the order of their IDs. Their values are those of the announced RowUpdates.
     ObjectList updatedRows() const;
+    /// What those hold now, as one update for each attribute and value; a row can be in several.
+    std::vector<RowUpdate> rowUpdates() const;
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
@@ -117,9 +119,10 @@ public:
                                  const QStringList& keys, const std::vector<ObjectRef>& changedCandidates);
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
-    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller. False may also mean
-    /// that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at most, which
-    /// stops early once every attribute has disagreed. Throws an NSError.
+    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller, and so are the
+    /// values of rowUpdates(): rows updated by their IDs count with the others for the attributes that they left. False
+    /// may also mean that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at
+    /// most, which stops early once every attribute has disagreed. Throws an NSError.
     std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,
                                                        const std::vector<const NSAttributeDescription*>& attributes);
 
