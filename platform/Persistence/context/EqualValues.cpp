@@ -172,27 +172,41 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
         return hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key);
     };
     std::vector<qint64> stored;
-    std::vector<qint64> edited;
+    // Rows edited by key, with their edits.
+    std::vector<std::pair<qint64, const Edits*>> edited;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && isUnchanged(key) && !changes.isDeletedRow(key))
-            (changes.hasEditedRows() && changes.isEditedRow(key) ? edited : stored).push_back(key.key);
+        if (key.isTemporary || !isUnchanged(key) || changes.isDeletedRow(key))
+            continue;
+        if (const auto* row = changes.hasEditedRows() ? changes.editedRow(key) : nullptr)
+            edited.emplace_back(key.key, &changes.rowEdits(row->edits));
+        else
+            stored.push_back(key.key);
     }
 
-    // Rows edited by key hold their stored values where they have no edit, and the caller counts their edits.
+    // Rows edited by key hold their stored values where they have no edit, and the caller counts their edits: the
+    // attributes that no row edits are asked together, and each of the others alone.
     const auto rowEdited = changes.rowEditedAttributes();
+    std::vector<std::vector<size_t>> groups(1);
+    for (size_t index = 0; index < attributes.size(); ++index) {
+        if (rowEdited.contains(attributes[index]))
+            groups.push_back({index});
+        else
+            groups.front().push_back(index);
+    }
     std::vector<bool> agree(attributes.size(), true);
-    for (const bool isRowEdited : {false, true}) {
-        std::vector<size_t> asked;
-        for (size_t index = 0; index < attributes.size(); ++index) {
-            if (rowEdited.contains(attributes[index]) == isRowEdited)
-                asked.push_back(index);
-        }
+    for (const std::vector<size_t>& asked : groups) {
+        if (asked.empty())
+            continue;
+        const NSAttributeDescription* own =
+            asked.size() == 1 && rowEdited.contains(attributes[asked.front()]) ? attributes[asked.front()] : nullptr;
         std::vector<qint64> keys = stored;
-        if (!isRowEdited)
-            keys.insert(keys.end(), edited.begin(), edited.end());
-        if (asked.empty() || keys.empty())
+        for (const auto& [key, edits] : edited) {
+            if (!own || !edits->values.contains(own))
+                keys.push_back(key);
+        }
+        if (keys.empty())
             continue;
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());

@@ -120,7 +120,7 @@ public:
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
     /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller, and so are the
-    /// values of rowUpdates(): rows updated by their IDs count with the others for the attributes that they left. False
+    /// values of rowUpdates(): a row updated by its ID counts with the others for the attributes that it left. False
     /// may also mean that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at
     /// most, which stops early once every attribute has disagreed. Throws an NSError.
     std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,
