@@ -98,10 +98,70 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
     }
 }
 
+/// Positions of a selection to which a change gave one value by their IDs.
+struct GivenValue {
+    Keel::IndexSet positions;
+    /// Nothing for an attribute of a type that has no object value.
+    std::optional<ObjectValue> value;
+};
+
+/// What the rows updated by their IDs gave a selection, attribute by attribute. The objects that the change reports
+/// as well hold their own values, so their positions are left out.
+struct GivenRows {
+    std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
+    Keel::IndexSet positions;
+};
+
+GivenRows givenRows(const ObjectList& objects, const std::vector<RowUpdate>& updates, const Keel::IndexSet& reported)
+{
+    GivenRows given;
+    for (const RowUpdate& rows : updates) {
+        Keel::IndexSet positions = without(objects.indexesSharedWith(rows.objects), reported);
+        if (positions.isEmpty())
+            continue;
+        // A later update of the same rows wins.
+        auto& values = given.valuesByAttribute[rows.attribute];
+        for (auto& earlier : values)
+            earlier.positions = without(earlier.positions, positions);
+        std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
+        insertAll(given.positions, positions);
+        const AttributeType attributeType = type(rows.attribute);
+        values.push_back({std::move(positions), hasObjectValue(attributeType)
+                                                    ? std::optional(ObjectValue(rows.value, attributeType))
+                                                    : std::nullopt});
+    }
+    return given;
+}
+
+/// The values that rows updated by their IDs were given are compared with those of the first object.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, Disagreements& found)
+{
+    std::erase_if(agreeing, [&](const auto& common) {
+        const auto values = given.valuesByAttribute.find(common.first);
+        if (values == given.valuesByAttribute.end())
+            return false;
+        for (const GivenValue& value : values->second) {
+            if (value.value != common.second) {
+                found.emplace(common.first->name(), Witnesses{0, value.positions.ranges().front().begin});
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+/// What the rows of the list that were updated by their IDs, and are not among the changed objects, hold now.
+GivenRows rowsOf(const ObjectList& objects, const ChangedPart& changed)
+{
+    const auto context = objects.context();
+    return context && objects.size() > 1 ? givenRows(objects, context->rowUpdates(), changed.indexes) : GivenRows();
+}
+
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const ChangedPart& changed, Disagreements& disagreements)
+                                              const ChangedPart& changed, const GivenRows& given,
+                                              Disagreements& disagreements)
 {
     std::map<QString, UnifiedValue> values;
     std::vector<Agreement> candidates;
@@ -120,9 +180,29 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
             ((*stored)[index] ? storedAgreeing : agreeing).push_back(candidates[index]);
         for (size_t index = 0; index < changed.objects.size() && !storedAgreeing.empty(); ++index)
             dropDisagreeing(storedAgreeing, changed.objects[index], changed.positions[index], disagreements);
+        dropDisagreeing(storedAgreeing, given, disagreements);
+        // The store tells of the others, of which one is read: one that holds its stored value.
+        std::vector<Agreement> ownWitness;
+        std::erase_if(storedAgreeing, [&](const Agreement& agreement) {
+            const auto found = given.valuesByAttribute.find(agreement.first);
+            if (found == given.valuesByAttribute.end())
+                return false;
+            Keel::IndexSet read = changed.indexes;
+            for (const GivenValue& value : found->second)
+                insertAll(read, value.positions);
+            if (const auto unchanged = firstIndexOutside(read, objects.size())) {
+                std::vector<Agreement> alone{agreement};
+                dropDisagreeing(alone, objects.at(*unchanged), *unchanged, disagreements);
+                ownWitness.insert(ownWitness.end(), alone.begin(), alone.end());
+            } else {
+                ownWitness.push_back(agreement);
+            }
+            return true;
+        });
         if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size());
             unchanged && !storedAgreeing.empty())
             dropDisagreeing(storedAgreeing, objects.at(*unchanged), *unchanged, disagreements);
+        storedAgreeing.insert(storedAgreeing.end(), ownWitness.begin(), ownWitness.end());
         dropDisagreeing(agreeing, objects, 1, disagreements);
         agreeing.insert(agreeing.end(), storedAgreeing.begin(), storedAgreeing.end());
     } else {
@@ -177,46 +257,9 @@ ChangedPart possiblyChanged(const ObjectList& objects)
 
     ObjectSet insertedOrUpdated = context->updatedObjectsMade();
     insertedOrUpdated.insert(context->insertedObjects().begin(), context->insertedObjects().end());
-    // After a large delete the deleted objects are many, and they are found without being made. The rows updated by
-    // their IDs are made here, since only their objects know what they were given.
-    Keel::IndexSet positions = objects.indexesSharedWith(context->deletedObjects());
-    insertAll(positions, objects.indexesSharedWith(context->updatedRows()));
-    return listedPart(objects, insertedOrUpdated, positions);
-}
-
-/// Positions of a selection to which a change gave one value by their IDs.
-struct GivenValue {
-    Keel::IndexSet positions;
-    /// Nothing for an attribute of a type that has no object value.
-    std::optional<ObjectValue> value;
-};
-
-/// What the rows updated by their IDs gave a selection, attribute by attribute. The objects that the change reports
-/// as well hold their own values, so their positions are left out.
-struct GivenRows {
-    std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
-    Keel::IndexSet positions;
-};
-
-GivenRows givenRows(const ObjectList& objects, const std::vector<RowUpdate>& updates, const Keel::IndexSet& reported)
-{
-    GivenRows given;
-    for (const RowUpdate& rows : updates) {
-        Keel::IndexSet positions = without(objects.indexesSharedWith(rows.objects), reported);
-        if (positions.isEmpty())
-            continue;
-        // A later update of the same rows wins.
-        auto& values = given.valuesByAttribute[rows.attribute];
-        for (auto& earlier : values)
-            earlier.positions = without(earlier.positions, positions);
-        std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
-        insertAll(given.positions, positions);
-        const AttributeType attributeType = type(rows.attribute);
-        values.push_back({std::move(positions), hasObjectValue(attributeType)
-                                                    ? std::optional(ObjectValue(rows.value, attributeType))
-                                                    : std::nullopt});
-    }
-    return given;
+    // After a large delete the deleted objects are many, and they are found without being made. So are the rows
+    // updated by their IDs, which are taken by what they were given.
+    return listedPart(objects, insertedOrUpdated, objects.indexesSharedWith(context->deletedObjects()));
 }
 
 /// What a position of a selection holds.
@@ -280,13 +323,25 @@ public:
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed)
-        : _valuesByName(unifiedValues(entity, objects, changed, _disagreements))
+        : StoredUnifiedObject(entity, objects, changed, rowsOf(objects, changed))
+    {}
+
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed,
+                        const GivenRows& given)
+        : _valuesByName(unifiedValues(entity, objects, changed, given, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        // The first position at which each state appears.
+        // A position at which each state appears. A row updated by its ID is a stored object with changes, and its
+        // stored values break no rule.
         std::map<State, int> states;
-        if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size()))
+        Keel::IndexSet changedOrGiven = changed.indexes;
+        insertAll(changedOrGiven, given.positions);
+        if (const auto unchanged = firstIndexOutside(changedOrGiven, objects.size()))
             states.emplace(State::Unmodified, *unchanged);
+        if (!given.positions.isEmpty())
+            states.emplace(State::Updated, given.positions.ranges().front().begin);
+        for (const auto& [attribute, values] : given.valuesByAttribute)
+            _changedProperties.insert(attribute->name());
 
         for (size_t index = 0; index < changed.objects.size(); ++index) {
             const ObjectRef& object = changed.objects[index];

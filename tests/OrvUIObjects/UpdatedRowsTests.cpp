@@ -121,6 +121,9 @@ public:
         store.context()->processPendingChanges();
     }
 
+    /// As when the selection is chosen again.
+    void readAfresh() { unified = OrvKit::unifiedObject(entity, selection); }
+
     Shown shown() const
     {
         Shown seen;
@@ -272,6 +275,35 @@ TEST(UpdatedRows, ShowWhatTheSameValueSetObjectByObjectShows)
         }
         expectSame(byRows.shown(), byObjects.shown());
         EXPECT_EQ(byRows.updatedByRows > 0, goesByRows);
+        byRows.readAfresh();
+        byObjects.readAfresh();
+        SCOPED_TRACE("read afresh");
+        expectSame(byRows.shown(), byObjects.shown());
+    }
+}
+
+TEST(UpdatedRows, ReadAfreshShowWhatObjectsShow)
+{
+    // No table reads the values given, so that no object is made before the selection is read again.
+    const Keel::IndexSet all = range(0, itemCount);
+    const std::vector<std::pair<const char*, std::vector<Turn>>> cases = {
+        {"all rows", {{{all, "size", 9}}}},
+        {"all but the first rows", {{{range(10, itemCount), "size", 9}}}},
+        {"two values", {{{range(0, 500), "size", 9}}, {{range(500, itemCount), "size", 8}}}},
+    };
+    for (const auto& [name, turns] : cases) {
+        SCOPED_TRACE(name);
+        Window byRows({}, all, {"TRUEPREDICATE"});
+        Window byObjects({}, all, {"TRUEPREDICATE"});
+        for (const Turn& turn : turns) {
+            byRows.make(turn, Setting::ByRows);
+            byObjects.make(turn, Setting::ObjectByObject);
+        }
+        byRows.readAfresh();
+        byObjects.readAfresh();
+        // Showing the tables makes every object.
+        EXPECT_LE(int(byRows.store.context()->updatedObjectsMade().size()), 10);
+        expectSame(byRows.shown(), byObjects.shown());
     }
 }
 
@@ -288,6 +320,10 @@ TEST(UpdatedRows, AreFollowedWithoutMakingTheirObjects)
     const auto made = int(window.store.context()->updatedObjectsMade().size());
     EXPECT_LE(made, 10);
     EXPECT_EQ(window.store.context()->updatedRows().size() + made, itemCount);
+
+    // Choosing the selection again reads what the rows were given, as it reads stored rows.
+    window.readAfresh();
+    EXPECT_LE(int(window.store.context()->updatedObjectsMade().size()), made + 3);
 }
 
 } // namespace
