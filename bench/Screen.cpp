@@ -140,7 +140,8 @@ void Screen::editInInspector(const QString& title, const QString& text)
     field->beginEditing();
     typeAndReturn(field, text);
     finish();
-    require(std::ssize(context()->updatedObjects()) >= selectedObjects().size(), "edit the selection");
+    const auto updated = std::ssize(context()->updatedObjectsMade()) + context()->updatedRows().size();
+    require(updated >= selectedObjects().size(), "edit the selection");
 }
 
 QWidget* Screen::beginTypingInInspector(const QString& title)

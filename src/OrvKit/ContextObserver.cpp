@@ -13,9 +13,12 @@ QString ContextObserver::ChangedObjects::debugDescription() const
                           .arg(object->objectID().uriRepresentation().fileName(),
                                Value(object->changedValuesForCurrentEvent()).description()));
     }
+    qsizetype updatedByID = 0;
+    for (const RowUpdate& rows : updatedRows)
+        updatedByID += rows.objects.size();
     QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
                          .arg(inserted.size())
-                         .arg(updated.size())
+                         .arg(qsizetype(updated.size()) + updatedByID)
                          .arg(deleted.size());
     if (!saved.isEmpty())
         counts += QString("🔵  %1 saved\n").arg(saved.size());
@@ -44,6 +47,7 @@ void ContextObserver::resume()
     _subscription = _context->didChangeObjects().subscribe([this](const ContextNotification& notification) {
         Keel::notify(onChanges, ChangedObjects{.deleted = notification.deletedObjects,
                                                .updated = notification.updatedObjects,
+                                               .updatedRows = notification.updatedRows,
                                                .inserted = notification.insertedObjects,
                                                .refreshed = notification.refreshedObjects,
                                                .reason = ChangedObjects::Reason::DidChange});

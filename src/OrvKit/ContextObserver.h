@@ -3,7 +3,7 @@
 #include "Forward.h"
 
 #include <Keel/Publisher.h>
-#include <Persistence/context/ObjectList.h>
+#include <Persistence/context/NSManagedObjectContext.h>
 
 #include <QString>
 
@@ -21,6 +21,8 @@ public:
         /// Kept as IDs, since a delete may take a million.
         ObjectList deleted;
         ObjectSet updated;
+        /// Updated too, as lists of IDs with the one value that each set: a value set on a million.
+        std::vector<RowUpdate> updatedRows;
         ObjectSet inserted;
         ObjectSet refreshed;
         /// For a save, what it inserted and updated, in place of those two sets: a save may take a million.

@@ -12,6 +12,15 @@ Set filtered(const Set& set, Condition condition)
     return kept;
 }
 
+/// The part of the row update at the indexes, unless that is nothing.
+void keepRowUpdate(std::vector<RowUpdate>& kept, const RowUpdate& rows, const Keel::IndexSet& indexes)
+{
+    if (indexes.isEmpty())
+        return;
+    const bool isWhole = indexes.count() == rows.objects.size();
+    kept.push_back({isWhole ? rows.objects : rows.objects.objectsAt(indexes), rows.attribute, rows.value});
+}
+
 } // namespace
 
 CoreDataChanges::CoreDataChanges(ObjectSet insertions, ObjectList deletions, ObjectUpdateSet updates,
@@ -26,6 +35,7 @@ CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedO
     : CoreDataChanges(changedObjects.inserted, changedObjects.deleted, {}, changedObjects.refreshed)
 {
     saved = changedObjects.saved;
+    rowUpdates = changedObjects.updatedRows;
     updates.reserve(changedObjects.updated.size());
     for (const auto& object : changedObjects.updated)
         updates.emplace(object, changedObjects.reason);
@@ -33,7 +43,7 @@ CoreDataChanges::CoreDataChanges(const ContextObserver::ChangedObjects& changedO
 
 bool CoreDataChanges::hasChanges() const
 {
-    return !insertions.empty() || !deletions.isEmpty() || !updates.empty() || !saved.isEmpty();
+    return !insertions.empty() || !deletions.isEmpty() || !updates.empty() || !rowUpdates.empty() || !saved.isEmpty();
 }
 
 ObjectSet CoreDataChanges::allObjects() const
@@ -42,6 +52,8 @@ ObjectSet CoreDataChanges::allObjects() const
     objects.insert(deletions.begin(), deletions.end());
     for (const auto& update : updates)
         objects.insert(update.object);
+    for (const RowUpdate& rows : rowUpdates)
+        objects.insert(rows.objects.begin(), rows.objects.end());
     objects.insert(saved.begin(), saved.end());
     return objects;
 }
@@ -60,6 +72,12 @@ CoreDataChanges CoreDataChanges::changesFor(const ObjectSet& objects) const
     for (const auto& [object, index] : saved.indexesOf(objects))
         given.push_back(index);
     changes.saved = saved.objectsAt(Keel::IndexSet::fromIndexes(std::move(given)));
+    for (const RowUpdate& rows : rowUpdates) {
+        given.clear();
+        for (const auto& [object, index] : rows.objects.indexesOf(objects))
+            given.push_back(index);
+        keepRowUpdate(changes.rowUpdates, rows, Keel::IndexSet::fromIndexes(std::move(given)));
+    }
     return changes;
 }
 
@@ -74,6 +92,10 @@ CoreDataChanges CoreDataChanges::changesFor(const ObjectList& objects) const
         changesFor(filtered(named, [&](const ObjectRef& object) { return listed.contains(object); }));
     changes.deletions = deletions.objectsAt(deletions.indexesSharedWith(objects));
     changes.saved = saved.objectsAt(saved.indexesSharedWith(objects));
+    // By the lists alone, in place of what the named objects gave.
+    changes.rowUpdates.clear();
+    for (const RowUpdate& rows : rowUpdates)
+        keepRowUpdate(changes.rowUpdates, rows, rows.objects.indexesSharedWith(objects));
     return changes;
 }
 

@@ -8,19 +8,29 @@ ObjectRef makeAndInsertObject(const ContextRef& context, const NSEntityDescripti
     return context->insertObject(entity);
 }
 
-ObjectSet changedObjects(const ContextRef& context)
+namespace {
+
+ObjectSet changedObjects(const ContextRef& context, const ObjectSet& updated)
 {
-    ObjectSet objects = context->updatedObjects();
+    ObjectSet objects = updated;
     objects.insert(context->insertedObjects().begin(), context->insertedObjects().end());
     const ObjectList deleted = context->deletedObjects();
     objects.insert(deleted.begin(), deleted.end());
     return objects;
 }
 
+} // namespace
+
+ObjectSet changedObjects(const ContextRef& context)
+{
+    return changedObjects(context, context->updatedObjects());
+}
+
 std::unordered_map<NSManagedObjectID, std::vector<NSError>> validationErrorsByObjectID(const ContextRef& context)
 {
     std::unordered_map<NSManagedObjectID, std::vector<NSError>> errorsByID;
-    for (const auto& object : changedObjects(context)) {
+    // The rows updated by their IDs have none.
+    for (const auto& object : changedObjects(context, context->updatedObjectsMade())) {
         if (auto errors = validationErrors(object))
             errorsByID.emplace(object->objectID(), std::move(*errors));
     }

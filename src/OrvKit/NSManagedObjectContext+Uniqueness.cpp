@@ -124,7 +124,8 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
     // Unless the change edits a value under a constraint, every conflict found before still holds, and an object that
     // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
     // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
-    // One pass over the updates reads each object once.
+    // One pass over the updates reads each object once. Rows updated by their IDs have been given no constrained value,
+    // and collide with no other object's: they need no compare.
     ConstrainedNames constrained;
     ObjectsByRoot added;
     for (const ObjectUpdate& update : changes.updates) {
@@ -146,9 +147,24 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
 
 ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
 {
-    ObjectSet objects = context->updatedObjects();
+    ObjectSet objects = context->updatedObjectsMade();
     objects.insert(context->insertedObjects().begin(), context->insertedObjects().end());
-    return conflictsOf(*context, objects);
+    ConstraintConflicts conflicts = conflictsOf(*context, objects);
+    // The rows updated by their IDs hold their stored values under every constraint, and those collided with no other
+    // object's when they were updated: one that collides now does so with a made object, which lists it.
+    const ObjectList updatedRows = context->updatedRows();
+    if (conflicts.empty() || updatedRows.isEmpty())
+        return conflicts;
+    ObjectSet named;
+    for (const auto& [id, found] : conflicts) {
+        for (const ConstraintConflict& conflict : found)
+            named.insert(conflict.conflictingObjects.begin(), conflict.conflictingObjects.end());
+    }
+    ObjectSet rows;
+    for (const auto& [object, index] : updatedRows.indexesOf(named))
+        rows.insert(object);
+    conflicts.merge(conflictsOf(*context, rows));
+    return conflicts;
 }
 
 std::optional<std::vector<ConstraintConflict>> detectConstraintConflicts(const ContextRef& context,

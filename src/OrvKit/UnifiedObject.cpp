@@ -26,6 +26,35 @@ struct ChangedPart {
     std::vector<ObjectRef> objects;
 };
 
+void insertAll(Keel::IndexSet& indexes, const Keel::IndexSet& added)
+{
+    for (const auto& range : added.ranges())
+        indexes.insertRange(range);
+}
+
+/// The indexes that are not among the removed ones.
+Keel::IndexSet without(const Keel::IndexSet& indexes, const Keel::IndexSet& removed)
+{
+    if (removed.isEmpty())
+        return indexes;
+    Keel::IndexSet kept;
+    auto cut = removed.ranges().begin();
+    for (auto [begin, end] : indexes.ranges()) {
+        while (cut != removed.ranges().end() && cut->end <= begin)
+            ++cut;
+        for (auto next = cut; begin < end; ++next) {
+            if (next == removed.ranges().end() || next->begin >= end) {
+                kept.insertRange({begin, end});
+                break;
+            }
+            if (begin < next->begin)
+                kept.insertRange({begin, next->begin});
+            begin = std::max(begin, next->end);
+        }
+    }
+    return kept;
+}
+
 /// The object at the position is compared with the first one.
 void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectRef& object, int position, Disagreements& found)
 {
@@ -69,10 +98,70 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
     }
 }
 
+/// Positions of a selection to which a change gave one value by their IDs.
+struct GivenValue {
+    Keel::IndexSet positions;
+    /// Nothing for an attribute of a type that has no object value.
+    std::optional<ObjectValue> value;
+};
+
+/// What the rows updated by their IDs gave a selection, attribute by attribute. The objects that the change reports
+/// as well hold their own values, so their positions are left out.
+struct GivenRows {
+    std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
+    Keel::IndexSet positions;
+};
+
+GivenRows givenRows(const ObjectList& objects, const std::vector<RowUpdate>& updates, const Keel::IndexSet& reported)
+{
+    GivenRows given;
+    for (const RowUpdate& rows : updates) {
+        Keel::IndexSet positions = without(objects.indexesSharedWith(rows.objects), reported);
+        if (positions.isEmpty())
+            continue;
+        // A later update of the same rows wins.
+        auto& values = given.valuesByAttribute[rows.attribute];
+        for (auto& earlier : values)
+            earlier.positions = without(earlier.positions, positions);
+        std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
+        insertAll(given.positions, positions);
+        const AttributeType attributeType = type(rows.attribute);
+        values.push_back({std::move(positions), hasObjectValue(attributeType)
+                                                    ? std::optional(ObjectValue(rows.value, attributeType))
+                                                    : std::nullopt});
+    }
+    return given;
+}
+
+/// The values that rows updated by their IDs were given are compared with those of the first object.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, Disagreements& found)
+{
+    std::erase_if(agreeing, [&](const auto& common) {
+        const auto values = given.valuesByAttribute.find(common.first);
+        if (values == given.valuesByAttribute.end())
+            return false;
+        for (const GivenValue& value : values->second) {
+            if (value.value != common.second) {
+                found.emplace(common.first->name(), Witnesses{0, value.positions.ranges().front().begin});
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+/// What the rows of the list that were updated by their IDs, and are not among the changed objects, hold now.
+GivenRows rowsOf(const ObjectList& objects, const ChangedPart& changed)
+{
+    const auto context = objects.context();
+    return context && objects.size() > 1 ? givenRows(objects, context->rowUpdates(), changed.indexes) : GivenRows();
+}
+
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const ChangedPart& changed, Disagreements& disagreements)
+                                              const ChangedPart& changed, const GivenRows& given,
+                                              Disagreements& disagreements)
 {
     std::map<QString, UnifiedValue> values;
     std::vector<Agreement> candidates;
@@ -91,9 +180,29 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
             ((*stored)[index] ? storedAgreeing : agreeing).push_back(candidates[index]);
         for (size_t index = 0; index < changed.objects.size() && !storedAgreeing.empty(); ++index)
             dropDisagreeing(storedAgreeing, changed.objects[index], changed.positions[index], disagreements);
+        dropDisagreeing(storedAgreeing, given, disagreements);
+        // The store tells of the others, of which one is read: one that holds its stored value.
+        std::vector<Agreement> ownWitness;
+        std::erase_if(storedAgreeing, [&](const Agreement& agreement) {
+            const auto found = given.valuesByAttribute.find(agreement.first);
+            if (found == given.valuesByAttribute.end())
+                return false;
+            Keel::IndexSet read = changed.indexes;
+            for (const GivenValue& value : found->second)
+                insertAll(read, value.positions);
+            if (const auto unchanged = firstIndexOutside(read, objects.size())) {
+                std::vector<Agreement> alone{agreement};
+                dropDisagreeing(alone, objects.at(*unchanged), *unchanged, disagreements);
+                ownWitness.insert(ownWitness.end(), alone.begin(), alone.end());
+            } else {
+                ownWitness.push_back(agreement);
+            }
+            return true;
+        });
         if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size());
             unchanged && !storedAgreeing.empty())
             dropDisagreeing(storedAgreeing, objects.at(*unchanged), *unchanged, disagreements);
+        storedAgreeing.insert(storedAgreeing.end(), ownWitness.begin(), ownWitness.end());
         dropDisagreeing(agreeing, objects, 1, disagreements);
         agreeing.insert(agreeing.end(), storedAgreeing.begin(), storedAgreeing.end());
     } else {
@@ -146,10 +255,56 @@ ChangedPart possiblyChanged(const ObjectList& objects)
     if (objects.size() == 1)
         return {{0}, {0}, {objects.at(0)}};
 
-    ObjectSet insertedOrUpdated = context->updatedObjects();
+    ObjectSet insertedOrUpdated = context->updatedObjectsMade();
     insertedOrUpdated.insert(context->insertedObjects().begin(), context->insertedObjects().end());
-    // After a large delete the deleted objects are many, and they are found without being made.
+    // After a large delete the deleted objects are many, and they are found without being made. So are the rows
+    // updated by their IDs, which are taken by what they were given.
     return listedPart(objects, insertedOrUpdated, objects.indexesSharedWith(context->deletedObjects()));
+}
+
+/// What a position of a selection holds.
+template <typename Held>
+struct Placed {
+    int position;
+    Held value;
+};
+
+/// What every position holds, or two positions that differ.
+template <typename Held>
+using Agreed = std::variant<Held, Witnesses>;
+
+/// Follows what a selection holds across a change, from what it held before, which is the common value or two
+/// positions that differed. The change touched the given positions, and the known values are those of some of them:
+/// at least one of each run of equal values that it gave. Untouched positions are read only where they were witnesses.
+/// Nothing where only reading the whole selection can tell.
+template <typename Held, typename Read>
+std::optional<Agreed<Held>> followed(const Agreed<Held>& before, const Keel::IndexSet& touched,
+                                     std::vector<Placed<Held>> known, int count, Read read)
+{
+    const auto untouched = firstIndexOutside(touched, count);
+    const auto* witnesses = std::get_if<Witnesses>(&before);
+    if (witnesses) {
+        const auto [one, other] = *witnesses;
+        if (!touched.contains(one) && !touched.contains(other))
+            return before;
+        for (const int position : {one, other}) {
+            if (!touched.contains(position))
+                known.push_back({position, read(position)});
+        }
+    } else if (untouched) {
+        known.push_back({*untouched, std::get<Held>(before)});
+    }
+    std::ranges::sort(known, {}, &Placed<Held>::position);
+    for (size_t index = 1; index < known.size(); ++index) {
+        if (known[index].value != known.front().value)
+            return Witnesses{known.front().position, known[index].position};
+    }
+    if (witnesses && untouched)
+        return std::nullopt;
+    // The value is shown as the first object holds it.
+    if (known.empty() || (!witnesses && !touched.contains(0)))
+        return before;
+    return known.front().value;
 }
 
 template <typename Entry>
@@ -168,13 +323,25 @@ public:
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed)
-        : _valuesByName(unifiedValues(entity, objects, changed, _disagreements))
+        : StoredUnifiedObject(entity, objects, changed, rowsOf(objects, changed))
+    {}
+
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed,
+                        const GivenRows& given)
+        : _valuesByName(unifiedValues(entity, objects, changed, given, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        // The first position at which each state appears.
+        // A position at which each state appears. A row updated by its ID is a stored object with changes, and its
+        // stored values break no rule.
         std::map<State, int> states;
-        if (const auto unchanged = firstIndexOutside(changed.indexes, objects.size()))
+        Keel::IndexSet changedOrGiven = changed.indexes;
+        insertAll(changedOrGiven, given.positions);
+        if (const auto unchanged = firstIndexOutside(changedOrGiven, objects.size()))
             states.emplace(State::Unmodified, *unchanged);
+        if (!given.positions.isEmpty())
+            states.emplace(State::Updated, given.positions.ranges().front().begin);
+        for (const auto& [attribute, values] : given.valuesByAttribute)
+            _changedProperties.insert(attribute->name());
 
         for (size_t index = 0; index < changed.objects.size(); ++index) {
             const ObjectRef& object = changed.objects[index];
@@ -212,6 +379,10 @@ private:
     void updateErrors(const ChangedPart& edited);
     /// After a change of every object.
     void updateAll(const NSEntityDescription* entity, const ChangedPart& all);
+    /// After a change that updated rows by their IDs, without making their objects. False where a disagreement may
+    /// have ended.
+    bool followRows(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& edited,
+                    const GivenRows& given);
 
     // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
     // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
@@ -234,12 +405,20 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
                                                                   const AnnouncedChanges& announced) const
 {
     const ContextNotification& changes = *announced.changes;
-    if (_changeCount < announced.since || objects.size() < 2 || !changes.insertedObjects.empty()
-        || !changes.deletedObjects.isEmpty() || !changes.refreshedObjects.empty())
+    // Objects inserted or deleted outside the selection change nothing in it: what they do to its objects, such as
+    // emptying a relationship, comes as updates.
+    if (_changeCount < announced.since || objects.size() < 2 || !changes.refreshedObjects.empty()
+        || !objects.indexesOf(changes.insertedObjects).empty()
+        || !objects.indexesSharedWith(changes.deletedObjects).isEmpty())
         return nullptr;
     const ChangedPart edited = listedPart(objects, changes.updatedObjects);
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
+    if (!changes.updatedRows.empty()) {
+        const GivenRows given = givenRows(objects, changes.updatedRows, edited.indexes);
+        if (!given.positions.isEmpty())
+            return result->followRows(entity, objects, edited, given) ? result : nullptr;
+    }
     // An object that the changes leave alone holds what all held where they agreed.
     const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
     if (!unchanged) {
@@ -254,6 +433,78 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
             result->_changedProperties.insert(property->name());
     }
     return result;
+}
+
+bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const ObjectList& objects,
+                                     const ChangedPart& edited, const GivenRows& given)
+{
+    const auto& attributes = entity->attributesByName();
+    for (auto& [name, unified] : _valuesByName) {
+        const auto* attribute = attributes.at(name);
+        Keel::IndexSet touched = edited.indexes;
+        std::vector<Placed<ObjectValue>> known;
+        for (size_t index = 0; index < edited.objects.size(); ++index)
+            known.push_back({edited.positions[index], objectValue(edited.objects[index], attribute)});
+        if (const auto found = given.valuesByAttribute.find(attribute); found != given.valuesByAttribute.end()) {
+            for (const GivenValue& value : found->second) {
+                insertAll(touched, value.positions);
+                known.push_back({value.positions.ranges().front().begin, *value.value});
+            }
+        }
+        const auto disagreement = _disagreements.find(name);
+        if (disagreement == _disagreements.end() && unified.isMultipleValues())
+            return false;
+        const Agreed<ObjectValue> before = disagreement != _disagreements.end()
+                                               ? Agreed<ObjectValue>(disagreement->second)
+                                               : Agreed<ObjectValue>(unified.value());
+        const auto after = followed(before, touched, std::move(known), objects.size(),
+                                    [&](int position) { return objectValue(objects.at(position), attribute); });
+        if (!after)
+            return false;
+        if (const auto* witnesses = std::get_if<Witnesses>(&*after)) {
+            unified = UnifiedValue::multipleValues();
+            _disagreements.insert_or_assign(name, *witnesses);
+        } else {
+            unified = UnifiedValue(std::get<ObjectValue>(*after));
+            _disagreements.erase(name);
+        }
+    }
+
+    // A row updated by its ID is a stored object with changes.
+    Keel::IndexSet touched = edited.indexes;
+    insertAll(touched, given.positions);
+    std::vector<Placed<State>> states{{given.positions.ranges().front().begin, State::Updated}};
+    for (size_t index = 0; index < edited.objects.size(); ++index)
+        states.push_back({edited.positions[index], OrvKit::state(edited.objects[index])});
+    const auto before = _stateDisagreement ? Agreed<State>(*_stateDisagreement) : Agreed<State>(_state.value());
+    const auto after = followed(before, touched, std::move(states), objects.size(),
+                                [&](int position) { return OrvKit::state(objects.at(position)); });
+    if (!after)
+        return false;
+    _stateDisagreement.reset();
+    if (const auto* witnesses = std::get_if<Witnesses>(&*after)) {
+        _state = UnifiedState::multipleValues();
+        _stateDisagreement = *witnesses;
+    } else {
+        _state = UnifiedState(std::get<State>(*after));
+    }
+
+    // Their stored values break no rule.
+    const auto erased =
+        std::erase_if(_errorsByPosition, [&](const auto& entry) { return given.positions.contains(entry.first); });
+    if (erased > 0) {
+        _errors = {};
+        for (const auto& [position, errors] : _errorsByPosition)
+            _errors.append(errors);
+    }
+    updateErrors(edited);
+    for (const auto& object : edited.objects) {
+        for (const auto* property : object->changedProperties())
+            _changedProperties.insert(property->name());
+    }
+    for (const auto& [attribute, values] : given.valuesByAttribute)
+        _changedProperties.insert(attribute->name());
+    return true;
 }
 
 bool StoredUnifiedObject::updateValues(const NSEntityDescription* entity, const ObjectList& objects,

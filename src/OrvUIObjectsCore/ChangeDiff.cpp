@@ -3,6 +3,7 @@
 #include <OrvKit/CoreDataChanges.h>
 #include <Persistence/context/NSManagedObject.h>
 #include <Persistence/model/NSEntityDescription.h>
+#include <Persistence/predicate/NSPredicate+Keys.h>
 #include <Persistence/predicate/NSPredicate.h>
 
 namespace OrvUIObjectsCore {
@@ -64,6 +65,40 @@ std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreData
     return reloads;
 }
 
+/// The rows that remain of the given ones once the leaving rows, which are sorted, have gone, as positions after that.
+Keel::IndexSet remainingRows(const Keel::IndexSet& rows, const std::vector<int>& leaving)
+{
+    if (leaving.empty())
+        return rows;
+    Keel::IndexSet remaining;
+    // Each row moves up by the number of rows that leave before it.
+    size_t left = 0;
+    for (const auto& [begin, end] : rows.ranges()) {
+        while (left < leaving.size() && leaving[left] < begin)
+            ++left;
+        for (int from = begin; from < end; ++left) {
+            const int stop = left < leaving.size() && leaving[left] < end ? leaving[left] : end;
+            if (from < stop)
+                remaining.insertRange({from - int(left), stop - int(left)});
+            if (stop == end)
+                break;
+            from = stop + 1;
+        }
+    }
+    return remaining;
+}
+
+/// The objects of the rows that are of the entity. Makes each of them.
+std::vector<ObjectRef> objectsOfKind(const RowUpdate& rows, const NSEntityDescription* entity)
+{
+    std::vector<ObjectRef> objects;
+    for (int index = 0; index < rows.objects.size(); ++index) {
+        if (rows.objects.objectID(index).entity()->isKindOf(entity))
+            objects.push_back(rows.objects.at(index));
+    }
+    return objects;
+}
+
 std::optional<bool> satisfies(const ObjectRef& object, const NSPredicate& predicate)
 {
     try {
@@ -80,8 +115,24 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
 {
     ObjectSet changed = namedObjects(changes);
     std::erase_if(changed, [&](const ObjectRef& object) { return !object->entity()->isKindOf(entity); });
+    // Rows updated by their IDs keep their places, unless the predicate may read what they were given: then their
+    // objects are placed one by one, as updated objects are.
+    std::vector<ObjectRef> placedRows;
+    Keel::IndexSet updatedRows;
+    for (const RowUpdate& rows : changes.rowUpdates) {
+        if (!mayHoldObjectsOf(rows, entity))
+            continue;
+        if (mayReadKey(*predicate, rows.attribute->name())) {
+            std::ranges::move(objectsOfKind(rows, entity), std::back_inserter(placedRows));
+            continue;
+        }
+        const Keel::IndexSet listed = objects.indexesSharedWith(rows.objects);
+        for (const auto& range : listed.ranges())
+            updatedRows.insertRange(range);
+    }
+    changed.insert(placedRows.begin(), placedRows.end());
     const Keel::IndexSet deletedRows = objects.indexesSharedWith(changes.deletions);
-    if (changed.empty() && deletedRows.isEmpty())
+    if (changed.empty() && deletedRows.isEmpty() && updatedRows.isEmpty())
         return {.resultingObjects = objects};
 
     // Without refreshes, every changed object that is not deleted has been inserted or updated.
@@ -90,6 +141,7 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
         edited = changes.insertions;
         for (const auto& update : changes.updates)
             edited.insert(update.object);
+        edited.insert(placedRows.begin(), placedRows.end());
     }
     const auto isEdited = [&](const ObjectRef& object) { return changes.refreshes.empty() || edited.contains(object); };
     // An object may be named as deleted and as changed in another way.
@@ -129,7 +181,13 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
         position -= int(std::ranges::lower_bound(leaving, position) - leaving.begin());
     UiInstructions instructions{.deletions = Keel::IndexSet::fromIndexes(leaving),
                                 .reloads = reloadsAt(positions, changes),
+                                .reloadedRows = remainingRows(updatedRows, leaving),
                                 .resultingObjects = objects};
+    // Placed one by one, and drawn again whole: their updates name no cells.
+    for (const auto& object : placedRows) {
+        if (const auto position = positions.find(object); position != positions.end())
+            instructions.reloadedRows.insert(position->second);
+    }
     if (!leaving.empty())
         instructions.resultingObjects.remove(instructions.deletions);
 
@@ -146,6 +204,23 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
 std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes)
 {
     return reloadsAt(objects.indexesOf(namedObjects(changes)), changes, objects.indexesSharedWith(changes.deletions));
+}
+
+bool mayHoldObjectsOf(const RowUpdate& rows, const NSEntityDescription* entity)
+{
+    const auto* owner = rows.attribute->entity();
+    return entity->isKindOf(owner) || owner->isKindOf(entity);
+}
+
+Keel::IndexSet rowsOfUpdatedRows(const ObjectList& objects, const CoreDataChanges& changes)
+{
+    Keel::IndexSet rows;
+    for (const RowUpdate& updated : changes.rowUpdates) {
+        const Keel::IndexSet listed = objects.indexesSharedWith(updated.objects);
+        for (const auto& range : listed.ranges())
+            rows.insertRange(range);
+    }
+    return rows;
 }
 
 std::optional<Keel::IndexSet> rowsOfSavedObjects(const ObjectList& objects, const CoreDataChanges& changes)

@@ -47,6 +47,7 @@ std::optional<UiInstructionResult> Coordinator::saveAsUpdates(const CoreDataChan
     // refreshed has new values in derived attributes.
     CoreDataChanges saved;
     saved.updates = changes.updates;
+    saved.rowUpdates = changes.rowUpdates;
     const auto reason = OrvKit::ContextObserver::ChangedObjects::Reason::DidSave;
     for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
         for (const auto& object : *objects)

@@ -101,8 +101,10 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
         }
         return false;
     };
+    const bool updatesRowsOfEntity = std::ranges::any_of(
+        changes.rowUpdates, [&](const RowUpdate& rows) { return mayHoldObjectsOf(rows, request().entity()); });
     if (std::ranges::none_of(changed, [&](const ObjectRef& object) { return isOfEntity(object->entity()); })
-        && !deletesOfEntity())
+        && !updatesRowsOfEntity && !deletesOfEntity())
         return std::nullopt;
 
     UiInstructions instructions;
@@ -114,6 +116,7 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
     instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
     std::erase_if(instructions.reloads,
                   [&](const auto& reload) { return instructions.insertions.contains(reload.index); });
+    instructions.reloadedRows = rowsOfUpdatedRows(instructions.resultingObjects, changes);
     return adopt(std::move(instructions));
 }
 

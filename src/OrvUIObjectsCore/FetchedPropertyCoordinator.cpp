@@ -11,9 +11,11 @@ FetchedPropertyCoordinator::FetchedPropertyCoordinator(std::shared_ptr<FetchedPr
 std::optional<UiInstructionResult> FetchedPropertyCoordinator::contextDidChange(const CoreDataChanges& changes)
 {
     auto reloads = reloadsOfChangedObjects(objects(), changes);
-    if (reloads.empty())
+    auto rows = rowsOfUpdatedRows(objects(), changes);
+    if (reloads.empty() && rows.isEmpty())
         return std::nullopt;
-    return UiInstructions{.reloads = std::move(reloads), .resultingObjects = objects()};
+    return UiInstructions{
+        .reloads = std::move(reloads), .reloadedRows = std::move(rows), .resultingObjects = objects()};
 }
 
 ObjectList FetchedPropertyCoordinator::fetchObjects()

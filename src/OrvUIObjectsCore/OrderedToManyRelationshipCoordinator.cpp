@@ -30,7 +30,8 @@ OrderedToManyRelationshipCoordinator::contextDidChange(const CoreDataChanges& ch
     instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
     std::erase_if(instructions.reloads,
                   [&](const auto& reload) { return instructions.insertions.contains(reload.index); });
-    if (!mayHaveOtherMembers && instructions.reloads.empty())
+    instructions.reloadedRows = rowsOfUpdatedRows(instructions.resultingObjects, changes);
+    if (!mayHaveOtherMembers && instructions.reloads.empty() && instructions.reloadedRows.isEmpty())
         return std::nullopt;
     return adopt(std::move(instructions));
 }

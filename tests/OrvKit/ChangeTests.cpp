@@ -132,6 +132,28 @@ TEST_F(Changes, NarrowToGivenObjects)
     EXPECT_TRUE(ofOthers.refreshes.empty());
 }
 
+TEST_F(Changes, NarrowUpdatedRowsToTheGivenObjects)
+{
+    const auto tides = store.book("A Map of Tides");
+    CoreDataChanges changes;
+    changes.rowUpdates = {{ObjectList{orchard, notes, tides}, store.attribute("Book.pages"), 3},
+                          {ObjectList{noor}, store.attribute("Person.name"), QString("Noor")}};
+    changes.updates.emplace(notes, std::unordered_set<Change>());
+    EXPECT_THAT(changes.allObjects(), UnorderedElementsAre(orchard, notes, tides, noor));
+
+    const auto ofSome = changes.changesFor(ObjectList{notes, noor, orchard});
+    ASSERT_EQ(ofSome.rowUpdates.size(), 2);
+    EXPECT_EQ(ofSome.rowUpdates[0].objects, (ObjectList{orchard, notes}));
+    EXPECT_EQ(ofSome.rowUpdates[1].objects, ObjectList{noor});
+
+    const auto ofTides = changes.changesFor(ObjectSet{tides});
+    ASSERT_EQ(ofTides.rowUpdates.size(), 1);
+    EXPECT_EQ(ofTides.rowUpdates[0].objects, ObjectList{tides});
+    EXPECT_EQ(ofTides.rowUpdates[0].value, Value(3));
+    EXPECT_TRUE(ofTides.hasChanges());
+    EXPECT_FALSE(changes.changesFor(ObjectSet{store.insert("Genre")}).hasChanges());
+}
+
 TEST_F(Changes, DescribeThemselves)
 {
     EXPECT_EQ((ValueChange{orchard, store.attribute("Book.pages"), ObjectValue::integer({})}.description()),

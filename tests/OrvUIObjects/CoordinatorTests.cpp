@@ -176,6 +176,34 @@ TEST_F(Coordinators, ATemplateWithAFetchLimitShowsWhatAFreshFetchGives)
     EXPECT_EQ(coordinator->numberOfFetchedObjects(), 2);
 }
 
+TEST(TemplateCoordinator, AFetchLimitFollowsAValueSetOnManyRowsByTheirIDs)
+{
+    TestStore store(R"(<entity name="Item">
+        <attribute name="name" optional="YES" attributeType="String"/>
+        <attribute name="size" optional="YES" attributeType="Integer 32"/>
+    </entity>)");
+    for (int index = 0; index < 400; ++index)
+        store.insert("Item", {{"name", QString("item %1").arg(index)}, {"size", index}});
+    store.save();
+    NSFetchRequest request;
+    request.entity = store.entity("Item");
+    request.fetchLimit = 2;
+    const auto templateRequest = std::make_shared<FetchRequestTemplateRequest>("Template", store.context(), request);
+    const auto coordinator = ObjectsViewRequest(templateRequest).makeCoordinator();
+    coordinator->applySortDescriptors({{"size", false}});
+    ASSERT_THAT(valuesOf(coordinator->objects(), "size"), testing::ElementsAre(Value(399), Value(398)));
+    ChangeFeed feed{store.context(), [&](const auto& changes) { coordinator->contextDidChange(changes); },
+                    [&](const auto& changes) { coordinator->contextDidSave(changes); }};
+
+    Keel::IndexSet low;
+    low.insertRange({0, 300});
+    store.context()->changeValue(store.fetchAll("Item").objectsAt(low), 1000, store.attribute("Item.size"));
+    ASSERT_GE(store.context()->updatedRows().size(), 290);
+    // Sorting by the value that was set makes the objects of those rows, as it makes those of updated objects.
+    store.context()->processPendingChanges();
+    EXPECT_THAT(valuesOf(coordinator->objects(), "size"), testing::ElementsAre(Value(1000), Value(1000)));
+}
+
 TEST_F(Coordinators, AnOrderedListFollowsMovesAndEditsButNotSortingOrFiltering)
 {
     const auto book = store.book("The Salt Road");

@@ -244,3 +244,34 @@ TEST_F(EditorScreen, ConfiguringWithNothingFreesTheStackAndClosesTheFile)
     editor.switchToInspector(Inspector::Entity);
     EXPECT_THAT(shownTexts(inspector()), ElementsAre("No Entity Selected"));
 }
+
+TEST(EditorScreenWithManyRows, AValueTypedForEverySelectedRowShowsInTheTableAndTheInspector)
+{
+    TestStore store(R"(<entity name="Item">
+        <attribute name="name" optional="YES" attributeType="String"/>
+        <attribute name="size" optional="YES" attributeType="Integer 32"/>
+    </entity>)");
+    constexpr int count = 400;
+    for (int index = 0; index < count; ++index)
+        store.insert("Item", {{"name", QString("item %1").arg(index)}, {"size", 7}});
+    store.save();
+    OrvWorkbench::EditorVC editor;
+    TestWindow window{editor, {1400, 900}};
+    editor.setConfiguration({{"test", std::make_shared<OrvKit::CoreDataStack>(store.container()), true}});
+    turnEventLoop();
+    auto* table = find<Loom::TableView>(editor.contentController().view());
+    const auto columns = table->tableColumns();
+    const int size = int(std::ranges::find(columns, "size", &Loom::TableColumn::title) - columns.begin());
+    table->setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    turnEventLoop();
+    ASSERT_EQ(table->selectedRowIndexes().count(), count);
+
+    enterText(findByText<Loom::TextField>(editor.inspectorVC().view(), "7"), "9");
+    turnEventLoop();
+    // Set by their IDs, and followed without making an object of each.
+    EXPECT_GE(store.context()->updatedRows().size(), count - 100);
+    EXPECT_EQ(textOf(findByText<Loom::TextField>(editor.inspectorVC().view(), "9")), "9");
+    for (const int row : {0, 1, count - 1})
+        EXPECT_EQ(table->cellText({row, size}), "9") << row;
+}

@@ -20,6 +20,116 @@ std::vector<ObjectRef> ChangeTracker::changedObjects(const NSEntityDescription* 
     return objects;
 }
 
+ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key)
+{
+    const auto found = std::ranges::lower_bound(_editedRows, key, {}, &EditedRow::key);
+    return found != _editedRows.end() && found->key == key && found->edits != taken ? &*found : nullptr;
+}
+
+const ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key) const
+{
+    return const_cast<ChangeTracker*>(this)->editedRow(key);
+}
+
+std::vector<ObjectKey> ChangeTracker::editedRowKeys() const
+{
+    std::vector<ObjectKey> keys;
+    keys.reserve(_editedRowCount);
+    for (const EditedRow& row : _editedRows) {
+        if (row.edits != taken)
+            keys.push_back(row.key);
+    }
+    return keys;
+}
+
+bool ChangeTracker::editsRows(const NSAttributeDescription* attribute) const
+{
+    return _editedRowCount > 0
+           && std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
+}
+
+std::set<const NSAttributeDescription*> ChangeTracker::rowEditedAttributes() const
+{
+    std::set<const NSAttributeDescription*> attributes;
+    if (_editedRowCount > 0) {
+        for (const auto& edits : _rowEdits)
+            std::ranges::transform(edits->values, std::inserter(attributes, attributes.end()),
+                                   [](const auto& edit) { return edit.first; });
+    }
+    return attributes;
+}
+
+quint32 ChangeTracker::rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value)
+{
+    Edits merged = edits == taken ? Edits() : *_rowEdits[edits];
+    merged.values[attribute] = value;
+    _rowEdits.push_back(std::make_unique<const Edits>(std::move(merged)));
+    return quint32(_rowEdits.size() - 1);
+}
+
+void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
+                                const NSAttributeDescription* attribute, const Value& value,
+                                const std::vector<EditedRow>& rows)
+{
+    if (rows.empty())
+        return;
+    _registry = registry;
+    // Rows that a change edited alike share their edits, and so do those that two changes edited alike.
+    std::unordered_map<quint32, quint32> editsAfter;
+    const auto editsWith = [&](quint32 edits) {
+        const auto [entry, isNew] = editsAfter.try_emplace(edits, 0);
+        if (isNew)
+            entry->second = rowEditsWith(edits, attribute, value);
+        return entry->second;
+    };
+    std::vector<EditedRow> merged;
+    merged.reserve(_editedRows.size() + rows.size());
+    std::vector<ObjectKey> keys;
+    keys.reserve(rows.size());
+    auto earlier = _editedRows.begin();
+    for (const EditedRow& row : rows) {
+        for (; earlier != _editedRows.end() && earlier->key < row.key; ++earlier)
+            merged.push_back(*earlier);
+        if (earlier != _editedRows.end() && earlier->key == row.key && (earlier++)->edits != taken) {
+            // The version stays the one that the first edit read.
+            merged.push_back({row.key, std::prev(earlier)->version, editsWith(std::prev(earlier)->edits)});
+        } else {
+            merged.push_back({row.key, row.version, editsWith(taken)});
+            ++_editedRowCount;
+        }
+        keys.push_back(row.key);
+    }
+    merged.insert(merged.end(), earlier, _editedRows.end());
+    _editedRows = std::move(merged);
+    _unannouncedRowUpdates.push_back({ObjectList(registry, std::move(keys)), attribute, value});
+    noteChange();
+}
+
+void ChangeTracker::adoptEditedRow(const ObjectRef& object)
+{
+    ObjectState& state = stateOf(object);
+    EditedRow* row = _editedRowCount > 0 ? editedRow(state.key) : nullptr;
+    if (!row)
+        return;
+    state.isUpdated = true;
+    state.edits = *_rowEdits[row->edits];
+    state.awaitsEditedRow = true;
+    state.editedRowVersion = row->version;
+    row->edits = taken;
+    --_editedRowCount;
+    _updated.insert(object);
+    _edited.insert(object);
+}
+
+void ChangeTracker::makeEditedRowObjects()
+{
+    if (_editedRowCount == 0)
+        return;
+    // Each object adopts its row's edits as it is made, and the updated set holds it from then on.
+    for (const ObjectKey& key : editedRowKeys())
+        _registry->object(key);
+}
+
 bool ChangeTracker::isDeletedRow(const ObjectKey& key) const
 {
     return std::ranges::binary_search(_deletedRows, key, {}, &DeletedRow::key);
@@ -97,9 +207,15 @@ void ChangeTracker::didDeleteRows(const std::shared_ptr<ObjectRegistry>& registr
         return;
     _registry = registry;
     _entitiesWithDeletedRows.resize(registry->catalog().model->entities().size());
-    for (const DeletedRow& row : rows) {
+    for (DeletedRow& row : rows) {
         _entitiesWithDeletedRows[row.key.entity] = true;
         _unannouncedDeletions.push_back(row.key);
+        // Its edits are not saved, but a save still refuses to delete what another program changed since.
+        if (EditedRow* edited = _editedRowCount > 0 ? editedRow(row.key) : nullptr) {
+            row.version = edited->version;
+            edited->edits = taken;
+            --_editedRowCount;
+        }
     }
     if (_deletedRows.empty()) {
         _deletedRows = std::move(rows);
@@ -189,7 +305,14 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
         return state.edits.isEmpty();
     });
     std::ranges::sort(saved.insertedKeys);
-    std::ranges::sort(saved.updatedKeys);
+    const auto madeCount = std::ptrdiff_t(saved.updatedKeys.size());
+    const std::vector<ObjectKey> rowKeys = editedRowKeys();
+    saved.updatedKeys.insert(saved.updatedKeys.end(), rowKeys.begin(), rowKeys.end());
+    std::sort(saved.updatedKeys.begin(), saved.updatedKeys.begin() + madeCount);
+    std::inplace_merge(saved.updatedKeys.begin(), saved.updatedKeys.begin() + madeCount, saved.updatedKeys.end());
+    _editedRows.clear();
+    _editedRowCount = 0;
+    _rowEdits.clear();
     // No announcement tells of what the save has changed.
     _announcedCount = ++_changeCount;
     return saved;
@@ -201,8 +324,11 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         return false;
     _isAnnouncementDue = false;
     ContextNotification notification = std::exchange(_unannounced, {});
-    if (!_unannouncedDeletions.empty())
+    notification.updatedRows = std::exchange(_unannouncedRowUpdates, {});
+    if (!_unannouncedDeletions.empty()) {
+        withoutDeletions(notification.updatedRows, _unannouncedDeletions);
         notification.deletedObjects = ObjectList(_registry, std::exchange(_unannouncedDeletions, {}));
+    }
     const std::vector<ObjectRef> objects = std::exchange(_objectsWithEvent, {});
     for (const ObjectRef& object : objects)
         stateOf(object).announcedEvent = std::move(stateOf(object).event);
@@ -219,10 +345,25 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         if (_isAnnouncementDue)
             Keel::notify(onAnnouncementDue);
     });
-    const auto& [inserted, updated, deleted, refreshed] = notification;
-    if (!inserted.empty() || !updated.empty() || !deleted.isEmpty() || !refreshed.empty())
+    const auto& [inserted, updated, updatedRows, deleted, refreshed] = notification;
+    if (!inserted.empty() || !updated.empty() || !updatedRows.empty() || !deleted.isEmpty() || !refreshed.empty())
         publisher.publish(notification);
     return true;
+}
+
+void ChangeTracker::withoutDeletions(std::vector<RowUpdate>& updates, std::vector<ObjectKey> deletions) const
+{
+    if (updates.empty())
+        return;
+    std::ranges::sort(deletions);
+    for (RowUpdate& update : updates) {
+        std::vector<ObjectKey> keys = update.objects.keys();
+        const size_t before = keys.size();
+        std::erase_if(keys, [&](const ObjectKey& key) { return std::ranges::binary_search(deletions, key); });
+        if (keys.size() != before)
+            update.objects = ObjectList(_registry, std::move(keys));
+    }
+    std::erase_if(updates, [](const RowUpdate& update) { return update.objects.isEmpty(); });
 }
 
 void ChangeTracker::noteDeletion(const ObjectState& object)

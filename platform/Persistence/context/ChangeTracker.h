@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edits.h"
 #include "NSManagedObjectContext.h"
 
 namespace Persistence {
@@ -7,7 +8,9 @@ namespace Persistence {
 /// Which objects of a context have changed since the last save, and since the last announcement.
 ///
 /// A stored row that nobody held an object for can be deleted by its key alone, which keeps a million deletions
-/// small. An object made for such a key later is deleted, and reads its row as it was.
+/// small. An object made for such a key later is deleted, and reads its row as it was. Such rows can be given values
+/// by key too, with the version that the edit read and edits that rows edited alike share; an object made for one
+/// later takes its edits over and is updated from then on.
 class ChangeTracker {
 public:
     /// A row deleted by its key.
@@ -16,6 +19,16 @@ public:
         /// That of the row when the delete read it.
         qint64 version = 0;
     };
+
+    /// A stored row given values by its key, before any object was made for it.
+    struct EditedRow {
+        ObjectKey key;
+        /// That of the row when the edit read it.
+        qint64 version = 0;
+        /// Which of rowEdits(); `taken` once an object has taken them over, or the row was deleted.
+        quint32 edits = 0;
+    };
+    static constexpr quint32 taken = std::numeric_limits<quint32>::max();
 
     /// Called for the first change after an announcement.
     std::function<void()> onAnnouncementDue;
@@ -31,9 +44,23 @@ public:
     bool hasDeletedRows(const NSEntityDescription* entity) const;
     /// The keys of all deleted objects and rows, in their order.
     std::vector<ObjectKey> deletedKeys() const;
+    /// In the order of their keys, with those that were taken over among them.
+    const std::vector<EditedRow>& editedRows() const { return _editedRows; }
+    const Edits& rowEdits(quint32 index) const { return *_rowEdits[index]; }
+    /// Those of the rows edited by key that are not taken over, in their order.
+    std::vector<ObjectKey> editedRowKeys() const;
+    bool hasEditedRows() const { return _editedRowCount > 0; }
+    bool isEditedRow(const ObjectKey& key) const { return editedRow(key) != nullptr; }
+    /// Null unless the row is edited by key and not taken over.
+    const EditedRow* editedRow(const ObjectKey& key) const;
+    /// Whether rows that are not taken over may have an edit of the attribute.
+    bool editsRows(const NSAttributeDescription* attribute) const;
+    /// Those for which editsRows() holds.
+    std::set<const NSAttributeDescription*> rowEditedAttributes() const;
     /// The stored objects that have edits. Those whose edits are all at hidden ends do not count as updated.
     const ObjectSet& edited() const { return _edited; }
     /// Inserted, updated and deleted objects of the entity and its sub-entities.
+    /// Rows edited by key are not among them: they hold their stored values but for the attributes that they edit.
     std::vector<ObjectRef> changedObjects(const NSEntityDescription* entity) const;
     /// Grows with every change and every save.
     quint64 changeCount() const { return _changeCount; }
@@ -46,6 +73,13 @@ public:
     void didDelete(const ObjectRef& object);
     /// The rows must be in the order of their keys, and none may have been deleted or have a live object.
     void didDeleteRows(const std::shared_ptr<ObjectRegistry>& registry, std::vector<DeletedRow> rows);
+    /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no live object.
+    void didEditRows(const std::shared_ptr<ObjectRegistry>& registry, const NSAttributeDescription* attribute,
+                     const Value& value, const std::vector<EditedRow>& rows);
+    /// Lets a newly made object take over the edits of its row, if it has some.
+    void adoptEditedRow(const ObjectRef& object);
+    /// Makes the objects of all rows edited by key: for code that needs the updated objects whole.
+    void makeEditedRowObjects();
     /// The versions that the rows have now, as a refresh takes them.
     void didRereadDeletedRows(const std::vector<DeletedRow>& rows);
     void didRefresh(const ObjectRef& object);
@@ -70,6 +104,11 @@ public:
     bool announce(Keel::Publisher<ContextNotification>& publisher);
 
 private:
+    EditedRow* editedRow(const ObjectKey& key);
+    /// The edits of the set, with the attribute given the value.
+    quint32 rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value);
+    /// An object deleted after its row update is announced only as deleted, as it is after an edit.
+    void withoutDeletions(std::vector<RowUpdate>& updates, std::vector<ObjectKey> deletions) const;
     void noteDeletion(const ObjectState& object);
     void noteChange();
 
@@ -79,6 +118,11 @@ private:
     std::vector<DeletedRow> _deletedRows;
     std::vector<bool> _entitiesWithDeletedRows;
     ObjectSet _edited;
+    std::vector<EditedRow> _editedRows;
+    size_t _editedRowCount = 0;
+    /// Shared by the rows that a change edited alike.
+    std::vector<std::unique_ptr<const Edits>> _rowEdits;
+    std::vector<RowUpdate> _unannouncedRowUpdates;
     /// But for its deleted objects, which are these.
     ContextNotification _unannounced;
     std::vector<ObjectKey> _unannouncedDeletions;

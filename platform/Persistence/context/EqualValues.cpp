@@ -26,6 +26,16 @@ bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
     return state.life == ObjectState::Life::Inserted || state.isUpdated || state.isDeleted();
 }
 
+/// Rows edited by key count with their stored values, which must then be theirs for the terms.
+void requireStoredTerms(ObjectGraph& graph, const std::vector<SortTerm>& terms)
+{
+    const auto isEditedByKey = [&](const SortTerm& term) {
+        return term.property && term.property->asAttribute() && graph.changes().editsRows(term.property->asAttribute());
+    };
+    if (std::ranges::any_of(terms, isEditedByKey))
+        graph.changes().makeEditedRowObjects();
+}
+
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
                 const std::vector<SortTerm>& terms, const std::vector<ObjectRef>& changedObjects)
 {
@@ -73,6 +83,7 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
                                                           const std::vector<SortTerm>& terms,
                                                           const std::vector<ObjectRef>* changedCandidates)
 {
+    requireStoredTerms(graph, terms);
     Groups groups;
     for (const ObjectRef& object : objects) {
         if (!graph.isEditable(object) || !object->entity()->isKindOf(entity))
@@ -122,6 +133,7 @@ findEqualStoredValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
     // object that holds them collided with the object's row when it was checked, so it is one of the candidates.
     // A few objects are looked up for less than a pass over the table costs.
     constexpr qint64 rowsPerLookup = 8;
+    requireStoredTerms(graph, terms);
     TableScanner& scanner = graph.store().scanner();
     std::unordered_set<std::string> shared;
     const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };
@@ -160,17 +172,54 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
         return hasChanges ? !isChanged(graph, key) : !graph.registry().wasDeleted(key);
     };
     std::vector<qint64> stored;
+    // Rows edited by key, with their edits.
+    std::vector<std::pair<qint64, const Edits*>> edited;
     for (const ObjectKey& key : ObjectGraph::keysOf(objects)) {
         if (entities.at(key.entity)->rootEntity() != root)
             return std::nullopt;
-        if (!key.isTemporary && isUnchanged(key) && !changes.isDeletedRow(key))
+        if (key.isTemporary || !isUnchanged(key) || changes.isDeletedRow(key))
+            continue;
+        if (const auto* row = changes.hasEditedRows() ? changes.editedRow(key) : nullptr)
+            edited.emplace_back(key.key, &changes.rowEdits(row->edits));
+        else
             stored.push_back(key.key);
     }
-    if (stored.empty())
-        return std::vector<bool>(attributes.size(), true);
-    std::ranges::sort(stored);
-    stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
-    return graph.store().scanner().agreeingColumns(root, attributes, stored);
+
+    // Rows edited by key hold their stored values where they have no edit, and the caller counts their edits: the
+    // attributes that no row edits are asked together, and each of the others alone.
+    const auto rowEdited = changes.rowEditedAttributes();
+    std::vector<std::vector<size_t>> groups(1);
+    for (size_t index = 0; index < attributes.size(); ++index) {
+        if (rowEdited.contains(attributes[index]))
+            groups.push_back({index});
+        else
+            groups.front().push_back(index);
+    }
+    std::vector<bool> agree(attributes.size(), true);
+    for (const std::vector<size_t>& asked : groups) {
+        if (asked.empty())
+            continue;
+        const NSAttributeDescription* own =
+            asked.size() == 1 && rowEdited.contains(attributes[asked.front()]) ? attributes[asked.front()] : nullptr;
+        std::vector<qint64> keys = stored;
+        for (const auto& [key, edits] : edited) {
+            if (!own || !edits->values.contains(own))
+                keys.push_back(key);
+        }
+        if (keys.empty())
+            continue;
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        std::vector<const NSAttributeDescription*> columns;
+        for (const size_t index : asked)
+            columns.push_back(attributes[index]);
+        const auto found = graph.store().scanner().agreeingColumns(root, columns, keys);
+        if (!found)
+            return std::nullopt;
+        for (size_t position = 0; position < asked.size(); ++position)
+            agree[asked[position]] = (*found)[position];
+    }
+    return agree;
 }
 
 } // namespace Persistence

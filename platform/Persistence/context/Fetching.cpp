@@ -3,6 +3,7 @@
 #include "KeySorter.h"
 
 #include <Persistence/predicate/NSCompoundPredicate.h>
+#include <Persistence/predicate/NSPredicate+Keys.h>
 
 namespace Persistence {
 
@@ -90,7 +91,25 @@ public:
 private:
     std::vector<ObjectRef> changedObjects(const NSEntityDescription* entity) const
     {
-        return _request.includesPendingChanges ? _graph.changes().changedObjects(entity) : std::vector<ObjectRef>();
+        if (!_request.includesPendingChanges)
+            return {};
+        // Rows edited by key hold their stored values, which serve a fetch that looks at none of their edits.
+        if (_graph.changes().hasEditedRows() && looksAtEditedRows())
+            _graph.changes().makeEditedRowObjects();
+        return _graph.changes().changedObjects(entity);
+    }
+
+    bool looksAtEditedRows() const
+    {
+        const auto edited = _graph.changes().rowEditedAttributes();
+        const auto isRead = [&](const NSAttributeDescription* attribute) {
+            return mayReadKey(*_request.predicate, attribute->name());
+        };
+        return (_request.predicate && std::ranges::any_of(edited, isRead))
+               || std::ranges::any_of(_request.sortDescriptors, [&](const NSSortDescriptor& sort) {
+                      const auto* property = _request.entity->propertyNamed(sort.key);
+                      return !property || !property->asAttribute() || edited.contains(property->asAttribute());
+                  });
     }
 
     bool isDeletedRow(const ObjectKey& key) const

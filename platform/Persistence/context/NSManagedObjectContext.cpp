@@ -6,6 +6,7 @@
 #include "LoggedFailure.h"
 #include "NSPersistentStoreCoordinator.h"
 #include "Refreshing.h"
+#include "RowEditing.h"
 #include "Saving.h"
 
 #include <Keel/Callback.h>
@@ -109,6 +110,7 @@ void NSManagedObjectContext::changeValue(const ObjectList& objects, const Value&
     std::vector<ObjectKey> keys = ObjectGraph::keysOf(objects);
     std::ranges::sort(keys);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    _graph->attempt([&] { keys = editRowsWithoutObjects(*_graph, keys, value, attribute); });
     // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
     constexpr size_t batchSize = 1024;
     for (size_t first = 0; first < keys.size(); first += batchSize) {
@@ -143,7 +145,7 @@ bool NSManagedObjectContext::hasChanges() const
 {
     const ChangeTracker& changes = _graph->changes();
     return !changes.inserted().empty() || !changes.updated().empty() || !changes.deleted().empty()
-           || !changes.deletedRows().empty();
+           || !changes.deletedRows().empty() || changes.hasEditedRows();
 }
 
 const ObjectSet& NSManagedObjectContext::insertedObjects() const
@@ -153,7 +155,35 @@ const ObjectSet& NSManagedObjectContext::insertedObjects() const
 
 const ObjectSet& NSManagedObjectContext::updatedObjects() const
 {
+    _graph->changes().makeEditedRowObjects();
     return _graph->changes().updated();
+}
+
+const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
+{
+    return _graph->changes().updated();
+}
+
+std::vector<RowUpdate> NSManagedObjectContext::rowUpdates() const
+{
+    const ChangeTracker& changes = _graph->changes();
+    std::map<quint32, std::vector<ObjectKey>> keysByEdits;
+    for (const auto& [key, version, edits] : changes.editedRows()) {
+        if (edits != ChangeTracker::taken)
+            keysByEdits[edits].push_back(key);
+    }
+    std::vector<RowUpdate> updates;
+    for (auto& [edits, keys] : keysByEdits) {
+        const ObjectList objects = _graph->list(std::move(keys));
+        for (const auto& [attribute, value] : changes.rowEdits(edits).values)
+            updates.push_back({objects, attribute, value});
+    }
+    return updates;
+}
+
+ObjectList NSManagedObjectContext::updatedRows() const
+{
+    return _graph->list(_graph->changes().editedRowKeys());
 }
 
 ObjectList NSManagedObjectContext::deletedObjects() const

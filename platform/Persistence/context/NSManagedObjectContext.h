@@ -11,10 +11,22 @@ namespace Persistence {
 
 class ObjectGraph;
 
+/// Stored objects to which one change gave a value by their IDs, without making them: a value set on a million.
+/// Such a change is made only where the value is valid, the attribute is under no uniqueness constraint and is not
+/// derived, and the objects' stored values break no rule and collide with no other object's.
+struct RowUpdate {
+    /// In the order of their IDs.
+    ObjectList objects;
+    const NSAttributeDescription* attribute = nullptr;
+    Value value;
+};
+
 /// What one notification of a context reports.
 struct ContextNotification {
     ObjectSet insertedObjects;
     ObjectSet updatedObjects;
+    /// Updated too, by ID. An object that was edited again after such a change is in updatedObjects as well.
+    std::vector<RowUpdate> updatedRows;
     /// Kept as IDs, since a delete may take a million.
     ObjectList deletedObjects;
     ObjectSet refreshedObjects;
@@ -63,8 +75,9 @@ public:
     void deleteObjects(const ObjectList& objects);
 
     /// Sets the attribute, as NSManagedObject::setValue() does, in each of the objects whose value differs from the
-    /// given one. The rows that this needs are read in batches in the order of their keys, which the store reads far
-    /// sooner than in the order of a list sorted by some column.
+    /// given one. Where the objects are many and nothing but the value changes, their rows are edited by key without
+    /// making them, and announced as updatedRows. The rows that the others need are read in batches in the order of
+    /// their keys, which the store reads far sooner than in the order of a list sorted by some column.
     void changeValue(const ObjectList& objects, const Value& value, const NSAttributeDescription* attribute);
 
     enum class UnsavedChanges { Keep, Discard };
@@ -79,7 +92,15 @@ public:
 
     bool hasChanges() const;
     const ObjectSet& insertedObjects() const;
+    /// Makes the objects of the rows that were updated by their IDs, which join the set: for a million, ask for
+    /// updatedObjectsMade() and updatedRows() instead.
     const ObjectSet& updatedObjects() const;
+    /// The updated objects that have been made.
+    const ObjectSet& updatedObjectsMade() const;
+    /// The other updated objects, in the order of their IDs. Their values are those of the announced RowUpdates.
+    ObjectList updatedRows() const;
+    /// What those hold now, as one update for each attribute and value; a row can be in several.
+    std::vector<RowUpdate> rowUpdates() const;
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
@@ -98,9 +119,10 @@ public:
                                  const QStringList& keys, const std::vector<ObjectRef>& changedCandidates);
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
-    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller. False may also mean
-    /// that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at most, which
-    /// stops early once every attribute has disagreed. Throws an NSError.
+    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller, and so are the
+    /// values of rowUpdates(): a row updated by its ID counts with the others for the attributes that it left. False
+    /// may also mean that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at
+    /// most, which stops early once every attribute has disagreed. Throws an NSError.
     std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,
                                                        const std::vector<const NSAttributeDescription*>& attributes);
 

@@ -46,6 +46,8 @@ bool ObjectGraph::exists(ObjectState& object) const
 {
     if (object.awaitsDeletedRow)
         adoptDeletedRow(object);
+    if (object.awaitsEditedRow)
+        adoptEditedRow(object);
     if (object.life != ObjectState::Life::Stored)
         return object.life != ObjectState::Life::Removed;
     if (object.key.isTemporary)
@@ -74,6 +76,12 @@ void ObjectGraph::readRows(std::span<const ObjectKey> keys)
         store().rows().prefetch(wanted);
 }
 
+void ObjectGraph::takeCachedRow(ObjectState& object) const
+{
+    if (object.awaitsEditedRow && _coordinator->_store && store().rows().isCached(object.key))
+        adoptEditedRow(object);
+}
+
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const
 {
     object.row = store().rows().row(object.key);
@@ -85,6 +93,21 @@ void ObjectGraph::adoptDeletedRow(ObjectState& object) const
         for (const auto& [end, target] : object.row->targets)
             object.edits.targets[end] = std::nullopt;
     }
+}
+
+void ObjectGraph::adoptEditedRow(ObjectState& object) const
+{
+    RowRef row = store().rows().row(object.key);
+    // Another program has saved the row since: the version that the edit read makes the save refuse.
+    if (row && row->version != object.editedRowVersion) {
+        auto earlier = std::make_shared<Row>(*row);
+        earlier->version = object.editedRowVersion;
+        row = std::move(earlier);
+    }
+    object.row = std::move(row);
+    object.rowGeneration = store().generation();
+    object.isRowPinned = true;
+    object.awaitsEditedRow = false;
 }
 
 bool ObjectGraph::isEditable(const ObjectRef& object) const

@@ -39,6 +39,9 @@ public:
     bool needsRow(const ObjectKey& key) const;
     /// Reads into the store's cache, in one go, the rows of those keys that need them.
     void readRows(std::span<const ObjectKey> keys);
+    /// Lets an object made for a row edited by key keep its row now if the cache holds it, as a walk through a list
+    /// has read it ahead: later the cache may have let it go, and each row would be read alone.
+    void takeCachedRow(ObjectState& object) const;
     /// Whether the object is one of this graph's that exists and is not deleted.
     bool isEditable(const ObjectRef& object) const;
 
@@ -89,6 +92,7 @@ public:
 
 private:
     void adoptDeletedRow(ObjectState& object) const;
+    void adoptEditedRow(ObjectState& object) const;
     void report(const NSError& error);
     void reportRefusal(const NSError& error);
 

@@ -91,7 +91,10 @@ ObjectRef ObjectList::at(int index) const
     const int step = index - std::exchange(_storage->lastIndex, index);
     if (step == 1 || step == -1)
         readAhead(index, step);
-    return _storage->registry->object(key);
+    ObjectRef object = _storage->registry->object(key);
+    if (ObjectGraph* graph = _storage->registry->graph())
+        graph->takeCachedRow(stateOf(object));
+    return object;
 }
 
 NSManagedObjectID ObjectList::objectID(int index) const

@@ -22,6 +22,8 @@ ObjectRef ObjectRegistry::object(const ObjectKey& key)
             state->awaitsDeletedRow = true;
         }
         entry = object = std::make_shared<NSManagedObject>(std::move(state));
+        if (_graph && stateOf(object).life == ObjectState::Life::Stored)
+            _graph->changes().adoptEditedRow(object);
     }
     return object;
 }

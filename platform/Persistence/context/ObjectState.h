@@ -57,6 +57,10 @@ struct ObjectState {
     bool isRowPinned = false;
     /// Deleted by key before it was made: the row is read when it is first needed, as it was when it was deleted.
     bool awaitsDeletedRow = false;
+    /// Edited by key before it was made: the row is read when it is first needed, and holds the version that the
+    /// edit read.
+    bool awaitsEditedRow = false;
+    qint64 editedRowVersion = 0;
 
     Edits edits;
     std::unique_ptr<Event> event;

@@ -46,6 +46,8 @@ void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone
 
 void mergeStoredRows(ObjectGraph& graph)
 {
+    // Rows edited by key take the stored versions as the objects do.
+    graph.changes().makeEditedRowObjects();
     graph.store().clearCaches();
     std::vector<ObjectRef> objects = graph.registry().liveObjects();
     std::erase_if(objects, [](const ObjectRef& object) {

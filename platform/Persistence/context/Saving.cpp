@@ -1,6 +1,7 @@
 #include "Saving.h"
 
 #include "EqualValues.h"
+#include "RowEditing.h"
 #include "Validation.h"
 
 namespace Persistence {
@@ -68,6 +69,12 @@ public:
         for (const ObjectRef& object : changes.edited())
             request.updated.push_back(stateOf(object).isUpdated ? checked(object, Validation::ForUpdate)
                                                                 : rowChange(object));
+        // A row edited by key was given a valid value, claims no unique value, and has an object by now if its stored
+        // values might break a rule.
+        for (const auto& [key, version, edits] : changes.editedRows()) {
+            if (edits != ChangeTracker::taken)
+                request.updated.push_back({key, version, &changes.rowEdits(edits)});
+        }
         for (const ObjectRef& object : changes.deleted())
             addErrors(object, Validation::ForDelete);
         std::ranges::sort(request.inserted, {}, &RowChange::key);
@@ -147,6 +154,7 @@ SavedChanges saveChanges(ObjectGraph& graph)
 {
     ChangeTracker& changes = graph.changes();
     graph.store().catchUp();
+    checkEditedRows(graph);
     const SaveResult result = graph.store().save(Preparation(graph).request());
 
     ObjectList deleted = graph.list(changes.deletedKeys());

@@ -49,6 +49,20 @@ SqlValue rawValue(const Statement& row, int column)
     return {};
 }
 
+/// Keys of a file can lie far apart; in unsigned arithmetic their distance cannot overflow.
+bool lieClose(const std::vector<qint64>& keys)
+{
+    return !keys.empty() && quint64(keys.back()) - quint64(keys.front()) <= 4 * quint64(keys.size()) + 65536;
+}
+
+/// Of the rows of an entity whose keys are bound as ?1, from ?2 to ?3.
+QString listedRows(const StoreLayout& layout, const NSEntityDescription* entity)
+{
+    return QString("FROM %1 t WHERE t.Z_PK BETWEEN ?2 AND ?3 AND key_is_listed(?1, t.Z_PK) AND t.Z_ENT = %2")
+        .arg(layout.table(entity))
+        .arg(layout.number(entity));
+}
+
 } // namespace
 
 TableScanner::TableScanner(StoreFile& file, const StoreLayout& layout)
@@ -216,6 +230,60 @@ TableScanner::agreeingColumns(const NSEntityDescription* entity,
         }
     });
     return agree;
+}
+
+std::optional<std::vector<qint64>> TableScanner::keysBreaking(const NSEntityDescription* entity,
+                                                              const std::vector<qint64>& keys, const QStringList& rules)
+{
+    if (!lieClose(keys))
+        return std::nullopt;
+    std::vector<qint64> breaking;
+    if (rules.isEmpty())
+        return breaking;
+    _file.read([&](Database& database) {
+        Statement rows =
+            database.prepare("SELECT t.Z_PK " + listedRows(_layout, entity) + " AND NOT (" + rules.join(" AND ") + ')');
+        rows.with({keyList(keys), keys.front(), keys.back()});
+        while (rows.step())
+            breaking.push_back(rows.integer(0));
+    });
+    return breaking;
+}
+
+bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
+                                   const NSAttributeDescription* attribute, const QStringList& rules,
+                                   const std::vector<std::vector<SortTerm>>& groups,
+                                   const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit)
+{
+    if (!lieClose(keys))
+        return false;
+    QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(attribute),
+                        rules.isEmpty() ? "0" : "NOT (" + rules.join(" AND ") + ')'};
+    for (const auto& terms : groups) {
+        for (const SortTerm& term : terms)
+            columns << "t." + _layout.column(term.property);
+    }
+    const QString sql = "SELECT " + columns.join(", ") + ' ' + listedRows(_layout, entity) + " ORDER BY t.Z_PK";
+    _file.read([&](Database& database) {
+        Statement rows = database.prepare(sql);
+        rows.with({keyList(keys), keys.front(), keys.back()});
+        RowToEdit row;
+        std::vector<SortKey> tuples(groups.size());
+        while (rows.step()) {
+            row.key = {rows.integer(0), entity->index()};
+            row.version = rows.integer(1);
+            row.stored = decodeColumn(rows, 2, attribute);
+            row.breaksRule = rows.integer(3) != 0;
+            int column = 4;
+            for (size_t group = 0; group < groups.size(); ++group) {
+                tuples[group].clear();
+                for (const SortTerm& term : groups[group])
+                    appendAttribute(tuples[group], rows, column++, term);
+            }
+            visit(row, tuples);
+        }
+    });
+    return true;
 }
 
 QString TableScanner::select(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,

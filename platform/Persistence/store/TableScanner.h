@@ -4,6 +4,8 @@
 #include "SqlCondition.h"
 #include "StoreFile.h"
 
+#include <span>
+
 namespace Persistence {
 
 /// Finds the stored objects of an entity and its sub-entities without making them. It throws an NSError.
@@ -39,6 +41,29 @@ public:
     std::optional<std::vector<bool>> agreeingColumns(const NSEntityDescription* entity,
                                                      const std::vector<const NSAttributeDescription*>& attributes,
                                                      const std::vector<qint64>& keys);
+
+    /// What a change that gives an attribute a value by key needs of a stored row.
+    struct RowToEdit {
+        ObjectKey key;
+        qint64 version = 0;
+        /// The attribute's.
+        Value stored;
+        /// Whether the row fails one of the rules.
+        bool breaksRule = false;
+    };
+
+    /// Visits the rows of the keys, which must be sorted, unique and of the entity, with their values for each group
+    /// of terms, in the order of the keys. The rules are SQL conditions on the row `t` that hold where it keeps them.
+    /// False, having visited nothing, when the keys lie too far apart for one walk along the table.
+    bool visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
+                         const NSAttributeDescription* attribute, const QStringList& rules,
+                         const std::vector<std::vector<SortTerm>>& groups,
+                         const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit);
+
+    /// Those of the keys, which must be sorted, unique and of the entity, whose rows fail one of the rules. Nothing
+    /// when the keys lie too far apart for one walk along the table.
+    std::optional<std::vector<qint64>> keysBreaking(const NSEntityDescription* entity, const std::vector<qint64>& keys,
+                                                    const QStringList& rules);
 
 private:
     /// Without the entity, every row is taken for one of the given entity.

@@ -1,0 +1,208 @@
+#include "RowEditing.h"
+
+#include "AttributeValues.h"
+#include "EqualValues.h"
+#include "Fetching.h"
+#include "ObjectState.h"
+
+#include <Persistence/store/ColumnCoding.h>
+#include <Persistence/store/RowReader.h>
+
+namespace Persistence {
+
+namespace {
+
+/// Fewer are edited as objects, which costs little.
+constexpr size_t fewestRows = 256;
+
+/// As a save checks a value that it writes.
+bool isValid(const NSAttributeDescription* attribute, const Value& value)
+{
+    if (value.isNil())
+        return attribute->isOptional();
+    if (misfitOf(attribute, value))
+        return false;
+    try {
+        return std::ranges::all_of(attribute->validationRules(), [&](const ValidationRule& rule) {
+            return !rule.predicate || rule.predicate->evaluate(value);
+        });
+    } catch (const NSError&) {
+        return false;
+    }
+}
+
+/// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
+/// attribute. Nothing where some rule cannot be put so.
+/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one costs
+/// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
+enum class Scrutiny { Missing, Exact };
+
+std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityDescription* entity,
+                                       const NSAttributeDescription* edited, Scrutiny scrutiny)
+{
+    const StoreLayout& layout = graph.store().layout();
+    QStringList rules;
+    for (const auto* property : entity->properties()) {
+        if (property->isTransient() || property == edited)
+            continue;
+        if (const auto* attribute = property->asAttribute()) {
+            if (attribute->isDerived() || !columnTypeOf(attribute))
+                continue;
+            if (!attribute->validationRules().empty())
+                return std::nullopt;
+            const QString column = "t." + layout.column(attribute);
+            if (!attribute->isOptional())
+                rules << (scrutiny == Scrutiny::Exact ? holdsValueCondition(column, attribute)
+                                                      : column + " IS NOT NULL");
+        } else if (const RelationshipEnd* end = graph.ends().of(property)) {
+            const NSRelationshipDescription* relationship = end->relationship;
+            if (!relationship->validationRules().empty())
+                return std::nullopt;
+            if (end->isToMany) {
+                if (relationship->minCount() > 0 || relationship->maxCount() > 0)
+                    return std::nullopt;
+            } else if (!relationship->isOptional()) {
+                if (layout.column(relationship).isEmpty())
+                    return std::nullopt;
+                rules << (scrutiny == Scrutiny::Exact ? targetEntityNumber(layout, end)
+                                                      : "t." + layout.column(relationship))
+                             + " IS NOT NULL";
+            }
+        }
+    }
+    return rules;
+}
+
+/// The terms of each uniqueness constraint of the entity and its super-entities under which several stored rows or a
+/// changed object hold some values, with those values. Nothing where the attribute is under one, or the store cannot
+/// tell.
+struct Constraints {
+    std::vector<std::vector<SortTerm>> terms;
+    std::vector<std::unordered_set<std::string>> shared;
+};
+
+std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescription* entity,
+                                         const NSAttributeDescription* edited)
+{
+    Constraints constraints;
+    for (const NSEntityDescription* owner = entity; owner; owner = owner->superentity()) {
+        for (const QStringList& keys : owner->uniquenessConstraints()) {
+            auto terms = comparableTerms(graph, owner, keys);
+            if (!terms || std::ranges::count(keys, edited->name()) > 0)
+                return std::nullopt;
+            std::unordered_set<std::string> shared;
+            const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };
+            if (!graph.store().scanner().visitSharedTuples(owner, *terms, addShared))
+                return std::nullopt;
+            // Rows edited by key hold their stored values under a constraint, so only the objects count here.
+            for (const ObjectSet* changed : {&graph.changes().inserted(), &graph.changes().updated()}) {
+                for (const ObjectRef& object : *changed) {
+                    if (object->entity()->isKindOf(owner))
+                        addShared(sortKeyOf(object, *terms));
+                }
+            }
+            // Where no values are shared, the rows need not be read for the constraint.
+            if (!shared.empty()) {
+                constraints.terms.push_back(std::move(*terms));
+                constraints.shared.push_back(std::move(shared));
+            }
+        }
+    }
+    return constraints;
+}
+
+bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription* attribute, const Value& value)
+{
+    return entity->propertyNamed(attribute->name()) == attribute && !attribute->isTransient() && !attribute->isDerived()
+           && columnTypeOf(attribute) && !hasStorageMarker(attribute)
+           && std::ranges::none_of(
+               entity->properties(),
+               [](const auto* property) { return property->asAttribute() && property->asAttribute()->isDerived(); })
+           && isValid(attribute, value);
+}
+
+} // namespace
+
+std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
+                                              const NSAttributeDescription* attribute)
+{
+    if (keys.size() < fewestRows)
+        return keys;
+    const NSEntityDescription* entity = graph.registry().catalog().model->entities()[keys.front().entity];
+    const auto isOfEntity = [&](const ObjectKey& key) { return !key.isTemporary && key.entity == entity->index(); };
+    if (!std::ranges::all_of(keys, isOfEntity) || !canEditRows(entity, attribute, value))
+        return keys;
+    const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
+    if (!rules)
+        return keys;
+    const auto constraints = constraintsOf(graph, entity, attribute);
+    if (!constraints)
+        return keys;
+
+    // Objects that somebody holds are edited as objects, and deleted ones are not edited.
+    std::vector<ObjectKey> byObject;
+    std::vector<qint64> stored;
+    stored.reserve(keys.size());
+    for (const ObjectKey& key : keys) {
+        if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
+            byObject.push_back(key);
+        else
+            stored.push_back(key.key);
+    }
+
+    std::vector<ChangeTracker::EditedRow> edited;
+    edited.reserve(stored.size());
+    auto unvisited = stored.begin();
+    const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
+        // A key without a row is edited as an object, which finds it gone.
+        for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
+            byObject.push_back({*unvisited, entity->index()});
+        ++unvisited;
+        bool isShared = false;
+        for (size_t index = 0; index < tuples.size() && !isShared; ++index)
+            isShared = constraints->shared[index].contains(tuples[index].bytes());
+        // The value that an object would show, which an earlier edit by key may have given.
+        const Value* current = &row.stored;
+        if (const ChangeTracker::EditedRow* before = std::as_const(graph.changes()).editedRow(row.key)) {
+            const auto& values = graph.changes().rowEdits(before->edits).values;
+            if (const auto found = values.find(attribute); found != values.end())
+                current = &found->second;
+        }
+        // Giving back the stored value takes an edit back, which objects know how to do.
+        const bool takesBack = current != &row.stored && row.stored == value;
+        if (row.breaksRule || isShared || takesBack)
+            byObject.push_back(row.key);
+        else if (*current != value)
+            edited.push_back({row.key, row.version});
+    };
+    if (!graph.store().scanner().visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
+        return keys;
+    for (; unvisited != stored.end(); ++unvisited)
+        byObject.push_back({*unvisited, entity->index()});
+
+    graph.changes().didEditRows(graph.registry().shared_from_this(), attribute, value, edited);
+    std::ranges::sort(byObject);
+    return byObject;
+}
+
+void checkEditedRows(ObjectGraph& graph)
+{
+    ChangeTracker& changes = graph.changes();
+    if (!changes.hasEditedRows())
+        return;
+    std::map<int, std::vector<qint64>> keysByEntity;
+    for (const ObjectKey& key : changes.editedRowKeys())
+        keysByEntity[key.entity].push_back(key.key);
+    std::vector<ObjectRef> suspects;
+    for (const auto& [index, keys] : keysByEntity) {
+        const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
+        const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Exact);
+        const auto breaking =
+            rules ? graph.store().scanner().keysBreaking(entity, keys, *rules) : std::optional<std::vector<qint64>>();
+        // The tracker holds the objects that it makes, with their edits.
+        for (const qint64 key : breaking ? *breaking : keys)
+            graph.object({key, index});
+    }
+}
+
+} // namespace Persistence

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ObjectGraph.h"
+
+namespace Persistence {
+
+/// Gives the attribute the value in the stored rows of the keys, which must be sorted and unique, by key and without
+/// making objects, where that changes nothing that an object would show: the value is valid, the attribute is neither
+/// derived nor under a uniqueness constraint, and the row breaks no rule and shares no values under a constraint with
+/// another object. Rows that already hold the value are left as they are. Answers the keys that have to be edited as
+/// objects. It reads everything before it changes anything, and throws an NSError if it cannot.
+std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
+                                              const NSAttributeDescription* attribute);
+
+/// Makes the objects of the rows edited by key whose stored values may break a rule, however they are stored, so that
+/// a save checks them as it checks other objects. Throws an NSError.
+void checkEditedRows(ObjectGraph& graph);
+
+} // namespace Persistence

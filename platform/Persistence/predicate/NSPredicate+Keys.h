@@ -1,0 +1,12 @@
+#pragma once
+
+#include <Persistence/Forward.h>
+
+#include <QString>
+
+namespace Persistence {
+
+/// Whether evaluating the predicate may read the key anywhere along a key path. Yes for what cannot be looked into.
+bool mayReadKey(const NSPredicate& predicate, const QString& key);
+
+} // namespace Persistence

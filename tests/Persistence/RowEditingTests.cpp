@@ -1,0 +1,223 @@
+#include <Persistence/predicate/NSPredicate.h>
+#include <support/base/GraphSnapshot.h>
+#include <support/base/TestStore.h>
+
+namespace Testing {
+
+namespace {
+
+using Rows = SqlConnection::Rows;
+
+/// Enough rows for a change of all to be made by key.
+constexpr int rowCount = 600;
+
+class ItemStore : public TestStore {
+public:
+    ItemStore()
+        : TestStore(R"(<entity name="Item">
+            <attribute name="name" attributeType="String"/>
+            <attribute name="code" optional="YES" attributeType="String"/>
+            <attribute name="quantity" attributeType="Integer 32" minValueString="0"/>
+            <attribute name="note" optional="YES" attributeType="String"/>
+            <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
+            </uniquenessConstraints>
+        </entity>)")
+    {
+        sql(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO ZITEM (Z_PK, Z_ENT, Z_OPT, ZNAME, ZCODE, ZQUANTITY) "
+                    "SELECT i, 1, 1, 'n' || i, 'c' || i, i % 5 FROM n")
+                .arg(rowCount));
+        _items = fetchAll("Item");
+    }
+
+    /// As fetched before any change, since a fetch makes the objects of rows edited by key.
+    const ObjectList& items() const { return _items; }
+    /// Without making their objects, which would take over the edits of their rows.
+    ObjectList items(int first, int last) const
+    {
+        std::vector<int> indexes;
+        for (int index = first - 1; index < last; ++index)
+            indexes.push_back(index);
+        return _items.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
+    }
+
+private:
+    ObjectList _items;
+};
+
+using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
+
+/// What a scenario left: the refusal of its save, the graph after it, and the table.
+struct Outcome {
+    QString refusal;
+    GraphDump graph;
+    Rows table;
+};
+
+Outcome run(const std::function<void(ItemStore&, const Change&)>& scenario, bool asList)
+{
+    ItemStore store;
+    const Change change = [&](const ObjectList& objects, const Value& value, const QString& key) {
+        if (asList) {
+            store.context()->changeValue(objects, value, store.attribute("Item." + key));
+            return;
+        }
+        for (const ObjectRef& object : objects) {
+            if (object->value(key) != value)
+                object->setValue(value, key);
+        }
+    };
+    scenario(store, change);
+    store.context()->processPendingChanges();
+    Outcome outcome;
+    try {
+        store.save();
+    } catch (const NSError& error) {
+        outcome.refusal = error.message();
+    }
+    outcome.graph = GraphSnapshot(store.context()).dump();
+    outcome.table = store.sql("SELECT Z_PK, Z_OPT, ZNAME, ZCODE, ZQUANTITY, ZNOTE FROM ZITEM ORDER BY Z_PK");
+    return outcome;
+}
+
+TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
+{
+    using Scenario = std::function<void(ItemStore&, const Change&)>;
+    const std::vector<std::pair<QString, Scenario>> scenarios{
+        {"every row", [](ItemStore& store, const Change& change) { change(store.items(), 3, "quantity"); }},
+        {"an untidy row, and a code that a new object takes",
+         [](ItemStore& store, const Change& change) {
+             // A name stored as bytes reads as none.
+             store.sql("UPDATE ZITEM SET ZNAME = NULL WHERE Z_PK = 10; UPDATE ZITEM SET ZNAME = X'41' WHERE Z_PK = 11");
+             store.items().at(29)->setValue("c20", "code");
+             change(store.items(), 3, "quantity");
+         }},
+        {"a held object and rows deleted by key",
+         [](ItemStore& store, const Change& change) {
+             const ObjectList& items = store.items();
+             const ObjectRef held = items.at(4);
+             store.context()->deleteObjects(store.items(100, 109));
+             change(items, 3, "quantity");
+             EXPECT_EQ(held->value("quantity"), Value(3));
+         }},
+        {"two changes, and one taken back",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 9, "quantity");
+             change(store.items(1, 400), 0, "quantity");
+             change(store.items(300, 600), "x", "note");
+         }},
+        {"another program saves a row",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             // Unchanged values: an object made after the change would show what the other program saved.
+             store.sql("UPDATE ZITEM SET Z_OPT = Z_OPT + 1 WHERE Z_PK = 50");
+         }},
+        {"another program deletes a row",
+         [](ItemStore& store, const Change& change) {
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 60");
+             change(store.items(), 3, "quantity");
+         }},
+        {"an object made after the change",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             const ObjectRef item = store.items().at(6);
+             EXPECT_TRUE(item->isUpdated());
+             EXPECT_EQ(item->value("quantity"), Value(3));
+             item->setValue("y", "note");
+         }},
+        {"a value that breaks a rule",
+         [](ItemStore& store, const Change& change) { change(store.items(), -1, "quantity"); }},
+        {"a code, under a constraint",
+         [](ItemStore& store, const Change& change) { change(store.items(1, 300), "same", "code"); }},
+        {"rows deleted after the change",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             store.context()->deleteObjects(store.items(200, 299));
+         }},
+    };
+    for (const auto& [name, scenario] : scenarios) {
+        SCOPED_TRACE(name.toStdString());
+        const Outcome oneByOne = run(scenario, false);
+        const Outcome asList = run(scenario, true);
+        EXPECT_EQ(asList.refusal, oneByOne.refusal);
+        EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
+        EXPECT_EQ(asList.table, oneByOne.table);
+    }
+}
+
+TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
+{
+    ItemStore store;
+    const ContextRef& context = store.context();
+    std::vector<RowUpdate> announced;
+    const auto subscription = context->didChangeObjects().subscribe([&](const ContextNotification& notification) {
+        EXPECT_TRUE(notification.updatedObjects.empty());
+        announced = notification.updatedRows;
+    });
+    const ObjectList items = store.items();
+    context->changeValue(items, 3, store.attribute("Item.quantity"));
+    context->processPendingChanges();
+
+    // A fifth of the rows held 3 already.
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.front().objects.size(), rowCount * 4 / 5);
+    EXPECT_EQ(announced.front().value, Value(3));
+    EXPECT_EQ(context->updatedRows(), announced.front().objects);
+    EXPECT_TRUE(context->updatedObjectsMade().empty());
+    EXPECT_TRUE(context->hasChanges());
+    const auto updates = context->rowUpdates();
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.front().objects, announced.front().objects);
+
+    // The rows that hold 3 in the store agree on it, and the edited rows count only where they have no edit.
+    store.sql("UPDATE ZITEM SET ZNOTE = 'x' WHERE Z_PK % 5 = 1");
+    const auto agree = context->storedValuesAgree(
+        items, {store.attribute("Item.quantity"), store.attribute("Item.note"), store.attribute("Item.code")});
+    EXPECT_EQ(agree, (std::vector<bool>{true, false, false}));
+
+    EXPECT_EQ(context->updatedObjects().size(), rowCount * 4 / 5);
+    EXPECT_TRUE(context->updatedRows().isEmpty());
+    store.save();
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3 AND Z_OPT = 2"), (Rows{{rowCount * 4 / 5}}));
+}
+
+TEST(EditingRowsByKey, SavesWithoutMakingObjects)
+{
+    ItemStore store;
+    const ContextRef& context = store.context();
+    context->changeValue(store.items(), 3, store.attribute("Item.quantity"));
+    context->changeValue(store.items(1, 300), "x", store.attribute("Item.note"));
+    std::vector<ObjectKey> saved;
+    const auto subscription = context->didSaveObjects().subscribe([&](const SaveNotification& notification) {
+        EXPECT_EQ(notification.savedObjects.size(), rowCount * 4 / 5 + 60);
+    });
+    store.save();
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3"), (Rows{{rowCount}}));
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZNOTE = 'x' AND Z_OPT = 2"), (Rows{{300}}));
+}
+
+TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
+{
+    ItemStore store;
+    const ContextRef& context = store.context();
+    context->changeValue(store.items(), 3, store.attribute("Item.quantity"));
+    const auto fetch = [&](const QString& format, const QString& sortKey = "name") {
+        NSFetchRequest request{.entity = store.entity("Item"), .predicate = NSPredicate::withFormat(format)};
+        request.sortDescriptors = {{sortKey, true}};
+        return context->fetch(request).size();
+    };
+
+    // A fetch that looks at no given value reads the rows as they are stored.
+    EXPECT_EQ(fetch("name BEGINSWITH 'n1'"), 111);
+    EXPECT_EQ(fetch("code != nil", "code"), rowCount);
+    EXPECT_EQ(context->updatedRows().size(), rowCount * 4 / 5);
+
+    EXPECT_EQ(fetch("quantity == 3"), rowCount);
+    EXPECT_EQ(fetch("note == nil", "quantity"), rowCount);
+    EXPECT_TRUE(context->updatedRows().isEmpty());
+}
+
+} // namespace
+
+} // namespace Testing
