@@ -211,6 +211,7 @@ std::optional<std::vector<bool>> storedValuesAgree(ObjectGraph& graph, const Obj
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         std::vector<const NSAttributeDescription*> columns;
+        columns.reserve(asked.size());
         for (const size_t index : asked)
             columns.push_back(attributes[index]);
         const auto found = graph.store().scanner().agreeingColumns(root, columns, keys);
