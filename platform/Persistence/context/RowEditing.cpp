@@ -14,6 +14,9 @@ namespace {
 
 /// Fewer are edited as objects, which costs little.
 constexpr size_t fewestRows = 256;
+/// Editing by key may cost a pass over the table's constrained values, which is more than editing a small part of it
+/// as objects: an object costs about as much as reading a hundred rows.
+constexpr qint64 rowsPerEditedRow = 64;
 
 /// As a save checks a value that it writes.
 bool isValid(const NSAttributeDescription* attribute, const Value& value)
@@ -135,9 +138,6 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
     const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
     if (!rules)
         return keys;
-    const auto constraints = constraintsOf(graph, entity, attribute);
-    if (!constraints)
-        return keys;
 
     // Objects that somebody holds are edited as objects, and deleted ones are not edited.
     std::vector<ObjectKey> byObject;
@@ -149,6 +149,13 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         else
             stored.push_back(key.key);
     }
+    TableScanner& scanner = graph.store().scanner();
+    if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
+        || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
+        return keys;
+    const auto constraints = constraintsOf(graph, entity, attribute);
+    if (!constraints)
+        return keys;
 
     std::vector<ChangeTracker::EditedRow> edited;
     edited.reserve(stored.size());
@@ -175,7 +182,7 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         else if (*current != value)
             edited.push_back({row.key, row.version});
     };
-    if (!graph.store().scanner().visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
+    if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
         return keys;
     for (; unvisited != stored.end(); ++unvisited)
         byObject.push_back({*unvisited, entity->index()});

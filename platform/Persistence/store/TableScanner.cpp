@@ -49,12 +49,6 @@ SqlValue rawValue(const Statement& row, int column)
     return {};
 }
 
-/// Keys of a file can lie far apart; in unsigned arithmetic their distance cannot overflow.
-bool lieClose(const std::vector<qint64>& keys)
-{
-    return !keys.empty() && quint64(keys.back()) - quint64(keys.front()) <= 4 * quint64(keys.size()) + 65536;
-}
-
 /// Of the rows of an entity whose keys are bound as ?1, from ?2 to ?3.
 QString listedRows(const StoreLayout& layout, const NSEntityDescription* entity)
 {
@@ -232,10 +226,16 @@ TableScanner::agreeingColumns(const NSEntityDescription* entity,
     return agree;
 }
 
+bool TableScanner::liesClose(const std::vector<qint64>& keys)
+{
+    // Keys of a file can lie far apart; in unsigned arithmetic their distance cannot overflow.
+    return !keys.empty() && quint64(keys.back()) - quint64(keys.front()) <= 4 * quint64(keys.size()) + 65536;
+}
+
 std::optional<std::vector<qint64>> TableScanner::keysBreaking(const NSEntityDescription* entity,
                                                               const std::vector<qint64>& keys, const QStringList& rules)
 {
-    if (!lieClose(keys))
+    if (!liesClose(keys))
         return std::nullopt;
     std::vector<qint64> breaking;
     if (rules.isEmpty())
@@ -255,7 +255,7 @@ bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std:
                                    const std::vector<std::vector<SortTerm>>& groups,
                                    const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit)
 {
-    if (!lieClose(keys))
+    if (!liesClose(keys))
         return false;
     QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(attribute),
                         rules.isEmpty() ? "0" : "NOT (" + rules.join(" AND ") + ')'};

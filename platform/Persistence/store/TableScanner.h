@@ -60,6 +60,9 @@ public:
                          const std::vector<std::vector<SortTerm>>& groups,
                          const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit);
 
+    /// Whether the keys, which must be sorted, lie close enough together for one walk along the table.
+    static bool liesClose(const std::vector<qint64>& keys);
+
     /// Those of the keys, which must be sorted, unique and of the entity, whose rows fail one of the rules. Nothing
     /// when the keys lie too far apart for one walk along the table.
     std::optional<std::vector<qint64>> keysBreaking(const NSEntityDescription* entity, const std::vector<qint64>& keys,
