@@ -34,12 +34,12 @@ bool isValid(const NSAttributeDescription* attribute, const Value& value)
     }
 }
 
-/// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
-/// attribute. Nothing where some rule cannot be put so.
 /// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one costs
 /// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
 enum class Scrutiny { Missing, Exact };
 
+/// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
+/// attribute. Nothing where some rule cannot be put so.
 std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityDescription* entity,
                                        const NSAttributeDescription* edited, Scrutiny scrutiny)
 {
