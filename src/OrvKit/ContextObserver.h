@@ -9,6 +9,8 @@
 
 namespace OrvKit {
 
+using Persistence::RowUpdate;
+
 /// Hands one kind of notification of one context to a callback, from resume() until it is destroyed.
 class ContextObserver {
 public:

@@ -9,6 +9,10 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+using Persistence::NSPersistentStoreDescription;
+using Persistence::NSPersistentStoreIncompatibleVersionHashError;
+
 namespace {
 
 /// "A", "A and B", "A, B and C".

@@ -29,7 +29,10 @@ QWidget* containerOf(Loom::ViewController& chooser)
 
 void OrvSetupVC::loadView()
 {
-    using namespace Loom;
+    using Loom::Column;
+    using Loom::space;
+    using Loom::stretch;
+    using Loom::systemSpacing;
 
     QWidget* store = containerOf(_storeVC);
     QWidget* model = containerOf(_modelVC);

@@ -8,7 +8,8 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjectsCore;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::RelationshipRequest;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSSortDescriptor;
+
 /// One objects table, kept in step with sorting, filtering, inserting, deleting and the changes of its context, which
 /// the owner hands on. What is set before the view loads takes effect when it does; nothing is fetched until then.
 class ObjectsController final : public Loom::ViewController, private ObjectsDataSource {

@@ -11,7 +11,22 @@
 
 namespace Rodoriz {
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+namespace Fonts = Loom::Fonts;
+using Loom::Button;
+using Loom::Column;
+using Loom::ContainerView;
+using Loom::ImageView;
+using Loom::largeSymbolSize;
+using Loom::Row;
+using Loom::Separator;
+using Loom::space;
+using Loom::stretch;
+using Loom::stretched;
+using Loom::Symbol;
+using Loom::systemSpacing;
+using Loom::TextField;
+using Loom::View;
 
 void RodorizProjectDetailVC::updateUI(const std::optional<Configuration>& previousConfiguration)
 {

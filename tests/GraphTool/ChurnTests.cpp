@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
-using namespace Testing;
+using Testing::GraphDump;
+using Testing::GraphSnapshot;
+using Testing::SampleStore;
 
 TEST(GraphTool, ChurnSavesRandomEditsAndPrintsWhatTheStoreThenHolds)
 {

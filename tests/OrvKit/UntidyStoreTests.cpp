@@ -11,8 +11,20 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::CoreDataStackProvider;
+using OrvKit::defaultFileManager;
+using OrvKit::FileBasedModel;
+using OrvKit::ModelCompiler;
+using OrvKit::ModelCompilerProvider;
+using OrvKit::StackRef;
+using OrvKit::XcodeModelCompiler;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::eventually;
+using Testing::GraphDump;
+using Testing::GraphSnapshot;
+using Testing::SqlConnection;
+using Testing::TestStore;
 using Rows = SqlConnection::Rows;
 
 namespace {

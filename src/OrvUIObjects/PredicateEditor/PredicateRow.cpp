@@ -17,7 +17,10 @@ PredicateRow::PredicateRow(std::vector<Subject> subjects, int depth)
     , _views(new QWidget)
     , _removeButton(new Loom::IconButton("minus", "Remove", [this] { Keel::notify(onRemove); }))
 {
-    using namespace Loom;
+    using Loom::IconButton;
+    using Loom::Row;
+    using Loom::stretched;
+    using Loom::systemSpacing;
     auto* addConditionButton = new IconButton("plus", "Add Condition", [this] { Keel::notify(onAddCondition); });
     auto* addGroupButton = new IconButton("folder", "Add Group", [this] { Keel::notify(onAddGroup); });
     Row{_subjectButton, stretched(_views), Row{_removeButton, addConditionButton, addGroupButton}.spacing(0)}
