@@ -63,12 +63,12 @@ class ButtonCell : public CellContent {
 public:
     QString title;
     Color titleColor = Colors::label();
-    std::function<void()> onAction;
+    std::function<void()> buttonAction;
 
     void paint(QPainter& painter, const QRect& rect, const CellState& state) const override;
     QSize sizeHint() const override;
     QString displayText() const override { return title; }
-    std::function<void()> action() const override { return onAction; }
+    std::function<void()> action() const override { return buttonAction; }
 
 private:
     QFont _font = Fonts::body();
