@@ -130,7 +130,8 @@ TEST_F(Conflicts, ADeleteThatADenyRuleForbidsIsRefusedAndDeletesNothing)
 TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
 {
     const TestStore otherVersion(R"(<entity name="Car"/><entity name="Person"/>)");
-    const TestStore otherBook(QString(guardedLibrary).replace(R"(<attribute name="title")", R"(<attribute name="isbn")"));
+    const TestStore otherBook(
+        QString(guardedLibrary).replace(R"(<attribute name="title")", R"(<attribute name="isbn")"));
     const QString missingTable = library.folder().path("MissingTable.sqlite");
     library.sql("VACUUM INTO '" + missingTable + "'");
     OtherProgram::run(missingTable, "DROP TABLE ZBOOK");
