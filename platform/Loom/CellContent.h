@@ -31,8 +31,8 @@ public:
 
     /// What a click, Return or Space does; empty for a cell that is no button.
     virtual std::function<void()> action() const { return {}; }
-    /// The field that edits this cell, holding its value and with onEndEditing set; null for a cell that cannot be
-    /// edited.
+    /// The field that edits this cell, holding its value and connected to editingEnded(); null for a cell that cannot
+    /// be edited.
     virtual std::unique_ptr<TextField> makeEditor() const { return nullptr; }
 };
 
