@@ -47,16 +47,41 @@ private:
 
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
 
+/// What another program has saved in the scenario under way: an assignment to one column, for each key.
+std::vector<std::pair<int, QString>> savedByOthers;
+
+/// Another program saves the row with the assignment, as an application does.
+void otherProgramSets(const ItemStore& store, const QString& assignment, int key)
+{
+    store.sql(QString("UPDATE ZITEM SET %1, Z_OPT = Z_OPT + 1 WHERE Z_PK = %2").arg(assignment).arg(key));
+    savedByOthers.emplace_back(key, assignment);
+}
+
+/// Those of the other program's values that the file has lost.
+std::vector<int> lostValues(const ItemStore& store)
+{
+    std::vector<int> lost;
+    for (const auto& [key, assignment] : savedByOthers) {
+        // The assignment reads as a condition too.
+        if (store.sql(QString("SELECT count(*) FROM ZITEM WHERE Z_PK = %1 AND NOT (%2)").arg(key).arg(assignment))
+            != SqlConnection::Rows{{0}})
+            lost.push_back(key);
+    }
+    return lost;
+}
+
 /// What a scenario left: the refusal of its save, the graph after it, and the table.
 struct Outcome {
     QString refusal;
     GraphDump graph;
     Rows table;
+    std::vector<int> lostValues;
 };
 
 Outcome run(const std::function<void(ItemStore&, const Change&)>& scenario, bool asList)
 {
     ItemStore store;
+    savedByOthers.clear();
     const Change change = [&](const ObjectList& objects, const Value& value, const QString& key) {
         if (asList) {
             store.context()->changeValue(objects, value, store.attribute("Item." + key));
@@ -77,6 +102,7 @@ Outcome run(const std::function<void(ItemStore&, const Change&)>& scenario, bool
     }
     outcome.graph = GraphSnapshot(store.context()).dump();
     outcome.table = store.sql("SELECT Z_PK, Z_OPT, ZNAME, ZCODE, ZQUANTITY, ZNOTE FROM ZITEM ORDER BY Z_PK");
+    outcome.lostValues = lostValues(store);
     return outcome;
 }
 
@@ -106,16 +132,69 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              change(store.items(1, 400), 0, "quantity");
              change(store.items(300, 600), "x", "note");
          }},
-        {"another program saves a row",
+        {"another program changes another column of a row",
          [](ItemStore& store, const Change& change) {
              change(store.items(), 3, "quantity");
-             // Unchanged values: an object made after the change would show what the other program saved.
-             store.sql("UPDATE ZITEM SET Z_OPT = Z_OPT + 1 WHERE Z_PK = 50");
+             // An object made after the change would show what the other program saved.
+             otherProgramSets(store, "ZNOTE = 'other'", 50);
          }},
-        {"another program deletes a row",
+        {"another program changes the same column",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZQUANTITY = 4", 51);
+         }},
+        {"another program deletes a row before the change",
          [](ItemStore& store, const Change& change) {
              store.sql("DELETE FROM ZITEM WHERE Z_PK = 60");
              change(store.items(), 3, "quantity");
+         }},
+        {"another program deletes a row after the change",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 61");
+         }},
+        {"Reload before any save",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 70);
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 71");
+             store.context()->refreshAllObjects();
+         }},
+        {"Reload after a refused save",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 72);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+         }},
+        {"a second change of some after Reload",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 73);
+             store.context()->refreshAllObjects();
+             change(store.items(1, 300), 4, "quantity");
+             change(store.items(250, 350), "x", "note");
+         }},
+        {"two conflicts, and Reload after each",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 74);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+             otherProgramSets(store, "ZNOTE = 'other'", 75);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+         }},
+        {"a row read ahead before another program changed it",
+         [](ItemStore& store, const Change& change) {
+             // A walk through the list reads the rows ahead into the cache, and shows them as they were then.
+             for (int index = 50; index < 60; ++index)
+                 EXPECT_TRUE(store.items().at(index)->value("note").isNil());
+             otherProgramSets(store, "ZNOTE = 'other'", 57);
+             change(store.items(), 3, "quantity");
+             const ObjectRef item = store.items().at(56);
+             EXPECT_TRUE(item->value("note").isNil());
+             item->setValue("typed", "note");
          }},
         {"an object made after the change",
          [](ItemStore& store, const Change& change) {
@@ -135,13 +214,22 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              store.context()->deleteObjects(store.items(200, 299));
          }},
     };
+    // After a refused save, an object made for a row that the change set by key shows what the other program saved
+    // since, where one made by the change shows the row as it read it. Only the files must agree there.
+    const std::set<QString> showsLaterRows{"another program changes another column of a row",
+                                           "another program deletes a row after the change"};
     for (const auto& [name, scenario] : scenarios) {
         SCOPED_TRACE(name.toStdString());
         const Outcome oneByOne = run(scenario, false);
         const Outcome asList = run(scenario, true);
         EXPECT_EQ(asList.refusal, oneByOne.refusal);
-        EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
+        if (!showsLaterRows.contains(name)) {
+            EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
+        }
         EXPECT_EQ(asList.table, oneByOne.table);
+        // Nothing writes over another program's change unseen.
+        EXPECT_EQ(oneByOne.lostValues, std::vector<int>());
+        EXPECT_EQ(asList.lostValues, std::vector<int>());
     }
 }
 

@@ -114,6 +114,17 @@ std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescr
     return constraints;
 }
 
+/// Whether the context has read the row before another program changed it. An object shows it as it was read then,
+/// and is edited on that, so that a save refuses to write over what the other program did.
+bool isReadEarlier(ObjectGraph& graph, const TableScanner::RowToEdit& row)
+{
+    RowReader& rows = graph.store().rows();
+    if (!rows.isCached(row.key))
+        return false;
+    const RowRef cached = rows.row(row.key);
+    return !cached || cached->version != row.version;
+}
+
 bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription* attribute, const Value& value)
 {
     return entity->propertyNamed(attribute->name()) == attribute && !attribute->isTransient() && !attribute->isDerived()
@@ -177,7 +188,7 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         }
         // Giving back the stored value takes an edit back, which objects know how to do.
         const bool takesBack = current != &row.stored && row.stored == value;
-        if (row.breaksRule || isShared || takesBack)
+        if (row.breaksRule || isShared || takesBack || isReadEarlier(graph, row))
             byObject.push_back(row.key);
         else if (*current != value)
             edited.push_back({row.key, row.version});
