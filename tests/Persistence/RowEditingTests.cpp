@@ -15,9 +15,11 @@ class ItemStore : public TestStore {
 public:
     ItemStore()
         : TestStore(R"(<entity name="Item">
-            <attribute name="name" attributeType="String"/>
+            <attribute name="name" attributeType="String" minValueString="2" maxValueString="6"
+                       regularExpressionString="n[0-9].*"/>
             <attribute name="code" optional="YES" attributeType="String"/>
-            <attribute name="quantity" attributeType="Integer 32" minValueString="0"/>
+            <attribute name="quantity" attributeType="Integer 32" minValueString="0" maxValueString="9"/>
+            <attribute name="due" optional="YES" attributeType="Date" minDateTimeInterval="0"/>
             <attribute name="note" optional="YES" attributeType="String"/>
             <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
             </uniquenessConstraints>
@@ -46,6 +48,20 @@ private:
 };
 
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
+
+/// The rows 20 to 26 break a rule each, as stored; 27 keeps them all, though SQLite counts its name shorter.
+void breakRulesInTheStore(const ItemStore& store)
+{
+    store.sql("UPDATE ZITEM SET ZNAME = 'n123456' WHERE Z_PK = 20;"
+              "UPDATE ZITEM SET ZNAME = 'x21' WHERE Z_PK = 21;"
+              // Seven UTF-16 units, in five characters.
+              "UPDATE ZITEM SET ZNAME = 'n12' || char(119070, 119070) WHERE Z_PK = 22;"
+              "UPDATE ZITEM SET ZQUANTITY = 10 WHERE Z_PK = 23;"
+              "UPDATE ZITEM SET ZQUANTITY = 2.5 WHERE Z_PK = 24;"
+              "UPDATE ZITEM SET ZDUE = -5 WHERE Z_PK = 25;"
+              "UPDATE ZITEM SET ZNAME = CAST(X'6E31FF' AS TEXT) WHERE Z_PK = 26;"
+              "UPDATE ZITEM SET ZNAME = 'n1' || char(119070, 119070), ZDUE = 5 WHERE Z_PK = 27");
+}
 
 /// What another program has saved in the scenario under way: an assignment to one column, for each key.
 std::vector<std::pair<int, QString>> savedByOthers;
@@ -204,6 +220,11 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              EXPECT_EQ(item->value("quantity"), Value(3));
              item->setValue("y", "note");
          }},
+        {"stored values that break the rules of other attributes",
+         [](ItemStore& store, const Change& change) {
+             breakRulesInTheStore(store);
+             change(store.items(), "x", "note");
+         }},
         {"a value that breaks a rule",
          [](ItemStore& store, const Change& change) { change(store.items(), -1, "quantity"); }},
         {"a code, under a constraint",
@@ -267,6 +288,21 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     EXPECT_TRUE(context->updatedRows().isEmpty());
     store.save();
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3 AND Z_OPT = 2"), (Rows{{rowCount * 4 / 5}}));
+}
+
+TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
+{
+    ItemStore store;
+    breakRulesInTheStore(store);
+    const ContextRef& context = store.context();
+    context->changeValue(store.items(), "x", store.attribute("Item.note"));
+    // The rows that break a rule, or may, are set as objects, so that a save names them.
+    EXPECT_EQ(context->updatedRows().size(), rowCount - 7);
+    std::vector<QString> made;
+    for (const ObjectRef& object : context->updatedObjectsMade())
+        made.push_back(object->objectID().uriRepresentation().fileName());
+    std::ranges::sort(made);
+    EXPECT_EQ(made, (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
 }
 
 TEST(EditingRowsByKey, SavesWithoutMakingObjects)
