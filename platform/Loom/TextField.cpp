@@ -3,9 +3,8 @@
 #include "PlainText.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QPointer>
+#include <QToolTip>
 
 namespace Loom {
 namespace {
@@ -97,7 +96,7 @@ void TextField::cancelEditing()
     if (!isEditing())
         return;
     stopEditing();
-    Keel::notify(onEditingStopped, EndReason::Cancelled);
+    Q_EMIT editingStopped(EndReason::Cancelled);
 }
 
 bool TextField::hasTypedText() const
@@ -136,9 +135,9 @@ bool TextField::commit(EndReason reason)
         setObjectValue(*value);
     const QPointer<TextField> self = this;
     if (isChanged || _reporting == Reporting::Always)
-        Keel::notify(onEndEditing, *value);
+        Q_EMIT editingEnded(*value);
     if (self)
-        Keel::notify(onEditingStopped, reason);
+        Q_EMIT editingStopped(reason);
     return true;
 }
 
@@ -185,9 +184,23 @@ void TextField::updateInteraction()
 
 void TextField::setMarkedUnreadable(bool isMarked)
 {
+    if (isMarked != _isMarkedUnreadable) {
+        // A red border alone does not say what to type instead.
+        if (isMarked)
+            _toolTipOutsideRefusal = toolTip();
+        setToolTip(isMarked ? plainToolTip(refusal()) : _toolTipOutsideRefusal);
+        setAccessibleDescription(isMarked ? refusal() : "");
+    }
     _isMarkedUnreadable = isMarked;
-    setAccessibleDescription(isMarked ? "This text is not a valid value." : "");
+    if (isMarked)
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
     update();
+}
+
+QString TextField::refusal() const
+{
+    const QString expectation = _formatter ? _formatter->expectation() : QString();
+    return "This text is not a valid value." + (expectation.isEmpty() ? "" : ' ' + expectation);
 }
 
 bool commitEditing(const QWidget* view)

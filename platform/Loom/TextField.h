@@ -10,9 +10,12 @@ namespace Loom {
 
 /// Shows one value as text and lets the user edit it. Return, Tab and leaving the field commit; Escape cancels.
 /// A text that the formatter cannot read is marked and never reported: Return and Tab stay in it, leaving drops it.
+/// While it is marked, the tooltip says what the formatter expects.
 ///
 /// Use objectValue() and stringValue(), not QLineEdit's text(): outside an edit that is only what is shown.
 class TextField : public QLineEdit {
+    Q_OBJECT
+
 public:
     enum class Style {
         /// No border and no background, except while it is being edited.
@@ -25,12 +28,6 @@ public:
     /// Bordered and editable.
     TextField();
     ~TextField() override;
-
-    /// With the new value, which the field already holds, when the user has changed the text and commits it.
-    /// Without a formatter an empty text is nil.
-    std::function<void(const QVariant&)> onEndEditing;
-    /// After every edit, however it ended. A table sets this on its cell editor.
-    std::function<void(EndReason)> onEditingStopped;
 
     /// An invalid QVariant is nil.
     const QVariant& objectValue() const { return _value; }
@@ -74,6 +71,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    /// With the new value, which the field already holds, when the user has changed the text and commits it.
+    /// Without a formatter an empty text is nil.
+    void editingEnded(const QVariant& value);
+    /// After every edit, however it ended. A table listens to this on its cell editor.
+    void editingStopped(Loom::TextField::EndReason reason);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +96,8 @@ private:
     void showValue();
     void updateInteraction();
     void setMarkedUnreadable(bool isMarked);
+    /// Why the text is refused, and what is expected instead.
+    QString refusal() const;
     void paintRestingText(QPainter& painter) const;
 
     QVariant _value;
@@ -104,6 +110,7 @@ private:
     bool _isEditable = true;
     bool _isSelectable = true;
     bool _isMarkedUnreadable = false;
+    QString _toolTipOutsideRefusal;
 };
 
 /// These act on whatever field is being edited inside the view, which may be a whole window.
