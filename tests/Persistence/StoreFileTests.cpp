@@ -116,6 +116,22 @@ TEST(StoreFiles, ExternalDataIsReadOnlyUnderAUuid)
     }
 }
 
+TEST(StoreFiles, ExternalDataIsNotReadThroughALinkedFolder)
+{
+    const QString uuid = "6F1C2A9E-3B7D-4E58-9A10-C4D2E8F7B351";
+    const TemporaryFolder outside;
+    outside.write(uuid, "a secret");
+    outside.write("_EXTERNAL_DATA/" + uuid, "a secret");
+
+    for (const QString linked : {".Store_SUPPORT/_EXTERNAL_DATA", ".Store_SUPPORT"}) {
+        SampleStore store;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(store.folder().path(linked)).path()));
+        ASSERT_TRUE(QFile::link(outside.path(), store.folder().path(linked)));
+        store.sql("UPDATE ZBOOK SET ZCOVER = x'02" + uuid.toLatin1().toHex() + "00'");
+        EXPECT_EQ(store.book("Field Notes")->value("cover"), Value()) << linked.toStdString();
+    }
+}
+
 /// A copy of the sample's files as a killed program would leave them, with the index of the log missing.
 class LeftBehind : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ConfinedVfs.h"
 #include "SqlFunctions.h"
 
 #include <sqlite3.h>
@@ -30,7 +31,7 @@ Database::Database(const QString& uri, Access access)
     const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI
                       | SQLITE_OPEN_NOMUTEX;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(uri.toUtf8().constData(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.toUtf8().constData(), &connection, flags, ConfinedVfs::name());
     _connection.reset(connection);
     if (result != SQLITE_OK)
         throw SQLiteError(connection);

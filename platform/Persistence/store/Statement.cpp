@@ -1,5 +1,7 @@
 #include "Statement.h"
 
+#include "ConfinedVfs.h"
+
 #include <Keel/Overloaded.h>
 
 #include <sqlite3.h>
@@ -31,6 +33,8 @@ QString describeError(sqlite3* connection)
 
 QString describeFailure(sqlite3* connection)
 {
+    if (auto refusal = ConfinedVfs::takeRefusal())
+        return *refusal;
     if (sqlite3_extended_errcode(connection) == SQLITE_CONSTRAINT_TRIGGER)
         return explained("A trigger of the store refused the change.", connection);
     switch (sqlite3_errcode(connection) & 0xff) {
