@@ -54,7 +54,8 @@ TEST(Confinement, AJournalThatNamesAnotherFileLeavesItAlone)
             writeFile(named, "Chapter one");
             writeFile(store.path() + "-journal", journalNaming(named));
 
-            EXPECT_THAT([&] { store.open(); }, throwsWith("The store's journal names another file; it was not touched."));
+            EXPECT_THAT([&] { store.open(); },
+                        throwsWith("The store's journal names another file; it was not touched."));
             EXPECT_EQ(readFile(named), "Chapter one");
             EXPECT_EQ(readFile(store.path() + "-journal"), journalNaming(named));
         }
@@ -68,7 +69,8 @@ TEST(Confinement, FilesBesideTheStoreThatAreNoRegularFilesAreRefused)
         const StoreCopy store(image);
         const QString companion = store.path() + suffix;
         ASSERT_EQ(mkfifo(QFile::encodeName(companion).constData(), 0600), 0);
-        EXPECT_THAT([&] { store.open(); }, throwsWith("Store.sqlite" + suffix.toStdString() + " is not a regular file"));
+        EXPECT_THAT([&] { store.open(); },
+                    throwsWith("Store.sqlite" + suffix.toStdString() + " is not a regular file"));
         QFile::remove(companion);
         EXPECT_TRUE(store.passesIntegrityCheck());
     }

@@ -48,6 +48,8 @@ QString describeFailure(sqlite3* connection)
         return "The disk is full.";
     case SQLITE_READONLY:
         return "The store or its folder is read-only.";
+    case SQLITE_NOMEM:
+        return explained("The store's own SQL took more memory than SQLite may use here.", connection);
     case SQLITE_INTERRUPT:
         return "A trigger in the store does not come to an end.";
     case SQLITE_ERROR:

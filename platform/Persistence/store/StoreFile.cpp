@@ -122,7 +122,8 @@ void StoreFile::openReader()
     if (!_readsWithoutLocks)
         return;
     const bool hasLog = QFileInfo(_path + "-wal").size() > 0;
-    _reader = std::make_unique<Database>(uri(hasLog ? QString("vfs=") + ConfinedVfs::locklessName() : "immutable=1"), Database::Access::ReadOnly);
+    _reader = std::make_unique<Database>(uri(hasLog ? QString("vfs=") + ConfinedVfs::locklessName() : "immutable=1"),
+                                         Database::Access::ReadOnly);
     sqlite3_db_config(_reader->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // In this mode SQLite keeps the index in memory.
     _reader->execute("PRAGMA locking_mode = EXCLUSIVE");
