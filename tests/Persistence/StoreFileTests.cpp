@@ -57,7 +57,7 @@ TEST(StoreFiles, WhatIsNoStoreForTheModelIsRefusedWithOneLine)
     EXPECT_THAT([&] { open(store.model(), store.folder().url("missing")); },
                 isRefusedWith(NSPersistentStoreOpenError, "no such file"));
     EXPECT_THAT([&] { open(modelFromSourceText(R"(<model><entity name="Other"/></model>)"), store.storeUrl()); },
-                isRefusedWith(NSPersistentStoreIncompatibleVersionHashError, "Item, Other"));
+                isRefusedWith(NSPersistentStoreIncompatibleVersionHashError, "Item and Other"));
 }
 
 TEST(StoreFiles, AFileStaysEmptyWhenNoStoreCanBeSetUp)

@@ -57,6 +57,29 @@ TEST(BoundedWork, ColumnsThatAreComputedAsTheyAreReadAreRefused)
     }
 }
 
+TEST(BoundedWork, ASchemaFarLargerThanAnyApplicationsIsRefused)
+{
+    // Written into the schema table at once, as a hostile file can be.
+    const auto manyTriggers = [](int count) {
+        return QString("PRAGMA writable_schema = ON; "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) SELECT 'trigger', 't' || i, "
+                       "'ZBOOK', 0, 'CREATE TRIGGER t' || i || ' AFTER UPDATE ON ZBOOK BEGIN SELECT 1; END' FROM n")
+            .arg(count);
+    };
+    const std::pair<QString, std::string> cases[] = {
+        {manyTriggers(10'000), "triggers, far more than that of any application"},
+        {manyTriggers(20'001), "The store's schema has more than 20000 tables, indexes and triggers"},
+        {"CREATE TABLE ZLARGE (ZVALUE DEFAULT '" + QString(65 << 20, 'x') + "')", "The store's schema takes 65 MB"},
+    };
+    for (const auto& [schema, reason] : cases) {
+        SampleStore store;
+        store.sql(schema);
+        EXPECT_THAT([&] { store.reopen(); }, throwsWith(reason));
+        EXPECT_TRUE(passesIntegrityCheck(store));
+    }
+}
+
 TEST(BoundedWork, TriggersReportNoMoreRowsThanTheSaveChanged)
 {
     SampleStore store;

@@ -1,6 +1,7 @@
 #include "StoreFile.h"
 
 #include "ConfinedVfs.h"
+#include "SchemaSize.h"
 
 #include <QFileInfo>
 
@@ -87,6 +88,7 @@ void StoreFile::write(const Work& work)
     Database writer(uri(), Database::Access::ReadWrite);
     // A log that the application left is its own to remove.
     sqlite3_db_config(writer.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(_hadLogFile), nullptr);
+    requireSchemaOfUsualSize(writer);
     work(writer);
     checkpoint(writer);
 }
@@ -113,6 +115,7 @@ bool StoreFile::isWritable() const
 void StoreFile::openReader()
 {
     ++_readerGeneration;
+    _isReaderSchemaChecked = false;
     _reader = std::make_unique<Database>(uri(), Database::Access::ReadOnly);
     _reader->setBusyTimeout(_readerBusyTimeout);
 
@@ -136,6 +139,10 @@ void StoreFile::readOnce(const Work& work)
     closeReaderWhenIdle();
     try {
         Transaction transaction(*_reader, Transaction::Kind::Read);
+        if (!_isReaderSchemaChecked) {
+            requireSchemaOfUsualSize(*_reader);
+            _isReaderSchemaChecked = true;
+        }
         work(*_reader);
         transaction.commit();
         setReaderBusyTimeout(Database::defaultBusyTimeout);
