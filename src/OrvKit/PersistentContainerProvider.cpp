@@ -2,6 +2,7 @@
 
 #include "NSPersistentStoreDescription+SQLite.h"
 
+#include <Keel/NameList.h>
 #include <Logbook/Logger.h>
 #include <Persistence/model/NSManagedObjectModel.h>
 
@@ -12,19 +13,6 @@ namespace OrvKit {
 using Persistence::NSError;
 using Persistence::NSPersistentStoreDescription;
 using Persistence::NSPersistentStoreIncompatibleVersionHashError;
-
-namespace {
-
-/// "A", "A and B", "A, B and C".
-QString joinedNames(QStringList names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    const QString last = names.takeLast();
-    return names.join(", ") + " and " + last;
-}
-
-} // namespace
 
 bool PersistentContainerProviderDefaultFileSystem::fileIsEmpty(const QUrl& url) const
 {
@@ -70,7 +58,7 @@ std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersiste
     if (!_model->isCompatibleWithStoreMetadata(metadata)) {
         const QStringList names = _model->entitiesDifferingFrom(metadata);
         throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                      "The store was written for another version of the model: " + joinedNames(names)
+                      "The store was written for another version of the model: " + Keel::joinedNames(names)
                           + (names.size() == 1 ? " differs." : " differ."));
     }
     return makePersistentContainerUnchecked();
