@@ -32,6 +32,7 @@ using Bench::longTextFloor;
 using Bench::measureDiscovery;
 using Bench::millisecondsOf;
 using Bench::openWideStore;
+using Bench::PlainDatabase;
 using Bench::Results;
 using Bench::saveFloor;
 using Bench::Screen;
