@@ -25,6 +25,9 @@ public:
     /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
     std::function<void(const std::optional<ModelItem>&)> onSelection;
 
+    /// Where the file dialog starts.
+    void setFileFolder(const std::optional<QUrl>& folder);
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -36,6 +39,7 @@ private:
     void applyConfiguration() override;
     void reportSelection();
 
+    std::optional<QUrl> _fileFolder;
     ModelConfigurationView* _listView = nullptr; // The view.
 };
 

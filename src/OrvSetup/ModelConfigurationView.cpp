@@ -6,11 +6,15 @@
 #include <Loom/Layout.h>
 #include <Loom/Symbol.h>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 namespace OrvSetup {
 
 namespace {
 
 constexpr int rowPadding = 10;
+constexpr const char* modelFilter = "Models (*.mom *.momd *.xcdatamodel *.xcdatamodeld *.app)";
 
 Loom::AnyCellRegistration<ModelItem> modelRegistration()
 {
@@ -57,6 +61,10 @@ Loom::ReusableTableCellView* ModelConfigurationView::Table::makeCell(const Model
 
 ModelConfigurationView::ModelConfigurationView()
     : View({Loom::Colors::controlBackground(), 6, Loom::Colors::controlBorder()})
+    // The folders that the dialog takes as a whole, where it would otherwise go into them.
+    , _openPanel({.title = "Choose Model",
+                  .nameFilters = {modelFilter, "All Files (*)"},
+                  .packages = {"*.momd", "*.xcdatamodel", "*.xcdatamodeld", "*.app"}})
     , _table(new Table)
     , _placeholder(makePlaceholder())
 {
@@ -64,6 +72,39 @@ ModelConfigurationView::ModelConfigurationView()
     scrollView->setFloatingCenterView(_placeholder);
     Loom::Column{scrollView}.margins({2, 6, 2, 6}).attachTo(this);
     Loom::acceptFileDrops(this, Keel::forwardingTo(onFileUrl));
+    _table->installEventFilter(this);
+    _table->viewport()->installEventFilter(this);
+}
+
+void ModelConfigurationView::setPlaceholderShown(bool isShown)
+{
+    _placeholder->setVisible(isShown);
+    const QString hint = isShown ? "Click to choose a model, or drop one here." : QString();
+    _table->setToolTip(hint);
+    _table->setAccessibleDescription(hint);
+}
+
+// Without a file manager to drag from, or without a mouse, the empty list is where a model is chosen.
+bool ModelConfigurationView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!_placeholder->isVisible())
+        return false;
+    const bool isClick = watched == _table->viewport() && event->type() == QEvent::MouseButtonRelease
+                         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    const bool isReturn = watched == _table && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+    if (!isClick && !isReturn)
+        return false;
+    chooseModel();
+    return true;
+}
+
+void ModelConfigurationView::chooseModel()
+{
+    _openPanel.beginSheetModal(this, [this](const std::optional<QUrl>& file) {
+        if (file)
+            Keel::notify(onFileUrl, *file);
+    });
 }
 
 } // namespace OrvSetup

@@ -19,7 +19,7 @@ struct OrvSetupConfiguration {
 /// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
 class OrvSetupVC final : public Loom::ConfiguredViewController<OrvSetupConfiguration> {
 public:
-    /// A model location was dropped.
+    /// A model location was dropped, or chosen in the file dialog.
     Keel::Callback<void(const std::optional<QUrl>&)> onModelUrl;
     /// A store was chosen or created.
     Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
