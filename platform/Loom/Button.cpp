@@ -15,7 +15,8 @@ namespace Loom {
 namespace {
 
 constexpr int iconGap = 6;
-constexpr int chevronWidth = 14;
+/// The chevron and the gap before it.
+constexpr int chevronWidth = 10;
 constexpr int narrowestTitledButton = 72;
 
 } // namespace
