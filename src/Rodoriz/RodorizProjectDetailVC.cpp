@@ -9,9 +9,28 @@
 #include <Loom/Layout.h>
 #include <Loom/Separator.h>
 
+#include <QScrollArea>
+
 namespace Rodoriz {
 
 using namespace Loom;
+
+namespace {
+
+/// At a large scale the pane can be shorter than the project: it scrolls then, so that the window still fits the
+/// screen.
+QWidget* scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
+} // namespace
 
 void RodorizProjectDetailVC::updateUI(const std::optional<Configuration>& previousConfiguration)
 {
@@ -40,6 +59,7 @@ void RodorizProjectDetailVC::loadView()
     _openButton = new Button("Open Project");
     _openButton->setRole(Button::Role::Default);
     auto* icon = new ImageView(Symbol("hammer").icon(Colors::accent()), largeSymbolSize);
+    auto* content = new View;
 
     Column{Row{icon, stretched(_titleLabel)},
            space(2 * systemSpacing),
@@ -52,7 +72,8 @@ void RodorizProjectDetailVC::loadView()
            Row{stretch(), _openButton}}
         .spacing(0)
         .margins(systemSpacing)
-        .attachTo(setView(new View));
+        .attachTo(content);
+    setView(Column{scrolling(content)}.spacing(0).makeView());
 }
 
 void RodorizProjectDetailVC::viewDidLoad()
