@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace Rodoriz {
@@ -11,6 +12,11 @@ public:
 
     /// Owned by the configurator.
     virtual Loom::ViewController& viewController() = 0;
+
+    /// Why the project, as it is set up now, cannot be opened; nothing when it may be.
+    virtual std::optional<QString> reasonItCannotOpen() { return std::nullopt; }
+    /// After a change that may change that reason.
+    Keel::Callback<void()> onSetupChange;
 };
 
 } // namespace Rodoriz

@@ -7,6 +7,7 @@
 #include <Loom/Font.h>
 #include <Loom/ImageView.h>
 #include <Loom/Layout.h>
+#include <Loom/PlainText.h>
 #include <Loom/Separator.h>
 
 #include <QScrollArea>
@@ -36,10 +37,21 @@ void RodorizProjectDetailVC::updateUI(const std::optional<Configuration>& previo
 {
     Keel::precondition(isViewLoaded(), "The project detail is updated before its view is loaded.");
     _titleLabel->setStringValue(_configuration ? _configuration->project.title : QString());
-    if (_configuration)
+    if (_configuration) {
         _container->showChild(&_configuration->configurator->viewController());
-    else if (previousConfiguration)
+        _configuration->configurator->onSetupChange = Keel::guarded(this, [this] { updateOpenButton(); });
+    } else if (previousConfiguration) {
         _container->removeChild();
+    }
+    updateOpenButton();
+}
+
+// Like any action that can only fail, opening is offered only once the project is set up, and the button says why not.
+void RodorizProjectDetailVC::updateOpenButton()
+{
+    const auto reason = _configuration ? _configuration->configurator->reasonItCannotOpen() : std::nullopt;
+    _openButton->setEnabled(!reason);
+    _openButton->setToolTip(reason ? plainToolTip(*reason) : QString());
 }
 
 TextField* RodorizProjectDetailVC::titleLabel()

@@ -44,6 +44,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void updateOpenButton();
+
     std::optional<Configuration> _configuration;
     // Owned by the view.
     Loom::ContainerView* _container = nullptr;
