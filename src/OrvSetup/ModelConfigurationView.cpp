@@ -2,6 +2,7 @@
 
 #include <Keel/Callback.h>
 #include <Loom/FileDrop.h>
+#include <Loom/Font.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
 #include <Loom/Symbol.h>
@@ -35,8 +36,13 @@ Loom::FloatingView* makePlaceholder()
     auto* badge = new Loom::View({.backgroundColor = QColor(85, 85, 85, 128), .cornerRadius = 5});
     Loom::Row{label}.margins(5).attachTo(badge);
 
+    // Not everyone has a file manager to drag from, or a mouse.
+    auto* hint = new Loom::Label("or click to choose one", Loom::Fonts::textStyle(Loom::TextStyle::Callout));
+    hint->setTextColor(Loom::Colors::secondaryLabel());
+    hint->setAlignment(Qt::AlignCenter);
+
     auto* placeholder = new Loom::FloatingView;
-    placeholder->setContent(badge);
+    placeholder->setContent(Loom::Column{Loom::aligned(badge, Qt::AlignHCenter), hint}.spacing(6).makeView());
     return placeholder;
 }
 
@@ -79,9 +85,7 @@ ModelConfigurationView::ModelConfigurationView()
 void ModelConfigurationView::setPlaceholderShown(bool isShown)
 {
     _placeholder->setVisible(isShown);
-    const QString hint = isShown ? "Click to choose a model, or drop one here." : QString();
-    _table->setToolTip(hint);
-    _table->setAccessibleDescription(hint);
+    _table->setAccessibleDescription(isShown ? "Drop a model here, or press Return to choose one." : QString());
 }
 
 // Without a file manager to drag from, or without a mouse, the empty list is where a model is chosen.
