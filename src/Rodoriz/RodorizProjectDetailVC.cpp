@@ -27,6 +27,8 @@ QWidget* scrolling(QWidget* content)
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(content);
+    // The pane's own background shows through, as it did without scrolling.
+    content->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
     return area;
 }
