@@ -2,6 +2,8 @@
 
 #include "RodorizWC.h"
 
+#include <QShortcut>
+
 namespace Rodoriz {
 
 using OrvUIGraph::GraphRequestRef;
@@ -49,6 +51,15 @@ void RodorizWC::connectEditingToolbar()
     items.actionItem->onSaveContext = calling(&RodorizVC::saveContext);
     items.actionItem->onReload = calling(&RodorizVC::reload);
     items.historyItem->onPop = [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); };
+
+    // As in any window with a search field. While the page has nothing to search, the keys do nothing.
+    auto* find = new QShortcut(QKeySequence::Find, window());
+    QObject::connect(find, &QShortcut::activated, items.filterItem, [field = items.filterItem] {
+        if (!field->isEnabled() || !field->isVisible())
+            return;
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
 }
 
 void RodorizWC::rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,
