@@ -53,7 +53,7 @@ QString quotedList(QStringList names)
 std::optional<QString> reasonItCannotOpen(const Cabinet::SBProject& project, const DefaultRodorizModel& choices)
 {
     if (!project.modelUrl())
-        return "No model has been added to the project. Drop one on the model list, or click the list to choose one.";
+        return "No model has been added to the project.\nDrop one on the model list, or click the list to choose one.";
     const auto& rows = choices.modelConfig.items;
     if (rows.empty())
         return "There is no model at “" + project.modelUrl()->toString(QUrl::PreferLocalFile) + "”.";
@@ -61,8 +61,8 @@ std::optional<QString> reasonItCannotOpen(const Cabinet::SBProject& project, con
         QStringList versions;
         for (const auto& row : rows)
             versions.append(choices.file(row).value().relativePath.value_or(row.title));
-        return "No version of the model has been chosen. The model location holds " + quotedList(versions)
-               + ": choose the one that the store was written with.";
+        return "No version of the model has been chosen.\nThe model location holds " + quotedList(versions)
+               + ".\nChoose the one that the store was written with.";
     }
     if (!project.storeUrl())
         return "No store has been chosen for the project.";
