@@ -1,7 +1,5 @@
 #include "FilePanel.h"
 
-#include <Keel/Callback.h>
-
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -58,12 +56,12 @@ FileDialog* makeDialog(QWidget* view, const QString& title, FilePanelCompletion 
 {
     auto* dialog = new FileDialog(view ? view->window() : nullptr, title);
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-    QObject::connect(dialog, &QDialog::finished, view ? view : dialog,
-                     [dialog, completion = std::move(completion)](int result) {
-                         const QStringList files = result == QDialog::Accepted ? dialog->chosenFiles() : QStringList();
-                         Keel::notify(completion, files.isEmpty() ? std::nullopt
-                                                                  : std::optional(QUrl::fromLocalFile(files.first())));
-                     });
+    QObject::connect(
+        dialog, &QDialog::finished, view ? view : dialog, [dialog, completion = std::move(completion)](int result) {
+            const QStringList files = result == QDialog::Accepted ? dialog->chosenFiles() : QStringList();
+            if (completion)
+                completion(files.isEmpty() ? std::nullopt : std::optional(QUrl::fromLocalFile(files.first())));
+        });
     return dialog;
 }
 

@@ -1,7 +1,5 @@
 #include "ModelConfigurationVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvSetup {
 
 void ModelConfigurationVC::setFileFolder(const std::optional<QUrl>& folder)
@@ -20,7 +18,11 @@ void ModelConfigurationVC::loadView()
 void ModelConfigurationVC::viewDidLoad()
 {
     _listView->table()->setDataSource(this);
-    _listView->onFileUrl = Keel::forwardingTo(onFileUrl);
+    connect(_listView, &ModelConfigurationView::fileDropped, this, &ModelConfigurationVC::fileDropped);
+    connect(_listView->table(), &Loom::TableView::selectedRowsChanged, this, [this] {
+        if (_reportsSelection)
+            reportSelection();
+    });
 }
 
 int ModelConfigurationVC::numberOfRows() const
@@ -36,8 +38,7 @@ Loom::ReusableTableCellView* ModelConfigurationVC::cell(int row, const Loom::Tab
 void ModelConfigurationVC::applyConfiguration()
 {
     auto* table = _listView->table();
-    // What is selected on the way, while the rows are replaced, is nobody's choice.
-    table->onSelectionChanged = nullptr;
+    _reportsSelection = false;
     table->reloadData();
     _listView->setPlaceholderShown(configuration() && configuration()->items.empty());
     if (!configuration() || configuration()->items.empty())
@@ -49,7 +50,7 @@ void ModelConfigurationVC::applyConfiguration()
     table->selectRows(row ? Keel::IndexSet{std::clamp(*row, 0, numberOfRows() - 1)} : Keel::IndexSet());
     if (row)
         table->scrollRowToVisible(*row);
-    table->onSelectionChanged = [this] { reportSelection(); };
+    _reportsSelection = true;
     reportSelection();
 }
 
@@ -60,7 +61,7 @@ void ModelConfigurationVC::reportSelection()
         return;
     // Once chosen, a model can only be replaced by another.
     _listView->table()->setAllowsEmptySelection(false);
-    Keel::notify(onSelection, std::optional(configuration()->items[*row]));
+    Q_EMIT itemChosen(std::optional(configuration()->items[*row]));
 }
 
 } // namespace OrvSetup

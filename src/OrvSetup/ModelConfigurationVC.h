@@ -2,7 +2,6 @@
 
 #include "ModelConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
@@ -19,14 +18,17 @@ struct ModelConfiguration {
 /// The model chooser. It shows the rows it is given, and reports the chosen row and dropped locations.
 class ModelConfigurationVC final : public Loom::ConfiguredViewController<ModelConfiguration>,
                                    private Loom::TableViewDataSource {
-public:
-    Keel::Callback<void(const QUrl&)> onFileUrl;
-    /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
-    /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
-    std::function<void(const std::optional<ModelItem>&)> onSelection;
+    Q_OBJECT
 
+public:
     /// Where the file dialog starts.
     void setFileFolder(const std::optional<QUrl>& folder);
+
+Q_SIGNALS:
+    void fileDropped(const QUrl& file);
+    /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
+    /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
+    void itemChosen(const std::optional<OrvSetup::ModelItem>& item);
 
 protected:
     void loadView() override;
@@ -41,6 +43,8 @@ private:
 
     std::optional<QUrl> _fileFolder;
     ModelConfigurationView* _listView = nullptr; // The view.
+    /// What is selected on the way, while the rows are replaced, is nobody's choice.
+    bool _reportsSelection = false;
 };
 
 } // namespace OrvSetup

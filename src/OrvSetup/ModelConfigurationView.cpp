@@ -1,6 +1,5 @@
 #include "ModelConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/FileDrop.h>
 #include <Loom/Font.h>
 #include <Loom/Label.h>
@@ -77,7 +76,7 @@ ModelConfigurationView::ModelConfigurationView()
     auto* scrollView = new Loom::ScrollView(_table);
     scrollView->setFloatingCenterView(_placeholder);
     Loom::Column{scrollView}.margins({2, 6, 2, 6}).attachTo(this);
-    Loom::acceptFileDrops(this, Keel::forwardingTo(onFileUrl));
+    connect(Loom::acceptFileDrops(this), &Loom::FileDrop::fileDropped, this, &ModelConfigurationView::fileDropped);
     _table->installEventFilter(this);
     _table->viewport()->installEventFilter(this);
 }
@@ -107,7 +106,7 @@ void ModelConfigurationView::chooseModel()
 {
     _openPanel.beginSheetModal(this, [this](const std::optional<QUrl>& file) {
         if (file)
-            Keel::notify(onFileUrl, *file);
+            Q_EMIT fileDropped(*file);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "ModelItem.h"
 
-#include <Keel/Callback.h>
 #include <Loom/CellRegistration.h>
 #include <Loom/FilePanel.h>
 #include <Loom/ScrollView.h>
@@ -12,6 +11,8 @@ namespace OrvSetup {
 
 /// The list of candidate models, which is also where a new model location is dropped.
 class ModelConfigurationView final : public Loom::View {
+    Q_OBJECT
+
 public:
     class Table final : public Loom::TableView {
     public:
@@ -24,9 +25,6 @@ public:
 
     ModelConfigurationView();
 
-    /// The last of the dropped files or folders, whatever it is, or the model chosen in the file dialog.
-    Keel::Callback<void(const QUrl&)> onFileUrl;
-
     Table* table() const { return _table; }
     /// While it is shown, a click on the empty list or Return there opens the file dialog.
     void setPlaceholderShown(bool isShown);
@@ -35,6 +33,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    /// The last of the dropped files or folders, whatever it is, or the model chosen in the file dialog.
+    void fileDropped(const QUrl& file);
 
 private:
     void chooseModel();

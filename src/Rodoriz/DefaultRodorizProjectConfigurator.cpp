@@ -9,7 +9,7 @@ namespace Rodoriz {
 DefaultRodorizProjectConfigurator::DefaultRodorizProjectConfigurator(Cabinet::SBProject project)
     : _viewController(std::move(project))
     , _recordChanges(_viewController.project().store().context()->didChangeObjects().subscribe(
-          [this](const auto&) { onSetupChange(); }))
+          [this](const auto&) { Q_EMIT setupChanged(); }))
 {}
 
 std::optional<QString> DefaultRodorizProjectConfigurator::reasonItCannotOpen()

@@ -3,6 +3,8 @@
 #include "DefaultOrvSetupVC.h"
 #include "RodorizProjectConfigurator.h"
 
+#include <Keel/Publisher.h>
+
 namespace Rodoriz {
 
 /// The configurator of a project that is a record of the project store.

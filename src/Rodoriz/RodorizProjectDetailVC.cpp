@@ -2,7 +2,6 @@
 
 #include "RodorizProjectConfigurator.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <Loom/Font.h>
 #include <Loom/ImageView.h>
@@ -41,7 +40,9 @@ void RodorizProjectDetailVC::updateUI(const std::optional<Configuration>& previo
     _titleLabel->setStringValue(_configuration ? _configuration->project.title : QString());
     if (_configuration) {
         _container->showChild(&_configuration->configurator->viewController());
-        _configuration->configurator->onSetupChange = Keel::guarded(this, [this] { updateOpenButton(); });
+        disconnect(_setupChanges);
+        _setupChanges = connect(_configuration->configurator.get(), &RodorizProjectConfigurator::setupChanged, this,
+                                &RodorizProjectDetailVC::updateOpenButton);
     } else if (previousConfiguration) {
         _container->removeChild();
     }
@@ -93,11 +94,11 @@ void RodorizProjectDetailVC::loadView()
 void RodorizProjectDetailVC::viewDidLoad()
 {
     _titleLabel->setReporting(TextField::Reporting::Always);
-    _titleLabel->onEndEditing = [this](const QVariant& value) {
+    connect(_titleLabel, &TextField::editingEnded, this, [this](const QVariant& value) {
         if (delegate)
             delegate->projectDetailVCDidChangeTitle(*this, value.toString());
-    };
-    _openButton->onAction = Keel::forwardingTo(onOpen);
+    });
+    connect(_openButton, &Button::actionTriggered, this, &RodorizProjectDetailVC::openRequested);
     updateUI(std::nullopt);
 }
 
