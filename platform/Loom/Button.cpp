@@ -14,7 +14,7 @@ namespace {
 
 constexpr int iconGap = 6;
 /// The chevron and the gap before it.
-constexpr int chevronWidth = 10;
+constexpr int chevronWidth = 12;
 constexpr int narrowestTitledButton = 72;
 
 } // namespace
