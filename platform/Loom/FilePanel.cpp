@@ -45,7 +45,8 @@ private:
     void choose(const QString& package)
     {
         _package = package;
-        QDialog::accept();
+        // Not accept(), which would go into the folder.
+        done(QDialog::Accepted);
     }
 
     std::vector<QRegularExpression> _packages;
