@@ -20,6 +20,7 @@ using Loom::Column;
 using Loom::ContainerView;
 using Loom::ImageView;
 using Loom::largeSymbolSize;
+using Loom::plainToolTip;
 using Loom::Row;
 using Loom::Separator;
 using Loom::space;
