@@ -68,10 +68,11 @@ void keyIsListed(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, byte < quint64(size) && (bytes[byte] >> (offset % 8) & 1));
 }
 
-void reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
+/// The rows that it reports are known from SQLite, whatever wrote them (see TriggerWrites): the call only has to
+/// succeed.
+void reportAffectedRow(sqlite3_context* context, int, sqlite3_value**)
 {
-    static_cast<TriggerSupport::AffectedRows*>(sqlite3_user_data(context))
-        ->emplace(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]));
+    sqlite3_result_null(context);
 }
 
 void currentDate(sqlite3_context* context, int, sqlite3_value**)
@@ -131,7 +132,7 @@ TriggerSupport::TriggerSupport(Database& database)
     : _database(database)
 {
     for (const char* name : reportingFunctions)
-        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow, &_affectedRows);
+        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow);
     setFunction(database, "NSCoreDataNow", 0, Callers::StoreTriggersToo, currentDate);
     sqlite3_trace_v2(database.handle(), SQLITE_TRACE_STMT, restartProgress, &_progress);
     sqlite3_progress_handler(database.handle(), instructionsPerProgressCall, isOverProgressLimit, &_progress);

@@ -3,7 +3,6 @@
 #include "Database.h"
 
 #include <ctime>
-#include <set>
 
 namespace Persistence {
 
@@ -18,9 +17,6 @@ QByteArray keyList(const std::vector<qint64>& keys);
 /// all of them together have one budget of time.
 class TriggerSupport {
 public:
-    /// Entity number and primary key.
-    using AffectedRows = std::set<std::pair<qint64, qint64>>;
-
     /// What the statements have used up.
     struct Progress {
         /// Of the statement that is running.
@@ -39,14 +35,11 @@ public:
     TriggerSupport& operator=(const TriggerSupport&) = delete;
     ~TriggerSupport();
 
-    /// The rows in which triggers have set a derived attribute.
-    const AffectedRows& affectedRows() const { return _affectedRows; }
     /// The trigger that was running when a statement was stopped for taking too long. Empty if none was.
     std::optional<QString> stoppedTrigger() const;
 
 private:
     Database& _database;
-    AffectedRows _affectedRows;
     Progress _progress;
 };
 
