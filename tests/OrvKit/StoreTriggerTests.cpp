@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 /// A person's count of visible faces is kept by the store's triggers, as its user info says.
@@ -49,7 +48,7 @@ protected:
 
     ObjectRef insert(const QString& entity, const QString& name)
     {
-        const ObjectRef object = stack->context()->insertObject(stack->model()->entityNamed(entity));
+        ObjectRef object = stack->context()->insertObject(stack->model()->entityNamed(entity));
         object->setValue(name, "name");
         return object;
     }

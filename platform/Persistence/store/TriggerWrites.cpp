@@ -5,6 +5,7 @@
 #define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace Persistence {
@@ -26,7 +27,7 @@ bool isSameValue(sqlite3_value* before, sqlite3_value* after)
     case SQLITE_FLOAT: {
         const double earlier = sqlite3_value_double(before);
         const double later = sqlite3_value_double(after);
-        return std::memcmp(&earlier, &later, sizeof earlier) == 0;
+        return earlier == later || (std::isnan(earlier) && std::isnan(later));
     }
     default: {
         // A text's bytes too, as they are stored.
@@ -124,7 +125,7 @@ void TriggerWrites::readPositions(const QByteArray& name, Table table, const QSe
             table.keyColumns.push_back({position, *found});
         }
     }
-    _tables.insert(name.toUpper(), std::move(table));
+    _tables.emplace(name.toUpper(), std::move(table));
 }
 
 void TriggerWrites::noteChange(void* data, sqlite3* connection, int operation, const char* schema, const char* name,
