@@ -105,13 +105,13 @@ TEST_F(TriggerKeptCounts, AfterASaveTheObjectsShowWhatTheTriggersKeptAndNothingE
 
 class HostileTriggers : public StoreTriggers {
 protected:
-    // When a new object takes a key, four others are retitled and one is deleted.
+    // When a new object takes a key, four others are retitled and two are deleted, one of which has no object here.
     HostileTriggers()
     {
-        makeStore(facesModel, {{"Face", {"f1", "f2", "f3", "f4", "f5", "f6"}}});
+        makeStore(facesModel, {{"Face", {"f1", "f2", "f3", "f4", "f5", "f6", "f8"}}});
         store->sql("CREATE TRIGGER ZT_KEYS AFTER UPDATE OF Z_MAX ON Z_PRIMARYKEY BEGIN "
                    "UPDATE ZFACE SET ZNAME = ZNAME || ' retitled' WHERE ZNAME IN ('f1', 'f2', 'f3', 'f4'); "
-                   "DELETE FROM ZFACE WHERE ZNAME = 'f5'; END");
+                   "DELETE FROM ZFACE WHERE ZNAME IN ('f5', 'f8'); END");
     }
 };
 
@@ -127,11 +127,46 @@ TEST_F(HostileTriggers, ASaveSaysWhatTheyChangedAndTheContextFollowsTheFile)
     const auto changes = stack->context()->didChangeObjects().subscribe(
         [&](const ContextNotification& notification) { deletions.push_back(notification.deletedObjects); });
 
-    EXPECT_EQ(report.triggerNote, "The store's triggers also changed 4 objects and deleted 1.");
+    EXPECT_EQ(report.triggerNote, "The store's triggers also changed 4 objects and deleted 2.");
     EXPECT_THAT(report.refreshed, testing::Contains("f1 retitled"));
     EXPECT_EQ(f1->value("name"), Value("f1 retitled"));
     turnEventLoop();
     ASSERT_EQ(deletions.size(), 1);
-    EXPECT_THAT(deletions[0], testing::ElementsAre(f5));
+    ASSERT_EQ(deletions[0].size(), 2);
+    EXPECT_TRUE(deletions[0].contains(f5));
+    reopenAndCompare();
+}
+
+class LinkingTrigger : public StoreTriggers {
+protected:
+    // Every new photo is tagged "new".
+    LinkingTrigger()
+    {
+        makeStore(R"(
+            <entity name="Photo">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="tags" optional="YES" toMany="YES" destinationEntity="Tag" inverseName="photos"/>
+            </entity>
+            <entity name="Tag">
+                <attribute name="name" optional="YES" attributeType="String"/>
+                <relationship name="photos" optional="YES" toMany="YES" destinationEntity="Photo" inverseName="tags"/>
+            </entity>)",
+                  {{"Tag", {"new", "old"}}});
+        store->sql("CREATE TRIGGER ZT_TAG AFTER INSERT ON ZPHOTO BEGIN INSERT INTO Z_1TAGS (Z_1PHOTOS, Z_2TAGS) "
+                   "SELECT NEW.Z_PK, Z_PK FROM ZTAG WHERE ZNAME = 'new'; END");
+    }
+};
+
+TEST_F(LinkingTrigger, BothEndsOfALinkThatItMakesAreFollowed)
+{
+    open();
+    const ObjectRef tag = object("Tag", "new");
+    ASSERT_EQ(relatedObjects(tag, "photos").size(), 0);
+    const ObjectRef photo = insert("Photo", "p1");
+    const SaveReport report = save();
+
+    EXPECT_THAT(report.refreshed, UnorderedElementsAre("new", "p1"));
+    EXPECT_EQ(report.triggerNote, "The store's triggers also changed 1 object.");
+    EXPECT_THAT(relatedObjects(tag, "photos"), testing::ElementsAre(photo));
     reopenAndCompare();
 }

@@ -193,15 +193,19 @@ QString followTriggers(ObjectGraph& graph, const SaveRequest& request, const Sav
     qint64 changed = 0;
     qint64 added = 0;
     qint64 deleted = 0;
+    // Those without objects are gone from the lists that hold them.
+    std::vector<ObjectKey> vanishedRows;
     for (const TriggeredChange& change : result.triggered) {
+        ObjectRef object = graph.registry().liveObject(change.key);
         if (change.kind == TriggeredChange::Kind::Deleted) {
-            const ObjectRef object = graph.object(change.key);
-            if (!object->isDeleted() && stateOf(object).life != ObjectState::Life::Removed)
-                graph.changes().didVanish(object);
             ++deleted;
+            if (!object)
+                vanishedRows.push_back(change.key);
+            else if (stateOf(object).life != ObjectState::Life::Removed)
+                graph.changes().didVanish(object);
             continue;
         }
-        if (ObjectRef object = graph.registry().liveObject(change.key))
+        if (object)
             refreshed.insert(std::move(object));
         if (change.isUpkeep)
             continue;
@@ -210,6 +214,7 @@ QString followTriggers(ObjectGraph& graph, const SaveRequest& request, const Sav
         else if (!std::ranges::binary_search(written, change.key))
             ++changed;
     }
+    graph.changes().didVanishRows(graph.registry().shared_from_this(), vanishedRows);
     const QString counts = countedChanges({{"changed", changed}, {"added", added}, {"deleted", deleted}});
     return counts.isEmpty() ? QString() : "The store's triggers also " + counts + '.';
 }
