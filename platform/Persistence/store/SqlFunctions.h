@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Database.h"
-
-#include <ctime>
+#include "TriggerBudget.h"
 
 namespace Persistence {
 
@@ -14,34 +13,21 @@ void registerTextMatching(Database& database);
 /// The keys, which must be sorted, as key_is_listed() reads them: the first key, then one bit for each from there.
 QByteArray keyList(const std::vector<qint64>& keys);
 
-/// While it lives, the store's triggers can run on the connection, but not for ever: each statement has a limit, and
-/// all of them together have one budget of time.
+/// While it lives, the store's triggers can run on the connection, within a budget, and call the functions that the
+/// platform writes into count triggers.
 class TriggerSupport {
 public:
-    /// What the statements have used up.
-    struct Progress {
-        /// Of the statement that is running.
-        int calls = 0;
-        std::clock_t start = 0;
-        std::clock_t latest = 0;
-        /// By the statements before it.
-        std::clock_t used = 0;
-        /// The one that ran last.
-        QString trigger;
-        bool hasRunOut = false;
-    };
-
     explicit TriggerSupport(Database& database);
     TriggerSupport(const TriggerSupport&) = delete;
     TriggerSupport& operator=(const TriggerSupport&) = delete;
     ~TriggerSupport();
 
     /// The trigger that was running when a statement was stopped for taking too long. Empty if none was.
-    std::optional<QString> stoppedTrigger() const;
+    std::optional<QString> stoppedTrigger() const { return _budget.stoppedTrigger(); }
 
 private:
     Database& _database;
-    Progress _progress;
+    TriggerBudget _budget;
 };
 
 } // namespace Persistence
