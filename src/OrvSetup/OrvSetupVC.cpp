@@ -51,6 +51,7 @@ void OrvSetupVC::applyConfiguration()
     const Configuration shown = configuration().value_or(Configuration());
     _storeVC.setStoreUrlItems(shown.storeItems);
     _storeVC.setFileFolder(shown.fileFolder);
+    _modelVC.setFileFolder(shown.fileFolder);
     _modelVC.setConfiguration({{shown.modelItems, shown.selectedModelItemIndex}});
 }
 
