@@ -7,6 +7,9 @@
 
 namespace OrvSetup {
 
+using Loom::Button;
+using Loom::Row;
+
 namespace {
 
 constexpr int modelListHeight = 200;
