@@ -49,7 +49,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void updateOpenButton();
+
     std::optional<Configuration> _configuration;
+    QMetaObject::Connection _setupChanges;
     // Owned by the view.
     Loom::ContainerView* _container = nullptr;
     Loom::TextField* _titleLabel = nullptr;

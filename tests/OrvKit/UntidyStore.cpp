@@ -97,6 +97,13 @@ void UntidyStore::saveReopenAndCompare()
     EXPECT_EQ(GraphSnapshot(stack->context()).dump().firstDifferenceFrom(expected), std::nullopt);
 }
 
+void UntidyStore::reopenAndCompare()
+{
+    const GraphDump shown = GraphSnapshot(stack->context()).dump();
+    open();
+    EXPECT_EQ(GraphSnapshot(stack->context()).dump().firstDifferenceFrom(shown), std::nullopt);
+}
+
 Rows UntidyStore::pairs(const QString& table, const QString& column, const QString& otherTable) const
 {
     return store->sql(QString("SELECT t.ZNAME, o.ZNAME FROM %1 t LEFT JOIN %3 o ON o.Z_PK = t.%2 ORDER BY 1")

@@ -34,6 +34,8 @@ protected:
     QString nameAt(const QString& entity, const QString& name, const QString& relationship) const;
 
     void saveReopenAndCompare();
+    /// Compares what the context shows now with what the reopened store holds.
+    void reopenAndCompare();
 
     /// The names of a table's columns, in the file's order.
     QStringList columnsOf(const QString& table) const;

@@ -235,6 +235,19 @@ TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
     EXPECT_THAT(column(window, 0), IsEmpty());
 }
 
+TEST_F(Toolbar, FindGoesToTheSearchFieldWhereThereIsSomethingToSearch)
+{
+    clickCell(table(window), 0);
+    press(Qt::Key_F, Qt::ControlModifier);
+    type("Bo");
+    press(Qt::Key_Return);
+    EXPECT_THAT(column(window, 0), ElementsAre("Bob"));
+
+    clickButton(window.window(), "Back");
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(items.filterItem->hasFocus());
+}
+
 TEST(HistoryItem, GivesMostOfItsWidthToTheTitleHoweverNarrowTheToolbar)
 {
     const TestStore store(R"(<entity name="BookmarkEntity"><attribute name="a" attributeType="String"/></entity>)");

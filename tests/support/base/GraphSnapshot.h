@@ -28,6 +28,7 @@ struct GraphDump {
 /// with the dump of the reopened store.
 class GraphSnapshot {
 public:
+    /// Those that the store's triggers keep count as derived.
     enum class DerivedAttributes { Included, LeftOut };
 
     explicit GraphSnapshot(const ContextRef& context, DerivedAttributes derived = DerivedAttributes::Included);

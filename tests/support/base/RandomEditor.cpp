@@ -13,12 +13,14 @@ bool canInsert(const NSEntityDescription* entity)
     });
 }
 
+/// Derived values and those that the store's triggers keep are left to the store, as its application leaves them.
 template <typename Description>
 std::vector<const Description*> writable(const std::map<QString, const Description*>& propertiesByName)
 {
     std::vector<const Description*> properties;
     for (const auto& [name, property] : propertiesByName) {
-        if (!property->isReadOnly())
+        const auto* attribute = property->asAttribute();
+        if (!property->isReadOnly() && !(attribute && attribute->isKeptByTriggers()))
             properties.push_back(property);
     }
     return properties;
