@@ -19,6 +19,7 @@ using Loom::Button;
 using Loom::Column;
 using Loom::ContainerView;
 using Loom::ImageView;
+using Loom::Label;
 using Loom::largeSymbolSize;
 using Loom::plainToolTip;
 using Loom::Row;
@@ -29,6 +30,7 @@ using Loom::stretched;
 using Loom::Symbol;
 using Loom::systemSpacing;
 using Loom::TextField;
+using Loom::TextStyle;
 using Loom::View;
 
 namespace {
