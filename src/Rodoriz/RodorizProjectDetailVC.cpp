@@ -13,7 +13,25 @@
 
 namespace Rodoriz {
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+namespace Fonts = Loom::Fonts;
+using Loom::Button;
+using Loom::Column;
+using Loom::ContainerView;
+using Loom::ImageView;
+using Loom::Label;
+using Loom::largeSymbolSize;
+using Loom::plainToolTip;
+using Loom::Row;
+using Loom::Separator;
+using Loom::space;
+using Loom::stretch;
+using Loom::stretched;
+using Loom::Symbol;
+using Loom::systemSpacing;
+using Loom::TextField;
+using Loom::TextStyle;
+using Loom::View;
 
 namespace {
 
