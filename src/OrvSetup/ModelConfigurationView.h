@@ -30,6 +30,8 @@ public:
     void setPlaceholderShown(bool isShown);
     /// Where the file dialog starts.
     void setFileFolder(const std::optional<QUrl>& folder) { _openPanel.location = folder.value_or(QUrl()); }
+    /// Opens the file dialog, whose model is reported as a drop would be.
+    void chooseModel();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,8 +41,6 @@ Q_SIGNALS:
     void fileDropped(const QUrl& file);
 
 private:
-    void chooseModel();
-
     Loom::OpenPanel _openPanel;
     // Owned by this view.
     Table* _table;

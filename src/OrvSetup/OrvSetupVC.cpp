@@ -1,5 +1,6 @@
 #include "OrvSetupVC.h"
 
+#include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
@@ -33,7 +34,11 @@ void OrvSetupVC::loadView()
     QWidget* store = containerOf(_storeVC);
     QWidget* model = containerOf(_modelVC);
     model->setFixedHeight(modelListHeight);
-    setView(Column{sectionLabel("Store"), store, space(2 * systemSpacing), sectionLabel("Model"), model, stretch()}
+    // A model can be dropped on the list, but not everyone has a file manager to drag from, or a mouse, and the list
+    // takes a click only while it is empty.
+    auto* chooseModel = new Button("Choose Model…", [this] { _modelVC.chooseModel(); });
+    setView(Column{sectionLabel("Store"), store, space(2 * systemSpacing), sectionLabel("Model"), model,
+                   space(systemSpacing), Row{stretch(), chooseModel}, stretch()}
                 .margins({0, 0, 0, systemSpacing})
                 .makeView());
 }

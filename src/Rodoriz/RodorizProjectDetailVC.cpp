@@ -17,8 +17,8 @@ using namespace Loom;
 
 namespace {
 
-/// At a large scale the pane can be shorter than the project: it scrolls then, so that the window still fits the
-/// screen.
+/// At a large scale the pane can be shorter than the project's setup: the setup scrolls then, so that the window
+/// still fits the screen.
 QWidget* scrolling(QWidget* content)
 {
     auto* area = new QScrollArea;
@@ -76,19 +76,18 @@ void RodorizProjectDetailVC::loadView()
     auto* icon = new ImageView(Symbol("hammer").icon(Colors::accent()), largeSymbolSize);
     auto* content = new View;
 
-    Column{Row{icon, stretched(_titleLabel)},
-           space(2 * systemSpacing),
-           new Separator,
-           space(3 * systemSpacing),
-           stretched(_container),
-           space(systemSpacing),
-           new Separator,
-           space(3 * systemSpacing / 2),
-           Row{stretch(), _openButton}}
+    Column{Row{icon, stretched(_titleLabel)}, space(2 * systemSpacing), new Separator, space(3 * systemSpacing),
+           stretched(_container)}
         .spacing(0)
-        .margins(systemSpacing)
+        .margins({systemSpacing, systemSpacing, systemSpacing, 0})
         .attachTo(content);
-    setView(Column{scrolling(content)}.spacing(0).makeView());
+    // Below what scrolls, so that the way on is always in sight.
+    setView(Column{stretched(scrolling(content)), Column{space(systemSpacing), new Separator,
+                                                         space(3 * systemSpacing / 2), Row{stretch(), _openButton}}
+                                                      .spacing(0)
+                                                      .margins({systemSpacing, 0, systemSpacing, systemSpacing})}
+                .spacing(0)
+                .makeView());
 }
 
 void RodorizProjectDetailVC::viewDidLoad()

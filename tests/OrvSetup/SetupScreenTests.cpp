@@ -96,7 +96,7 @@ TEST_F(SetupScreen, TakesTheLastDroppedFileOrFolderAndRefusesTheRest)
     EXPECT_THAT(storeUrls, ElementsAre(file));
 }
 
-TEST_F(SetupScreen, TheEmptyListChoosesAModelOnAClickOrReturnAndReportsItAsADrop)
+TEST_F(SetupScreen, AModelIsChosenInTheFileDialogFromTheEmptyListOrTheButtonAndReportedAsADrop)
 {
     const QUrl compiled = folder.write("Model.mom");
     const QString source = QFileInfo(folder.write("Library.xcdatamodel/contents", "<model/>").toLocalFile()).path();
@@ -113,12 +113,16 @@ TEST_F(SetupScreen, TheEmptyListChoosesAModelOnAClickOrReturnAndReportsItAsADrop
     EXPECT_EQ(openFileDialog(), nullptr);
     EXPECT_THAT(modelUrls, ElementsAre(compiled, QUrl::fromLocalFile(source)));
 
-    // With rows to choose from, a click chooses a row.
+    // With rows to choose from, a click chooses a row, and the button below chooses another model.
     screen.setConfiguration({{{{"a"}, {"b"}}}});
     clickCell(list, 1);
     press(Qt::Key_Return);
     EXPECT_EQ(openFileDialog(), nullptr);
     EXPECT_THAT(models, ElementsAre("b"));
+    clickButton(screen.view(), "Choose Model…");
+    ASSERT_TRUE(openFileDialog());
+    chooseFile(compiled.toLocalFile());
+    EXPECT_THAT(modelUrls, ElementsAre(compiled, QUrl::fromLocalFile(source), compiled));
 }
 
 TEST_F(SetupScreen, ChoosesAStoreOrCreatesAnEmptyOne)

@@ -154,6 +154,19 @@ TEST_F(Application, OpenProjectWaitsForAModelAndAChoiceAmongItsVersionsAndSaysWh
     EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
 }
 
+TEST_F(Application, OpenProjectStaysInSightWhenTheSetupScrolls)
+{
+    addProject();
+    app->store()->save();
+    RodorizWC& window = newWindow();
+    window.window()->resize(window.window()->minimumSize().expandedTo({640, 1}));
+    turnEventLoop();
+    const Loom::Button* button = openButton(window);
+    const QRect shown(button->mapTo(window.window(), QPoint()), button->size());
+    EXPECT_TRUE(window.window()->rect().contains(shown)) << shown.y() << " in " << window.window()->height();
+    EXPECT_FALSE(button->visibleRegion().isEmpty());
+}
+
 TEST_F(Application, ASheetBlocksTheContentButNotTheClosingOfTheWindowWhileItsModelIsCompiled)
 {
     RodorizWC& window = openSlowly();
