@@ -37,6 +37,11 @@ public:
     QWidget* beginTypingInInspector(const QString& title);
     void save();
     void deleteSelection();
+    /// Follows a relationship of the one selected object, as a click on it in the inspector does.
+    void followRelationship(const QString& name);
+    /// On the page of a to-many relationship.
+    void addNewMember();
+    void unassignSelection();
 
 private:
     int column(const QString& title);

@@ -106,24 +106,60 @@ void measureEditing(const ItemStore& store, int round, double sortTime, Results&
     results.add("save", saveTime, saveFloor(store, sortedKeys(edited)));
 }
 
-/// Edits, saves and deletes every row, leaving the store as it was but for the quantities.
+/// Edits, saves, deletes and saves every row, then puts the store back as it was before.
 void measureEditingAll(const ItemStore& store, int round, double sortTime, Results& results)
 {
-    Screen screen;
-    screen.open(store);
-    const QString number = QString::number(700 + round);
-    screen.selectAll();
-    const auto edited = screen.selectedObjects();
-    results.add("edit-all", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
-    results.add("change-all", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
-    const double saveTime = millisecondsOf([&] { screen.save(); });
-    results.add("delete-all", millisecondsOf([&] {
-                    screen.selectAll();
-                    screen.deleteSelection();
-                }),
-                sortTime);
+    store.keepCopy();
+    std::vector<qint64> keys;
+    double saveTime = 0;
+    double saveDeletionTime = 0;
+    {
+        Screen screen;
+        screen.open(store);
+        const QString number = QString::number(700 + round);
+        screen.selectAll();
+        keys = sortedKeys(screen.selectedObjects());
+        results.add("edit-all", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
+        results.add("change-all", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
+        saveTime = millisecondsOf([&] { screen.save(); });
+        results.add("delete-all", millisecondsOf([&] {
+                        screen.selectAll();
+                        screen.deleteSelection();
+                    }),
+                    sortTime);
+        saveDeletionTime = millisecondsOf([&] { screen.save(); });
+    }
+    store.restoreCopy();
+    results.add("save-all", saveTime, saveFloor(store, keys));
+    store.restoreCopy();
+    results.add("save-delete-all", saveDeletionTime, deleteFloor(store, keys));
+    store.restoreCopy();
+}
 
-    results.add("save-all", saveTime, saveFloor(store, sortedKeys(edited)));
+/// Adds a member to the shelf of every item and takes one off, then takes them all off and saves.
+void measureMembers(const ItemStore& store, double sortTime, Results& results)
+{
+    const auto showShelf = [&](Screen& screen) {
+        screen.open(store);
+        screen.showEntity(2);
+        screen.select({0});
+        screen.followRelationship("items");
+    };
+    {
+        Screen screen;
+        showShelf(screen);
+        const double adding = millisecondsOf([&] { screen.addNewMember(); });
+        screen.select({screen.table()->numberOfRows() / 2});
+        const double removing = millisecondsOf([&] { screen.unassignSelection(); });
+        results.add("member-edit", std::max(adding, removing), sortTime);
+    }
+    Screen screen;
+    showShelf(screen);
+    screen.selectAll();
+    results.add("unassign-all", millisecondsOf([&] { screen.unassignSelection(); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+    store.putEveryItemOnTheShelf();
+    results.add("save-unassign-all", saveTime, unassignFloor(store));
 }
 
 /// A fifth of the objects get new codes that no other object has.
@@ -229,10 +265,12 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             measureEditing(store, round, sortTime, results);
         if (wanted.any({"memory"}))
             results.add("memory", peakMemoryInMiB(folder.path(), memoryOption, round), memoryFloor);
-        if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
+        if (wanted.any({"edit-all", "change-all", "save-all", "delete-all", "save-delete-all"}))
             measureEditingAll(store, round, sortTime, results);
         if (wanted.any({"memory-all"}))
             results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
+        if (wanted.any({"member-edit", "unassign-all", "save-unassign-all"}))
+            measureMembers(store, sortTime, results);
         if (wanted.any({"unique-edit"}))
             measureUniqueEdit(store, round, sortTime, results);
         if (wanted.any({"long-text"}))
