@@ -252,6 +252,31 @@ TEST(Saving, FindsWhatAnotherProgramChangedAmongFewOrManyRows)
     }
 }
 
+TEST(Saving, DeletesWhatIsGoneAlreadyButNotWhatATriggerKept)
+{
+    // The row p3 goes before its delete: by another program, by a trigger of the same save, or not at all.
+    const std::vector<std::pair<QString, bool>> cases{
+        {"DELETE FROM ZITEM WHERE Z_PK = 3", true},
+        {"CREATE TRIGGER early AFTER DELETE ON ZITEM WHEN old.Z_PK = 1 BEGIN DELETE FROM ZITEM WHERE Z_PK = 3; END",
+         true},
+        {"CREATE TRIGGER keeping BEFORE DELETE ON ZITEM WHEN old.Z_PK = 3 BEGIN SELECT RAISE(IGNORE); END", false},
+    };
+    for (const auto& [sql, isSaved] : cases) {
+        TestStore store(R"(<entity name="Item"><attribute name="count" optional="YES" attributeType="Integer 32"/>
+            </entity>)");
+        store.sql("INSERT INTO ZITEM VALUES (1, 1, 1, 0), (2, 1, 1, 0), (3, 1, 1, 0), (4, 1, 1, 0)");
+        store.context()->deleteObjects(store.fetchAll("Item"));
+        store.sql(sql);
+        if (isSaved) {
+            store.save();
+        } else {
+            EXPECT_THAT([&] { store.save(); },
+                        isRefusedWith(NSPersistentStoreSaveError, "Item/p3: The store did not take the change."));
+        }
+        EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM"), Rows{{isSaved ? 0 : 4}}) << sql.toStdString();
+    }
+}
+
 TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
 {
     SampleStore sample;

@@ -133,8 +133,17 @@ void RowWriter::update(const RowChange& change)
 
 void RowWriter::remove(const ObjectKey& key)
 {
-    if (storedVersion(key))
-        changeRow(key, "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?", {key.key});
+    // A save may delete a million rows: the statement is built once for each entity, and the row is looked up only
+    // when the delete finds nothing, which is right unless a trigger kept the row.
+    QString& sql = _deleteStatements[key.entity];
+    if (sql.isEmpty())
+        sql = "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?";
+    try {
+        if (_database.execute(sql, {key.key}) == 0 && storedVersion(key))
+            throw refusal(NSPersistentStoreSaveError, key, "The store did not take the change.");
+    } catch (const SQLiteError& error) {
+        throw refusal(error.code, key, error.message());
+    }
 }
 
 bool RowWriter::changesUniqueValues(const RowChange& change) const

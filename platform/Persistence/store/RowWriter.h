@@ -52,6 +52,7 @@ private:
     const StoreLayout& _layout;
     const PermanentKeys& _permanentKeys;
     std::unordered_map<int, QString> _versionQueries;
+    std::unordered_map<int, QString> _deleteStatements;
     std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
     struct {
         int entity = -1;
