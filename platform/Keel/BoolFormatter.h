@@ -17,6 +17,7 @@ public:
 
     std::optional<QString> string(const QVariant& value) const override;
     std::optional<QVariant> objectValue(const QString& text) const override;
+    QString expectation() const override { return "Type true or false."; }
 
 private:
     bool _allowsNil = true;

@@ -86,6 +86,25 @@ const Format& unambiguousFormat()
     return format;
 }
 
+/// The local time as the date picker shows it, which no locale's style may read.
+const Format& pickerFormat()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    static const Format format =
+        prepared(new icu::SimpleDateFormat(u"uuuu-MM-dd HH:mm:ss", icu::Locale::getUS(), status));
+    return format;
+}
+
+/// The picker's form, with any spaces between the date and the time: the picker itself shows two.
+std::optional<icu::UnicodeString> inPickerForm(const QString& text)
+{
+    static const QRegularExpression pickerForm(R"(^(\d{4}-\d\d-\d\d)\s+(\d\d:\d\d:\d\d)$)");
+    const QRegularExpressionMatch match = pickerForm.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return toUnicodeString(match.captured(1) + u' ' + match.captured(2));
+}
+
 std::optional<Date> dateIn(const QVariant& value)
 {
     return value.metaType() == QMetaType::fromType<Date>() ? std::optional(value.value<Date>()) : std::nullopt;
@@ -138,7 +157,9 @@ std::optional<Date> readAnyStyle(const QString& locale, const QString& typed)
                 return date;
         }
     }
-    return std::nullopt;
+    // Last, so that it reads only what no style of the locale has read otherwise.
+    const auto picked = inPickerForm(typed.trimmed());
+    return picked ? read(pickerFormat(), *picked) : std::nullopt;
 }
 
 } // namespace
@@ -172,6 +193,13 @@ std::optional<QVariant> DateFormatter::objectValue(const QString& text) const
 {
     const auto date = readAnyStyle(_locale, text);
     return date ? std::optional(QVariant::fromValue(*date)) : std::nullopt;
+}
+
+QString DateFormatter::expectation() const
+{
+    const Date example = Date::fromDateTime(QDateTime(QDate(2024, 3, 12), QTime(15, 30)));
+    return QString("Type a date such as “%1” or “%2”.")
+        .arg(write(editingFormat(_locale), example), write(pickerFormat(), example));
 }
 
 } // namespace Keel

@@ -21,8 +21,11 @@ public:
     std::optional<QString> string(const QVariant& value) const override;
     /// Has the whole year and the time to the second, whatever the styles leave out.
     std::optional<QString> editingString(const QVariant& value) const override;
-    /// Reads an editing text, and a date in any of the locale's styles, with or without a time. Not an empty text.
+    /// Reads an editing text, a date in any of the locale's styles, with or without a time, and the local time as the
+    /// date picker shows it ("2024-03-12 15:30:00"). Not an empty text.
     std::optional<QVariant> objectValue(const QString& text) const override;
+    /// With examples in the locale's form and in the form of the date picker.
+    QString expectation() const override;
 
 private:
     DateStyle _dateStyle;

@@ -22,6 +22,9 @@ public:
 
     /// The value that the whole text stands for, which may be nil. Nothing when the text cannot be read.
     virtual std::optional<QVariant> objectValue(const QString& text) const = 0;
+
+    /// What a text must look like, as a sentence for the person who typed one that objectValue() cannot read.
+    virtual QString expectation() const { return {}; }
 };
 
 using FormatterRef = std::shared_ptr<const Formatter>;

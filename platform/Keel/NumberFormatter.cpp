@@ -108,6 +108,18 @@ std::optional<QVariant> NumberFormatter::objectValue(const QString& text) const
     return text.trimmed().isEmpty() ? QVariant() : number(text);
 }
 
+QString NumberFormatter::expectation() const
+{
+    const QString kind = _allowsFloats ? "a number" : "a whole number";
+    const auto written = [this](double number) {
+        return _allowsFloats ? editingString(number).value_or(QString())
+                             : editingString(static_cast<qint64>(number)).value_or(QString());
+    };
+    if (_minimum && _maximum)
+        return QString("Type %1 from %2 to %3.").arg(kind, written(*_minimum), written(*_maximum));
+    return QString("Type %1, such as “%2”.").arg(kind, written(_allowsFloats ? 1234.5 : 1234));
+}
+
 std::optional<QVariant> NumberFormatter::number(const QString& text) const
 {
     using enum NumberSyntax::Grouping;

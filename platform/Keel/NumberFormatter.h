@@ -30,6 +30,7 @@ public:
     std::optional<QString> editingString(const QVariant& value) const override;
     /// Nil for a blank text, else as number().
     std::optional<QVariant> objectValue(const QString& text) const override;
+    QString expectation() const override;
 
     /// The number that the whole text stands for. Never nil and never NaN.
     std::optional<QVariant> number(const QString& text) const;

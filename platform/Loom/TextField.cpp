@@ -6,6 +6,7 @@
 #include <Keel/Callback.h>
 
 #include <QPointer>
+#include <QToolTip>
 
 namespace Loom {
 namespace {
@@ -185,9 +186,23 @@ void TextField::updateInteraction()
 
 void TextField::setMarkedUnreadable(bool isMarked)
 {
+    if (isMarked != _isMarkedUnreadable) {
+        // A red border alone does not say what to type instead.
+        if (isMarked)
+            _toolTipOutsideRefusal = toolTip();
+        setToolTip(isMarked ? plainToolTip(refusal()) : _toolTipOutsideRefusal);
+        setAccessibleDescription(isMarked ? refusal() : "");
+    }
     _isMarkedUnreadable = isMarked;
-    setAccessibleDescription(isMarked ? "This text is not a valid value." : "");
+    if (isMarked)
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
     update();
+}
+
+QString TextField::refusal() const
+{
+    const QString expectation = _formatter ? _formatter->expectation() : QString();
+    return "This text is not a valid value." + (expectation.isEmpty() ? "" : ' ' + expectation);
 }
 
 bool commitEditing(const QWidget* view)

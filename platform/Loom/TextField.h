@@ -10,6 +10,7 @@ namespace Loom {
 
 /// Shows one value as text and lets the user edit it. Return, Tab and leaving the field commit; Escape cancels.
 /// A text that the formatter cannot read is marked and never reported: Return and Tab stay in it, leaving drops it.
+/// While it is marked, the tooltip says what the formatter expects.
 ///
 /// Use objectValue() and stringValue(), not QLineEdit's text(): outside an edit that is only what is shown.
 class TextField : public QLineEdit {
@@ -92,6 +93,8 @@ private:
     void showValue();
     void updateInteraction();
     void setMarkedUnreadable(bool isMarked);
+    /// Why the text is refused, and what is expected instead.
+    QString refusal() const;
     void paintRestingText(QPainter& painter) const;
 
     QVariant _value;
@@ -104,6 +107,7 @@ private:
     bool _isEditable = true;
     bool _isSelectable = true;
     bool _isMarkedUnreadable = false;
+    QString _toolTipOutsideRefusal;
 };
 
 /// These act on whatever field is being edited inside the view, which may be a whole window.

@@ -64,9 +64,10 @@ std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersiste
 {
     const auto metadata = NSPersistentStoreCoordinator::metadataForPersistentStore(_storeUrl);
     if (!_model->isCompatibleWithStoreMetadata(metadata)) {
+        const QStringList names = _model->entitiesDifferingFrom(metadata);
         throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                      "The store was written for another version of the model: "
-                          + joinedNames(_model->entitiesDifferingFrom(metadata)) + " differ.");
+                      "The store was written for another version of the model: " + joinedNames(names)
+                          + (names.size() == 1 ? " differs." : " differ."));
     }
     return makePersistentContainerUnchecked();
 }

@@ -42,6 +42,8 @@ public:
         const QUrl url(text, QUrl::StrictMode);
         return url.isValid() ? std::optional<QVariant>(url) : std::nullopt;
     }
+
+    QString expectation() const override { return "Type a URL, such as “https://example.com/”."; }
 };
 
 class UUIDFormatter final : public Keel::Formatter {
@@ -59,6 +61,8 @@ public:
         const QVariant uuid = QUuid::fromString(text);
         return string(uuid) == text.toUpper() ? std::optional(uuid) : std::nullopt;
     }
+
+    QString expectation() const override { return "Type a UUID, such as “0A1B2C3D-0000-4000-8000-00000000ABCD”."; }
 };
 
 Keel::FormatterRef makeNumberFormatter(const std::function<void(Keel::NumberFormatter&)>& configure)

@@ -14,6 +14,8 @@ namespace {
 
 constexpr QKeyCombination insertKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_N;
 constexpr QKeyCombination deleteKeys = Qt::CTRL | Qt::Key_Backspace;
+/// What deletes a selection everywhere else on the desktop.
+constexpr QKeyCombination deleteKey = Qt::Key_Delete;
 
 bool isTextField(const QObject* object)
 {
@@ -33,7 +35,7 @@ EditorMenu::EditorMenu()
         if (actionsDelegate)
             actionsDelegate->editorMenuDidRequestInsert(*this);
     };
-    _deleteItem->setShortcut(deleteKeys);
+    _deleteItem->setShortcuts({deleteKeys, deleteKey});
     _deleteItem->setAutoRepeat(false);
     _deleteItem->onAction = [this] {
         if (actionsDelegate)
@@ -61,11 +63,11 @@ bool EditorMenu::eventFilter(QObject* receiver, QEvent* event)
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const QKeyCombination keys = static_cast<QKeyEvent*>(event)->keyCombination();
-    if (keys == deleteKeys && isTextField(receiver)) {
-        event->accept(); // There it deletes a word.
+    if ((keys == deleteKeys || keys == deleteKey) && isTextField(receiver)) {
+        event->accept(); // There they delete a word or a letter.
         return true;
     }
-    if (keys.keyboardModifiers().testFlag(Qt::ControlModifier))
+    if (keys.keyboardModifiers().testFlag(Qt::ControlModifier) || keys == deleteKey)
         menuNeedsUpdate();
     return false;
 }

@@ -1,9 +1,12 @@
 #include <Keel/Date.h>
+#include <Loom/DateTimePickerController.h>
 #include <OrvUIControls/TextInputValueControl.h>
 #include <support/base/Environment.h>
 #include <support/widgets/Finding.h>
 #include <support/widgets/Input.h>
 #include <support/widgets/Windows.h>
+
+#include <QDateTimeEdit>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +15,7 @@ namespace {
 using namespace Testing;
 using OrvUIControls::DisplayText;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Configuration = OrvUIControls::TextInputValueControl::Configuration;
 using enum OrvKit::AttributeType;
@@ -81,6 +85,8 @@ TEST_F(TextInputValueControl, ReportsWhatItReadsAndNothingElse)
         {Boolean, "YES", true},
         {Boolean, "maybe", std::nullopt},
         {Date, "Mar 9, 2024", someDate},
+        {Date, "2024-03-09 00:00:00", someDate},
+        {Date, "24-03-09 00:00:00", std::nullopt},
         {Date, "soon", std::nullopt},
         {Uuid, "0a1b2c3d-0000-4000-8000-00000000ABCD", someUuid},
         {Uuid, "00000000-0000-0000-0000-000000000000", QUuid()},
@@ -100,6 +106,41 @@ TEST_F(TextInputValueControl, ReportsWhatItReadsAndNothingElse)
             EXPECT_EQ(reported.front().metaType(), value->metaType());
         }
     }
+}
+
+TEST_F(TextInputValueControl, TakesADateAsThePickerShowsIt)
+{
+    Loom::DateTimePickerController picker;
+    const auto picked = Keel::Date::fromDateTime(QDateTime(QDate(2024, 3, 12), QTime(3, 30)));
+    picker.setDate(picked);
+    const QString shown = findByAccessibleName<QDateTimeEdit>(picker.view(), "Date and Time")->text();
+
+    show(Date, {});
+    enterText(&control, shown);
+    EXPECT_THAT(reported, ElementsAre(QVariant::fromValue(picked))) << qPrintable(shown);
+}
+
+TEST_F(TextInputValueControl, ATextThatIsRefusedSaysWhatIsExpectedUntilItIsMended)
+{
+    const std::tuple<OrvKit::AttributeType, QString, QString> cases[] = {
+        {Date, "tomorrow", "Type a date such as “Mar 12, 2024, 3:30:00 PM” or “2024-03-12 15:30:00”."},
+        {Integer, "1.5", "Type a whole number, such as “1234”."},
+        {Double, "pi", "Type a number, such as “1234.5”."},
+        {Boolean, "maybe", "Type true or false."},
+        {Uuid, "0a1b", "Type a UUID"},
+        {Uri, "two words", "Type a URL"},
+    };
+    control.setToolTip("Own");
+    for (const auto& [type, text, expectation] : cases) {
+        SCOPED_TRACE(qPrintable(text));
+        show(type, {});
+        enterText(&control, text);
+        EXPECT_THAT(control.toolTip().toStdString(), HasSubstr(expectation.toStdString()));
+        EXPECT_THAT(control.accessibleDescription().toStdString(), HasSubstr(expectation.toStdString()));
+    }
+    press(Qt::Key_Escape);
+    EXPECT_EQ(control.toolTip(), "Own");
+    EXPECT_TRUE(control.accessibleDescription().isEmpty());
 }
 
 TEST_F(TextInputValueControl, ClearingGivesNilForEveryKindButUuid)

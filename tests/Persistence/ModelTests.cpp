@@ -189,7 +189,6 @@ TEST(Model, DoesNotHoldAnUncertainHashAgainstAStore)
 {
     const StoreMetadata metadata = metadataOf(R"(<model><entity name="A"/><entity name="B"/></model>)");
     for (const QByteArray uncertain : {
-             R"(versionHashModifier="2">)",
              R"(><attribute name="place" attributeType="Composite"/>)",
              R"-(><attribute name="a" attributeType="String" derived="YES" derivationExpression="uppercase:(b)"/>)-",
              R"(><attribute name="URL" attributeType="URI"/><attribute name="name" attributeType="String"/>)",

@@ -130,6 +130,8 @@ TEST_F(Conflicts, ADeleteThatADenyRuleForbidsIsRefusedAndDeletesNothing)
 TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
 {
     const TestStore otherVersion(R"(<entity name="Car"/><entity name="Person"/>)");
+    const TestStore otherBook(
+        QString(guardedLibrary).replace(R"(<attribute name="title")", R"(<attribute name="isbn")"));
     const QString missingTable = library.folder().path("MissingTable.sqlite");
     library.sql("VACUUM INTO '" + missingTable + "'");
     OtherProgram::run(missingTable, "DROP TABLE ZBOOK");
@@ -141,6 +143,7 @@ TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
     const std::pair<QUrl, const char*> cases[] = {
         {library.folder().write("Text.sqlite", QByteArray(4096, 'x')), "The file is not an SQLite database."},
         {otherVersion.storeUrl(), "The store was written for another version of the model: "},
+        {otherBook.storeUrl(), "another version of the model: Book differs."},
         {QUrl::fromLocalFile(missingTable), "ZBOOK"},
         {QUrl::fromLocalFile(locked), "Another program holds a lock on the store."},
     };

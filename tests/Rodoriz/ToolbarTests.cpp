@@ -223,11 +223,16 @@ TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
     type(" Lee");
     press(Qt::Key_Backspace, Qt::ControlModifier);
     type("Ray");
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete);
     press(Qt::Key_Return);
-    EXPECT_THAT(column(window, 0), ElementsAre("Ann Ray", "Bob"));
+    EXPECT_THAT(column(window, 0), ElementsAre("nn Ray", "Bob"));
 
     press(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_THAT(column(window, 0), ElementsAre("Bob"));
+    clickCell(table(window), 0);
+    press(Qt::Key_Delete);
+    EXPECT_THAT(column(window, 0), IsEmpty());
 }
 
 TEST(HistoryItem, GivesMostOfItsWidthToTheTitleHoweverNarrowTheToolbar)

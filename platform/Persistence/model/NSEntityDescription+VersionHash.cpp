@@ -68,7 +68,8 @@ QByteArray relationshipHash(const NSRelationshipDescription& relationship)
     QByteArray bytes = baseHash(relationship);
     if (const auto* destination = relationship.destinationEntity())
         bytes += destination->name().toUtf8();
-    if (const auto* inverse = relationship.inverseRelationship())
+    // A relationship that is its own inverse does not name it.
+    if (const auto* inverse = relationship.inverseRelationship(); inverse && inverse != &relationship)
         bytes += inverse->name().toUtf8();
     bytes += littleEndian(relationship.maxCount()) + littleEndian(relationship.minCount());
     if (relationship.isOrdered())
@@ -108,17 +109,18 @@ QByteArray NSEntityDescription::versionHash() const
             bytes += relationshipHash(*relationship);
     }
 
+    bytes += _versionHashModifier.value_or(QString()).toUtf8();
+
     QByteArrayList constraints;
     for (const QStringList& names : _uniquenessConstraints)
         constraints.append(names.join('.').toUtf8());
     std::sort(constraints.begin(), constraints.end());
-    return sha256(bytes + constraints.join() + _versionHashModifier.value_or(QString()).toUtf8());
+    return sha256(bytes + constraints.join());
 }
 
 bool NSEntityDescription::hasReliableVersionHash() const
 {
-    if (!_versionHashModifier.value_or(QString()).isEmpty()
-        || (_superentity && !_superentity->hasReliableVersionHash()))
+    if (_superentity && !_superentity->hasReliableVersionHash())
         return false;
 
     QByteArray previousName;

@@ -1,5 +1,7 @@
 #include "StoreInspection.h"
 
+#include <Logbook/Logger.h>
+
 namespace Persistence {
 
 namespace {
@@ -20,13 +22,62 @@ void requireTable(const QSet<QString>& tables, const QString& name)
         throw NSError(NSPersistentStoreOpenError, QString("The store lacks the table %1.").arg(name));
 }
 
-void requireColumns(Database& database, const TableLayout& table)
+/// In upper case.
+QSet<QString> readColumnNames(Database& database, const QString& table)
 {
     QSet<QString> names;
     Statement columns = database.prepare("SELECT name FROM pragma_table_info(?)");
-    for (columns.with({table.name}); columns.step();)
+    for (columns.with({table}); columns.step();)
         names.insert(columns.text(0).toUpper());
+    return names;
+}
 
+/// The one column of the file's table that no other column of the layout claims and that has the column's name with
+/// another suffix, if there is just one.
+std::optional<QString> renamedJoinColumn(const TableLayout& table, const TableLayout::Column& column,
+                                         const QSet<QString>& names)
+{
+    if (column.stem.isEmpty())
+        return std::nullopt;
+    std::optional<QString> found;
+    for (const QString& name : names) {
+        const QStringView suffix = QStringView(name).mid(column.stem.size());
+        const bool isClaimed =
+            std::ranges::find(table.columns, name, &TableLayout::Column::name) != table.columns.end();
+        if (isClaimed || !name.startsWith(column.stem)
+            || !std::ranges::all_of(suffix, [](QChar character) { return character.isDigit(); }))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = name;
+    }
+    return found;
+}
+
+/// Where the file gave a join table's column another suffix than a new store would, the file's column is used.
+void adoptRenamedJoinColumns(Database& database, StoreLayout& layout)
+{
+    for (size_t index = 0; index < layout.tables().size(); ++index) {
+        const TableLayout& table = layout.tables()[index];
+        if (!table.isJoinTable)
+            continue;
+        const QSet<QString> names = readColumnNames(database, table.name);
+        // Renaming a column leaves the others where they are.
+        for (const TableLayout::Column& column : table.columns) {
+            const auto renamed = names.contains(column.name) ? std::nullopt : renamedJoinColumn(table, column, names);
+            if (!renamed)
+                continue;
+            Logbook::logbook().write(
+                QString("Warning: the table %1 lacks the column %2, and its column %3 is taken for it.")
+                    .arg(table.name, column.name, *renamed));
+            layout.renameJoinColumn(index, QString(column.name), *renamed);
+        }
+    }
+}
+
+void requireColumns(Database& database, const TableLayout& table)
+{
+    const QSet<QString> names = readColumnNames(database, table.name);
     for (const auto& column : table.columns) {
         if (!names.contains(column.name)) {
             throw NSError(NSPersistentStoreOpenError,
@@ -75,6 +126,7 @@ std::unique_ptr<StoreLayout> readLayout(Database& database, const NSManagedObjec
     const QSet<QString> tables = readTableNames(database);
     requireTable(tables, "Z_PRIMARYKEY");
     auto layout = std::make_unique<StoreLayout>(model, ends, readEntityNumbers(database, model), tables);
+    adoptRenamedJoinColumns(database, *layout);
     for (const TableLayout& table : layout->tables()) {
         requireTable(tables, table.name);
         requireColumns(database, table);

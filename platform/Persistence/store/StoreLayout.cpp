@@ -203,34 +203,57 @@ void StoreLayout::addOrderColumns(TableLayout& table,
 
 void StoreLayout::addJoinTables(const QSet<QString>& existingTables)
 {
-    QSet<QString> takenColumns;
+    std::vector<std::pair<const RelationshipEnd*, QString>> joins;
+    std::unordered_set<const RelationshipEnd*> joined;
     for (const auto* entity : byName(_model.entities())) {
         auto properties = _storedProperties[entity->index()];
         std::ranges::reverse(properties);
         for (const auto* property : properties) {
             const auto* end = _ends.of(property);
-            if (!end || _links.contains(end))
+            if (!end || _links.contains(end) || !joined.insert(end).second)
                 continue;
+            joined.insert(end->inverse);
             // The side met first names the table, but a migration can leave it named after the other.
             const QString name = numberedName("Z_", entity, end);
             const QString otherName = numberedName("Z_", end->inverse->entity, end->inverse);
             const bool isRenamed = !existingTables.contains(name) && existingTables.contains(otherName);
-            addJoinTable(end, isRenamed ? otherName : name, takenColumns);
+            joins.emplace_back(end, isRenamed ? otherName : name);
         }
     }
+    const auto columns = joinColumnNames(joined);
+    for (const auto& [end, name] : joins)
+        addJoinTable(end, name, columns);
 }
 
-void StoreLayout::addJoinTable(const RelationshipEnd* end, const QString& name, QSet<QString>& takenColumns)
+/// A name that several join tables need takes its suffixes in the order of the entities that declare the
+/// relationships which the columns are named after, and of those relationships, whatever the order of the tables.
+std::unordered_map<const RelationshipEnd*, TableLayout::Column>
+StoreLayout::joinColumnNames(const std::unordered_set<const RelationshipEnd*>& ends) const
 {
-    const auto claimTargetColumn = [&](const RelationshipEnd* side) {
-        return *takenColumns.insert(freeName(numberedName("Z_", side->destination, side),
-                                             [&](const QString& column) { return takenColumns.contains(column); }));
-    };
-    const bool isReflexive = end->inverse == end;
-    const QString first = claimTargetColumn(end->inverse);
-    const QString second = isReflexive ? "REFLEXIVE" : claimTargetColumn(end);
+    std::vector<const RelationshipEnd*> ordered(ends.begin(), ends.end());
+    std::ranges::sort(ordered, {}, [](const RelationshipEnd* end) {
+        return std::pair(end->relationship->entity()->name(), end->relationship->name());
+    });
+    QSet<QString> taken;
+    std::unordered_map<const RelationshipEnd*, TableLayout::Column> columns;
+    for (const auto* end : ordered) {
+        const QString stem = numberedName("Z_", end->destination, end);
+        const QString name = freeName(stem, [&](const QString& column) { return taken.contains(column); });
+        taken.insert(name);
+        columns[end] = {.name = name, .stem = stem};
+    }
+    return columns;
+}
 
-    TableLayout table{name, {{first}, {second}}, true};
+void StoreLayout::addJoinTable(const RelationshipEnd* end, const QString& name,
+                               const std::unordered_map<const RelationshipEnd*, TableLayout::Column>& columns)
+{
+    const bool isReflexive = end->inverse == end;
+    // Each column holds the targets of the end that it is named after.
+    const TableLayout::Column first = columns.at(end->inverse);
+    const TableLayout::Column second = isReflexive ? TableLayout::Column{"REFLEXIVE"} : columns.at(end);
+
+    TableLayout table{name, {first, second}, true};
     const auto addLink = [&](const RelationshipEnd* side, const QString& source, const QString& target) {
         Link& link = _links[side] = {.table = Sql::identifier(name),
                                      .source = Sql::identifier(source),
@@ -240,9 +263,31 @@ void StoreLayout::addJoinTable(const RelationshipEnd* end, const QString& name, 
             link.order = Sql::identifier(addColumn(table, {isReflexive ? "FOK_REFLEXIVE" : "Z_FOK" + target.mid(1)}));
     };
     if (!isReflexive)
-        addLink(end->inverse, second, first);
-    addLink(end, first, second);
+        addLink(end->inverse, second.name, first.name);
+    addLink(end, first.name, second.name);
     _tables.push_back(std::move(table));
+}
+
+void StoreLayout::renameJoinColumn(size_t table, const QString& name, const QString& fileName)
+{
+    TableLayout& join = _tables.at(table);
+    const auto rename = [&](const QString& from, const QString& to) {
+        const auto column = std::ranges::find(join.columns, from, &TableLayout::Column::name);
+        if (column == join.columns.end())
+            return;
+        column->name = to;
+        const QString quotedTable = Sql::identifier(join.name);
+        for (auto& [end, link] : _links) {
+            if (link.table != quotedTable)
+                continue;
+            for (QString* each : {&link.source, &link.target, &link.order}) {
+                if (*each == Sql::identifier(from))
+                    *each = Sql::identifier(to);
+            }
+        }
+    };
+    rename(name, fileName);
+    rename("Z_FOK" + name.mid(1), "Z_FOK" + fileName.mid(1));
 }
 
 QString StoreLayout::numberedName(const QString& prefix, const NSEntityDescription* entity,

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <unordered_set>
+
 namespace Persistence {
 
 /// Where one end of a relationship is kept: each row of the table links a source to a target.
@@ -26,6 +28,9 @@ struct TableLayout {
         /// Columns are declared group by group.
         int group = 0;
         bool isIndexed = false;
+        /// A join table's key column: its name without the suffix that sets it apart from the same name in another
+        /// join table.
+        QString stem;
     };
 
     QString name;
@@ -67,6 +72,9 @@ public:
     /// The end must not be transient.
     const Link& link(const RelationshipEnd* end) const { return _links.at(end); }
 
+    /// Gives a key column of a join table, and its order column, the names that a file has for them.
+    void renameJoinColumn(size_t table, const QString& name, const QString& fileName);
+
 private:
     /// Those of each entity, in the order of the model.
     using HiddenKeys = std::unordered_map<const NSEntityDescription*, std::vector<const RelationshipEnd*>>;
@@ -76,7 +84,10 @@ private:
     void addKeyColumn(TableLayout& table, const RelationshipEnd* end, const QString& name);
     void addOrderColumns(TableLayout& table, const std::vector<std::pair<const RelationshipEnd*, QString>>& keys);
     void addJoinTables(const QSet<QString>& existingTables);
-    void addJoinTable(const RelationshipEnd* end, const QString& name, QSet<QString>& takenColumns);
+    std::unordered_map<const RelationshipEnd*, TableLayout::Column>
+    joinColumnNames(const std::unordered_set<const RelationshipEnd*>& ends) const;
+    void addJoinTable(const RelationshipEnd* end, const QString& name,
+                      const std::unordered_map<const RelationshipEnd*, TableLayout::Column>& columns);
     QString numberedName(const QString& prefix, const NSEntityDescription* entity, const RelationshipEnd* end) const;
 
     const NSManagedObjectModel& _model;
