@@ -261,7 +261,11 @@ TEST(UpdatedRows, ShowWhatTheSameValueSetObjectByObjectShows)
          "UPDATE ZITEM SET ZCODE = 'same' WHERE Z_PK IN (2, 9)",
          all,
          {{{all, "size", 9}}}},
-        {"a value for an attribute beside one with a rule", {}, all, {{{all, "note", QString("n")}}}, false},
+        {"a value for an attribute beside one with a rule", {}, all, {{{all, "note", QString("n")}}}},
+        {"a value beside stored values that break the rule of another attribute",
+         "UPDATE ZITEM SET ZSIZE = 500 WHERE Z_PK IN (2, 9)",
+         all,
+         {{{all, "note", QString("n")}}}},
         {"a value that breaks a rule", {}, all, {{{firstHalf, "size", 500}}}, false},
         {"a value under a uniqueness constraint", {}, all, {{{firstHalf, "code", QString("x")}}}, false},
     };

@@ -15,9 +15,11 @@ class ItemStore : public TestStore {
 public:
     ItemStore()
         : TestStore(R"(<entity name="Item">
-            <attribute name="name" attributeType="String"/>
+            <attribute name="name" attributeType="String" minValueString="2" maxValueString="6"
+                       regularExpressionString="n[0-9].*"/>
             <attribute name="code" optional="YES" attributeType="String"/>
-            <attribute name="quantity" attributeType="Integer 32" minValueString="0"/>
+            <attribute name="quantity" attributeType="Integer 32" minValueString="0" maxValueString="9"/>
+            <attribute name="due" optional="YES" attributeType="Date" minDateTimeInterval="0"/>
             <attribute name="note" optional="YES" attributeType="String"/>
             <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
             </uniquenessConstraints>
@@ -47,16 +49,55 @@ private:
 
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
 
+/// The rows 20 to 26 break a rule each, as stored; 27 keeps them all, though SQLite counts its name shorter.
+void breakRulesInTheStore(const ItemStore& store)
+{
+    store.sql("UPDATE ZITEM SET ZNAME = 'n123456' WHERE Z_PK = 20;"
+              "UPDATE ZITEM SET ZNAME = 'x21' WHERE Z_PK = 21;"
+              // Seven UTF-16 units, in five characters.
+              "UPDATE ZITEM SET ZNAME = 'n12' || char(119070, 119070) WHERE Z_PK = 22;"
+              "UPDATE ZITEM SET ZQUANTITY = 10 WHERE Z_PK = 23;"
+              "UPDATE ZITEM SET ZQUANTITY = 2.5 WHERE Z_PK = 24;"
+              "UPDATE ZITEM SET ZDUE = -5 WHERE Z_PK = 25;"
+              "UPDATE ZITEM SET ZNAME = CAST(X'6E31FF' AS TEXT) WHERE Z_PK = 26;"
+              "UPDATE ZITEM SET ZNAME = 'n1' || char(119070, 119070), ZDUE = 5 WHERE Z_PK = 27");
+}
+
+/// What another program has saved in the scenario under way: an assignment to one column, for each key.
+std::vector<std::pair<int, QString>> savedByOthers;
+
+/// Another program saves the row with the assignment, as an application does.
+void otherProgramSets(const ItemStore& store, const QString& assignment, int key)
+{
+    store.sql(QString("UPDATE ZITEM SET %1, Z_OPT = Z_OPT + 1 WHERE Z_PK = %2").arg(assignment).arg(key));
+    savedByOthers.emplace_back(key, assignment);
+}
+
+/// Those of the other program's values that the file has lost.
+std::vector<int> lostValues(const ItemStore& store)
+{
+    std::vector<int> lost;
+    for (const auto& [key, assignment] : savedByOthers) {
+        // The assignment reads as a condition too.
+        if (store.sql(QString("SELECT count(*) FROM ZITEM WHERE Z_PK = %1 AND NOT (%2)").arg(key).arg(assignment))
+            != SqlConnection::Rows{{0}})
+            lost.push_back(key);
+    }
+    return lost;
+}
+
 /// What a scenario left: the refusal of its save, the graph after it, and the table.
 struct Outcome {
     QString refusal;
     GraphDump graph;
     Rows table;
+    std::vector<int> lostValues;
 };
 
 Outcome run(const std::function<void(ItemStore&, const Change&)>& scenario, bool asList)
 {
     ItemStore store;
+    savedByOthers.clear();
     const Change change = [&](const ObjectList& objects, const Value& value, const QString& key) {
         if (asList) {
             store.context()->changeValue(objects, value, store.attribute("Item." + key));
@@ -77,6 +118,7 @@ Outcome run(const std::function<void(ItemStore&, const Change&)>& scenario, bool
     }
     outcome.graph = GraphSnapshot(store.context()).dump();
     outcome.table = store.sql("SELECT Z_PK, Z_OPT, ZNAME, ZCODE, ZQUANTITY, ZNOTE FROM ZITEM ORDER BY Z_PK");
+    outcome.lostValues = lostValues(store);
     return outcome;
 }
 
@@ -106,16 +148,69 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              change(store.items(1, 400), 0, "quantity");
              change(store.items(300, 600), "x", "note");
          }},
-        {"another program saves a row",
+        {"another program changes another column of a row",
          [](ItemStore& store, const Change& change) {
              change(store.items(), 3, "quantity");
-             // Unchanged values: an object made after the change would show what the other program saved.
-             store.sql("UPDATE ZITEM SET Z_OPT = Z_OPT + 1 WHERE Z_PK = 50");
+             // An object made after the change would show what the other program saved.
+             otherProgramSets(store, "ZNOTE = 'other'", 50);
          }},
-        {"another program deletes a row",
+        {"another program changes the same column",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZQUANTITY = 4", 51);
+         }},
+        {"another program deletes a row before the change",
          [](ItemStore& store, const Change& change) {
              store.sql("DELETE FROM ZITEM WHERE Z_PK = 60");
              change(store.items(), 3, "quantity");
+         }},
+        {"another program deletes a row after the change",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 61");
+         }},
+        {"Reload before any save",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 70);
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 71");
+             store.context()->refreshAllObjects();
+         }},
+        {"Reload after a refused save",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 72);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+         }},
+        {"a second change of some after Reload",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 73);
+             store.context()->refreshAllObjects();
+             change(store.items(1, 300), 4, "quantity");
+             change(store.items(250, 350), "x", "note");
+         }},
+        {"two conflicts, and Reload after each",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNAME = 'other'", 74);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+             otherProgramSets(store, "ZNOTE = 'other'", 75);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+         }},
+        {"a row read ahead before another program changed it",
+         [](ItemStore& store, const Change& change) {
+             // A walk through the list reads the rows ahead into the cache, and shows them as they were then.
+             for (int index = 50; index < 60; ++index)
+                 EXPECT_TRUE(store.items().at(index)->value("note").isNil());
+             otherProgramSets(store, "ZNOTE = 'other'", 57);
+             change(store.items(), 3, "quantity");
+             const ObjectRef item = store.items().at(56);
+             EXPECT_TRUE(item->value("note").isNil());
+             item->setValue("typed", "note");
          }},
         {"an object made after the change",
          [](ItemStore& store, const Change& change) {
@@ -124,6 +219,11 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              EXPECT_TRUE(item->isUpdated());
              EXPECT_EQ(item->value("quantity"), Value(3));
              item->setValue("y", "note");
+         }},
+        {"stored values that break the rules of other attributes",
+         [](ItemStore& store, const Change& change) {
+             breakRulesInTheStore(store);
+             change(store.items(), "x", "note");
          }},
         {"a value that breaks a rule",
          [](ItemStore& store, const Change& change) { change(store.items(), -1, "quantity"); }},
@@ -135,13 +235,22 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              store.context()->deleteObjects(store.items(200, 299));
          }},
     };
+    // After a refused save, an object made for a row that the change set by key shows what the other program saved
+    // since, where one made by the change shows the row as it read it. Only the files must agree there.
+    const std::set<QString> showsLaterRows{"another program changes another column of a row",
+                                           "another program deletes a row after the change"};
     for (const auto& [name, scenario] : scenarios) {
         SCOPED_TRACE(name.toStdString());
         const Outcome oneByOne = run(scenario, false);
         const Outcome asList = run(scenario, true);
         EXPECT_EQ(asList.refusal, oneByOne.refusal);
-        EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
+        if (!showsLaterRows.contains(name)) {
+            EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
+        }
         EXPECT_EQ(asList.table, oneByOne.table);
+        // Nothing writes over another program's change unseen.
+        EXPECT_EQ(oneByOne.lostValues, std::vector<int>());
+        EXPECT_EQ(asList.lostValues, std::vector<int>());
     }
 }
 
@@ -179,6 +288,21 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     EXPECT_TRUE(context->updatedRows().isEmpty());
     store.save();
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3 AND Z_OPT = 2"), (Rows{{rowCount * 4 / 5}}));
+}
+
+TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
+{
+    ItemStore store;
+    breakRulesInTheStore(store);
+    const ContextRef& context = store.context();
+    context->changeValue(store.items(), "x", store.attribute("Item.note"));
+    // The rows that break a rule, or may, are set as objects, so that a save names them.
+    EXPECT_EQ(context->updatedRows().size(), rowCount - 7);
+    std::vector<QString> made;
+    for (const ObjectRef& object : context->updatedObjectsMade())
+        made.push_back(object->objectID().uriRepresentation().fileName());
+    std::ranges::sort(made);
+    EXPECT_EQ(made, (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
 }
 
 TEST(EditingRowsByKey, SavesWithoutMakingObjects)

@@ -127,6 +127,121 @@ TEST_F(Conflicts, ADeleteThatADenyRuleForbidsIsRefusedAndDeletesNothing)
     EXPECT_EQ(otherProgram("SELECT ZNAME, ZNICKNAME FROM ZAUTHOR ORDER BY Z_PK"), R"([["Anne", null], ["Bob", "Bo"]])");
 }
 
+constexpr const char* countedLibrary = R"(
+<entity name="Author">
+    <attribute name="name" optional="YES" attributeType="String"/>
+    <attribute name="note" optional="YES" attributeType="String"/>
+    <attribute name="count" optional="YES" attributeType="Integer 32"/>
+    <relationship name="books" optional="YES" toMany="YES" deletionRule="Nullify" destinationEntity="Book"
+                  inverseName="author"/>
+</entity>
+<entity name="Book">
+    <attribute name="title" optional="YES" attributeType="String"/>
+    <relationship name="author" optional="YES" deletionRule="Nullify" destinationEntity="Author" inverseName="books"/>
+</entity>)";
+
+/// Another program changes a store of 2,000 authors, enough for a value typed for all to be set by their IDs.
+class ConflictsInManyRows : public Shell {
+protected:
+    static constexpr int count = 2000;
+
+    ConflictsInManyRows()
+        : Shell(countedLibrary)
+    {
+        otherProgram(QString("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                             "    INSERT INTO ZAUTHOR (Z_PK, Z_ENT, Z_OPT, ZNAME)"
+                             "    SELECT i, Z_ENT, 1, printf('Zoe %04d', i) FROM n, Z_PRIMARYKEY"
+                             "    WHERE Z_NAME = 'Author';"
+                             "UPDATE Z_PRIMARYKEY SET Z_MAX = %1 WHERE Z_NAME = 'Author'")
+                         .arg(count));
+        reload();
+    }
+
+    void reload()
+    {
+        clickButton(window.window(), "Action");
+        chooseMenuItem("Reload");
+    }
+
+    QString otherProgram(const QString& statements) const { return OtherProgram::run(library.storePath(), statements); }
+    QWidget* inspector() { return window.rodorizVC().editorVC().inspectorVC().view(); }
+
+    void selectAll()
+    {
+        clickCell(table(window), 0, 0);
+        press(Qt::Key_A, Qt::ControlModifier);
+        turnEventLoop();
+        ASSERT_EQ(table(window)->selectedRowIndexes().count(), count);
+    }
+
+    void typeCount(const QString& text)
+    {
+        enterText(findByAccessibleName<Loom::TextField>(inspector(), "count"), text);
+        turnEventLoop();
+    }
+
+    RodorizWC& window = openLibrary();
+};
+
+TEST_F(ConflictsInManyRows, ARowReadBeforeAnotherProgramChangedItIsNotWrittenOverUnseen)
+{
+    // Ann, Bob, then the others in the order of their keys.
+    const int row = 1056;
+    const auto columns = table(window)->tableColumns();
+    const auto columnOf = [&](const QString& title) {
+        return int(std::ranges::find(columns, title, &Loom::TableColumn::title) - columns.begin());
+    };
+    const auto showRow = [&] {
+        table(window)->scrollRowToVisible(row);
+        turnEventLoop();
+        return table(window)->cellText({row, columnOf("name")}) + ": "
+               + table(window)->cellText({row, columnOf("note")});
+    };
+    // The rows below those on screen are read ahead.
+    table(window)->scrollRowToVisible(row - 40);
+    turnEventLoop();
+    table(window)->scrollRowToVisible(0);
+    selectAll();
+    otherProgram("UPDATE ZAUTHOR SET ZNOTE = 'changed by the application', Z_OPT = Z_OPT + 1 WHERE Z_PK = 1057");
+    typeCount("42");
+    clickCell(table(window), 0, 0);
+    // The table shows the row as it was read, before the other program changed it.
+    EXPECT_EQ(showRow(), "Zoe 1057: nil");
+    enterCellText(table(window), row, columnOf("note"), "typed by the user");
+    turnEventLoop();
+
+    app->saveContext(window);
+    EXPECT_THAT(alertText().toStdString(), AllOf(HasSubstr("Author/p1057: Another program has changed it"),
+                                                 HasSubstr("Reload to keep your edits")));
+    answerAlert("OK");
+    EXPECT_EQ(otherProgram("SELECT Z_OPT, ZCOUNT, ZNOTE FROM ZAUTHOR WHERE Z_PK = 1057"),
+              R"([[2, null, "changed by the application"]])");
+}
+
+TEST_F(ConflictsInManyRows, OneReloadLetsTheValueForAllThroughBeforeOrAfterARefusedSave)
+{
+    for (const bool isRefusedFirst : {true, false}) {
+        SCOPED_TRACE(isRefusedFirst ? "after a refused save" : "before any save");
+        selectAll();
+        typeCount("42");
+        otherProgram("UPDATE ZAUTHOR SET ZNAME = 'Zoe by the application', Z_OPT = Z_OPT + 1 WHERE Z_PK = 1500");
+        if (isRefusedFirst) {
+            app->saveContext(window);
+            EXPECT_THAT(alertText().toStdString(), AllOf(HasSubstr("Author/p1500: Another program has changed it"),
+                                                         HasSubstr("Reload to keep your edits")));
+            answerAlert("OK");
+        }
+        reload();
+        app->saveContext(window);
+        EXPECT_EQ(openAlert(), nullptr) << alertText().toStdString();
+        EXPECT_FALSE(window.rodorizVC().hasUnsavedChanges());
+        EXPECT_EQ(otherProgram("SELECT count(*) FROM ZAUTHOR WHERE ZCOUNT = 42"), QString("[[%1]]").arg(count));
+        EXPECT_EQ(otherProgram("SELECT ZNAME FROM ZAUTHOR WHERE Z_PK = 1500"), R"([["Zoe by the application"]])");
+        otherProgram("UPDATE ZAUTHOR SET ZCOUNT = NULL; UPDATE ZAUTHOR SET ZNAME = 'Zoe 1500' WHERE Z_PK = 1500");
+        reload();
+    }
+}
+
 TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
 {
     const TestStore otherVersion(R"(<entity name="Car"/><entity name="Person"/>)");

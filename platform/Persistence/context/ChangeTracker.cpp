@@ -105,29 +105,43 @@ void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
     noteChange();
 }
 
-void ChangeTracker::adoptEditedRow(const ObjectRef& object)
+bool ChangeTracker::didMake(const ObjectRef& object)
 {
     ObjectState& state = stateOf(object);
     EditedRow* row = _editedRowCount > 0 ? editedRow(state.key) : nullptr;
     if (!row)
-        return;
+        return false;
     state.isUpdated = true;
     state.edits = *_rowEdits[row->edits];
-    state.awaitsEditedRow = true;
-    state.editedRowVersion = row->version;
+    state.editedVersion = row->version;
     row->edits = taken;
     --_editedRowCount;
     _updated.insert(object);
     _edited.insert(object);
+    return true;
 }
 
-void ChangeTracker::makeEditedRowObjects()
+void ChangeTracker::didRereadEditedRows(const std::vector<EditedRow>& stored)
 {
     if (_editedRowCount == 0)
         return;
-    // Each object adopts its row's edits as it is made, and the updated set holds it from then on.
-    for (const ObjectKey& key : editedRowKeys())
-        _registry->object(key);
+    auto found = stored.begin();
+    for (EditedRow& row : _editedRows) {
+        if (row.edits == taken)
+            continue;
+        found = std::lower_bound(found, stored.end(), row.key,
+                                 [](const EditedRow& entry, const ObjectKey& key) { return entry.key < key; });
+        if (found != stored.end() && found->key == row.key) {
+            row.version = found->version;
+            continue;
+        }
+        // Another program has deleted the row: as an object would, it vanishes with its edits.
+        row.edits = taken;
+        --_editedRowCount;
+        _registry->recordDeletion(row.key);
+        _unannouncedDeletions.push_back(row.key);
+        noteChange();
+    }
 }
 
 bool ChangeTracker::isDeletedRow(const ObjectKey& key) const
@@ -249,6 +263,7 @@ void ChangeTracker::didVanish(const ObjectRef& object)
     state.isUpdated = false;
     state.isRowPinned = false;
     state.row = nullptr;
+    state.editedVersion.reset();
     state.edits = {};
     state.registry->recordDeletion(state.key);
     for (ObjectSet* set : {&_inserted, &_updated, &_deleted, &_edited, &_unannounced.insertedObjects,
@@ -261,6 +276,7 @@ void ChangeTracker::didRevert(const ObjectRef& object)
 {
     stateOf(object).isUpdated = false;
     stateOf(object).isRowPinned = false;
+    stateOf(object).editedVersion.reset();
     _updated.erase(object);
     _edited.erase(object);
 }
@@ -277,6 +293,7 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
         state.isUpdated = false;
         state.awaitsDeletedRow = false;
         state.row = nullptr;
+        state.editedVersion.reset();
         state.edits = {};
         state.registry->recordDeletion(state.key);
     };
@@ -300,6 +317,7 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
         state.life = Life::Stored;
         state.isUpdated = false;
         state.isRowPinned = false;
+        state.editedVersion.reset();
         state.edits.forgetSaved([&](const ObjectKey& key) { return state.registry->currentKey(key); });
         // Transient values have no other home.
         return state.edits.isEmpty();

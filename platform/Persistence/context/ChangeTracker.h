@@ -10,7 +10,7 @@ namespace Persistence {
 /// A stored row that nobody held an object for can be deleted by its key alone, which keeps a million deletions
 /// small. An object made for such a key later is deleted, and reads its row as it was. Such rows can be given values
 /// by key too, with the version that the edit read and edits that rows edited alike share; an object made for one
-/// later takes its edits over and is updated from then on.
+/// later reads those edits and that version as it is made, and holds them from then on.
 class ChangeTracker {
 public:
     /// A row deleted by its key.
@@ -76,10 +76,12 @@ public:
     /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no live object.
     void didEditRows(const std::shared_ptr<ObjectRegistry>& registry, const NSAttributeDescription* attribute,
                      const Value& value, const std::vector<EditedRow>& rows);
-    /// Lets a newly made object take over the edits of its row, if it has some.
-    void adoptEditedRow(const ObjectRef& object);
-    /// Makes the objects of all rows edited by key: for code that needs the updated objects whole.
-    void makeEditedRowObjects();
+    /// Gives a newly made object the edits of its row and the version that they were made on, if it has some: the
+    /// object is updated from then on. Answers whether it had some.
+    bool didMake(const ObjectRef& object);
+    /// The versions that the rows edited by key have now, as Reload takes them: the rows of the keys that are found,
+    /// in their order. Those not found are gone, and are deleted here too, with nothing left to save.
+    void didRereadEditedRows(const std::vector<EditedRow>& stored);
     /// The versions that the rows have now, as a refresh takes them.
     void didRereadDeletedRows(const std::vector<DeletedRow>& rows);
     void didRefresh(const ObjectRef& object);

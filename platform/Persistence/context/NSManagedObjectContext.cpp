@@ -155,7 +155,7 @@ const ObjectSet& NSManagedObjectContext::insertedObjects() const
 
 const ObjectSet& NSManagedObjectContext::updatedObjects() const
 {
-    _graph->changes().makeEditedRowObjects();
+    _graph->objectsOfEditedRows();
     return _graph->changes().updated();
 }
 

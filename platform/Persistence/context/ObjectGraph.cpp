@@ -46,8 +46,6 @@ bool ObjectGraph::exists(ObjectState& object) const
 {
     if (object.awaitsDeletedRow)
         adoptDeletedRow(object);
-    if (object.awaitsEditedRow)
-        adoptEditedRow(object);
     if (object.life != ObjectState::Life::Stored)
         return object.life != ObjectState::Life::Removed;
     if (object.key.isTemporary)
@@ -55,6 +53,8 @@ bool ObjectGraph::exists(ObjectState& object) const
     if (!object.isRowPinned && object.rowGeneration != store().generation()) {
         object.row = store().rows().row(object.key);
         object.rowGeneration = store().generation();
+        // An object made for a row edited by key keeps the row that it first showed, as a changed object does.
+        object.isRowPinned = object.isUpdated;
     }
     return object.row != nullptr;
 }
@@ -76,10 +76,28 @@ void ObjectGraph::readRows(std::span<const ObjectKey> keys)
         store().rows().prefetch(wanted);
 }
 
-void ObjectGraph::takeCachedRow(ObjectState& object) const
+void ObjectGraph::didMake(const ObjectRef& object)
 {
-    if (object.awaitsEditedRow && _coordinator->_store && store().rows().isCached(object.key))
-        adoptEditedRow(object);
+    ObjectState& state = stateOf(object);
+    if (!_changes.didMake(object) || !_coordinator->_store || !store().rows().isCached(state.key))
+        return;
+    state.row = store().rows().row(state.key);
+    state.rowGeneration = store().generation();
+    state.isRowPinned = true;
+}
+
+std::vector<ObjectRef> ObjectGraph::objectsOfEditedRows()
+{
+    constexpr size_t batch = 1000;
+    const std::vector<ObjectKey> keys = _changes.editedRowKeys();
+    std::vector<ObjectRef> objects;
+    objects.reserve(keys.size());
+    for (size_t first = 0; first < keys.size(); first += batch) {
+        const auto part = std::span(keys).subspan(first, std::min(batch, keys.size() - first));
+        readRows(part);
+        std::ranges::transform(part, std::back_inserter(objects), [&](const ObjectKey& key) { return object(key); });
+    }
+    return objects;
 }
 
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const
@@ -93,21 +111,6 @@ void ObjectGraph::adoptDeletedRow(ObjectState& object) const
         for (const auto& [end, target] : object.row->targets)
             object.edits.targets[end] = std::nullopt;
     }
-}
-
-void ObjectGraph::adoptEditedRow(ObjectState& object) const
-{
-    RowRef row = store().rows().row(object.key);
-    // Another program has saved the row since: the version that the edit read makes the save refuse.
-    if (row && row->version != object.editedRowVersion) {
-        auto earlier = std::make_shared<Row>(*row);
-        earlier->version = object.editedRowVersion;
-        row = std::move(earlier);
-    }
-    object.row = std::move(row);
-    object.rowGeneration = store().generation();
-    object.isRowPinned = true;
-    object.awaitsEditedRow = false;
 }
 
 bool ObjectGraph::isEditable(const ObjectRef& object) const

@@ -39,9 +39,13 @@ public:
     bool needsRow(const ObjectKey& key) const;
     /// Reads into the store's cache, in one go, the rows of those keys that need them.
     void readRows(std::span<const ObjectKey> keys);
-    /// Lets an object made for a row edited by key keep its row now if the cache holds it, as a walk through a list
-    /// has read it ahead: later the cache may have let it go, and each row would be read alone.
-    void takeCachedRow(ObjectState& object) const;
+    /// Gives a newly made object what the tracker holds for its key. One made for a row edited by key keeps its row
+    /// now if the cache holds it, as a walk through a list has read it ahead: later the cache may have let it go, and
+    /// each row would be read alone.
+    void didMake(const ObjectRef& object);
+    /// Those of the rows edited by key, for code that needs their values whole. Each reads its edits as it is made,
+    /// and the rows are read in batches in the order of their keys.
+    std::vector<ObjectRef> objectsOfEditedRows();
     /// Whether the object is one of this graph's that exists and is not deleted.
     bool isEditable(const ObjectRef& object) const;
 
@@ -92,7 +96,6 @@ public:
 
 private:
     void adoptDeletedRow(ObjectState& object) const;
-    void adoptEditedRow(ObjectState& object) const;
     void report(const NSError& error);
     void reportRefusal(const NSError& error);
 

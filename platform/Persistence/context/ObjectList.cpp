@@ -91,10 +91,7 @@ ObjectRef ObjectList::at(int index) const
     const int step = index - std::exchange(_storage->lastIndex, index);
     if (step == 1 || step == -1)
         readAhead(index, step);
-    ObjectRef object = _storage->registry->object(key);
-    if (ObjectGraph* graph = _storage->registry->graph())
-        graph->takeCachedRow(stateOf(object));
-    return object;
+    return _storage->registry->object(key);
 }
 
 NSManagedObjectID ObjectList::objectID(int index) const

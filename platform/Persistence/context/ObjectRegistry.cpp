@@ -23,7 +23,7 @@ ObjectRef ObjectRegistry::object(const ObjectKey& key)
         }
         entry = object = std::make_shared<NSManagedObject>(std::move(state));
         if (_graph && stateOf(object).life == ObjectState::Life::Stored)
-            _graph->changes().adoptEditedRow(object);
+            _graph->didMake(object);
     }
     return object;
 }

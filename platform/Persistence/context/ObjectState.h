@@ -43,6 +43,8 @@ struct ObjectState {
     static ObjectKey newTemporaryKey(const NSEntityDescription* entity);
 
     bool isDeleted() const { return life == Life::Deleted || life == Life::Removed; }
+    /// The one that a save checks.
+    qint64 versionRead() const { return editedVersion ? *editedVersion : row ? row->version : 0; }
 
     std::shared_ptr<ObjectRegistry> registry;
     ObjectKey key;
@@ -57,10 +59,9 @@ struct ObjectState {
     bool isRowPinned = false;
     /// Deleted by key before it was made: the row is read when it is first needed, as it was when it was deleted.
     bool awaitsDeletedRow = false;
-    /// Edited by key before it was made: the row is read when it is first needed, and holds the version that the
-    /// edit read.
-    bool awaitsEditedRow = false;
-    qint64 editedRowVersion = 0;
+    /// The version of the row that the edits were made on, where the row itself may be a later one: an object made for
+    /// a row edited by key reads the row when it is first needed, but a save checks the version that the edit read.
+    std::optional<qint64> editedVersion;
 
     Edits edits;
     std::unique_ptr<Event> event;

@@ -42,12 +42,24 @@ void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone
     }
 }
 
+/// The versions that the rows edited by key have now, which they take as the objects do, without being made.
+std::vector<ChangeTracker::EditedRow> storedVersionsOfEditedRows(ObjectGraph& graph)
+{
+    std::map<int, std::vector<ObjectKey>> keysByEntity;
+    for (const ObjectKey& key : graph.changes().editedRowKeys())
+        keysByEntity[key.entity].push_back(key);
+    std::vector<ChangeTracker::EditedRow> stored;
+    for (const auto& [entity, keys] : keysByEntity) {
+        for (const StoredLinks::Entry& row : graph.store().rows().links(keys).rows)
+            stored.push_back({row.key, row.version});
+    }
+    return stored;
+}
+
 } // namespace
 
 void mergeStoredRows(ObjectGraph& graph)
 {
-    // Rows edited by key take the stored versions as the objects do.
-    graph.changes().makeEditedRowObjects();
     graph.store().clearCaches();
     std::vector<ObjectRef> objects = graph.registry().liveObjects();
     std::erase_if(objects, [](const ObjectRef& object) {
@@ -65,6 +77,7 @@ void mergeStoredRows(ObjectGraph& graph)
         RowRef row = graph.store().rows().row(keyOf(object));
         rows.emplace_back(std::move(object), std::move(row));
     }
+    const std::vector<ChangeTracker::EditedRow> editedRows = storedVersionsOfEditedRows(graph);
 
     std::unordered_set<ObjectKey> gone;
     for (const auto& [object, row] : rows) {
@@ -76,8 +89,10 @@ void mergeStoredRows(ObjectGraph& graph)
         }
         state.row = row;
         state.rowGeneration = graph.store().generation();
+        state.editedVersion.reset();
         graph.changes().didRefresh(object);
     }
+    graph.changes().didRereadEditedRows(editedRows);
     if (!gone.empty())
         forgetLinksTo(graph, gone);
     rereadDeletedRows(graph);
@@ -106,8 +121,13 @@ void rereadRow(ObjectGraph& graph, ObjectState& object)
     graph.store().catchUp();
     if (!object.isRowPinned || !object.row)
         return;
-    if (RowRef row = graph.store().rows().row(object.key); row && !editsCollide(object.edits, *object.row, *row))
+    // Where the row shown is later than the one that the edits were made on, what they collide with cannot be told.
+    if (object.editedVersion && *object.editedVersion != object.row->version)
+        return;
+    if (RowRef row = graph.store().rows().row(object.key); row && !editsCollide(object.edits, *object.row, *row)) {
         object.row = std::move(row);
+        object.editedVersion.reset();
+    }
 }
 
 } // namespace Persistence

@@ -5,6 +5,7 @@
 #include "Fetching.h"
 #include "ObjectState.h"
 
+#include <Persistence/predicate/TextMatcher.h>
 #include <Persistence/store/ColumnCoding.h>
 #include <Persistence/store/RowReader.h>
 
@@ -38,22 +39,90 @@ bool isValid(const NSAttributeDescription* attribute, const Value& value)
 /// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
 enum class Scrutiny { Missing, Exact };
 
+/// What a rule compares with its bound: the stored value itself, its length or its seconds, as SQL on the column.
+/// Nothing for a subject that SQL cannot give as validation reads it.
+std::optional<QString> subjectOf(const NSExpression& subject, const NSAttributeDescription* attribute,
+                                 const QString& column)
+{
+    const NSAttributeType type = attribute->attributeType();
+    const bool isNumber = type >= NSAttributeType::Integer16 && type <= NSAttributeType::Float;
+    if (subject.expressionType() == NSExpression::Type::EvaluatedObject
+        && (isNumber || type == NSAttributeType::String))
+        return column;
+    if (subject.expressionType() != NSExpression::Type::KeyPath)
+        return std::nullopt;
+    if (subject.keyPath() == u"length" && type == NSAttributeType::String)
+        return "text_length(" + column + ')';
+    if (subject.keyPath() == u"timeIntervalSinceReferenceDate" && type == NSAttributeType::Date)
+        return column;
+    return std::nullopt;
+}
+
+/// A rule of an attribute as an SQL condition that holds where its stored value keeps it, as validation would find,
+/// and is never NULL. A value stored as another kind than the attribute's, or a text that is not UTF-8, breaks it
+/// here, and its object is checked. Nothing where SQL cannot tell.
+std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttributeDescription* attribute,
+                                     const QString& column, RowRules& rules)
+{
+    using Operator = NSComparisonPredicate::Operator;
+    const auto* comparison = dynamic_cast<const NSComparisonPredicate*>(rule.predicate.get());
+    if (!comparison || comparison->comparisonPredicateModifier() != NSComparisonPredicate::Modifier::Direct
+        || comparison->options() != NSComparisonPredicate::Options{}
+        || comparison->rightExpression()->expressionType() != NSExpression::Type::ConstantValue)
+        return std::nullopt;
+    const auto subject = subjectOf(*comparison->leftExpression(), attribute, column);
+    const Value& bound = comparison->rightExpression()->constantValue();
+    if (!subject)
+        return std::nullopt;
+    const QString kind = attribute->attributeType() == NSAttributeType::String ? "typeof(" + column + ") = 'text'"
+                         : attribute->attributeType() <= NSAttributeType::Integer64
+                             ? "typeof(" + column + ") = 'integer'"
+                             : "typeof(" + column + ") IN ('integer', 'real')";
+    const Operator type = comparison->predicateOperatorType();
+    if (type == Operator::Matches && *subject == column && bound.getIf<QString>()) {
+        // The matcher that validation uses, so that both read a pattern alike. It is checked when it is made.
+        std::shared_ptr<const TextMatcher> matcher;
+        try {
+            matcher = std::make_shared<const TextMatcher>(type, *bound.getIf<QString>(), comparison->options());
+        } catch (const NSError&) {
+            return std::nullopt;
+        }
+        return "coalesce(" + kind + " AND text_matches(" + rules.bind(matcher) + ", " + column + "), 0)";
+    }
+    static const std::map<Operator, QString> symbols{{Operator::LessThan, "<"},
+                                                     {Operator::LessThanOrEqualTo, "<="},
+                                                     {Operator::GreaterThan, ">"},
+                                                     {Operator::GreaterThanOrEqualTo, ">="}};
+    const auto symbol = symbols.find(type);
+    if (symbol == symbols.end() || !bound.isNumber() || bound.getIf<bool>())
+        return std::nullopt;
+    const auto integer = bound.toInteger();
+    const QString placeholder = integer ? rules.bind(*integer) : rules.bind(bound.toDouble().value_or(0));
+    return "coalesce(" + kind + " AND " + *subject + ' ' + symbol->second + ' ' + placeholder + ", 0)";
+}
+
 /// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
 /// attribute. Nothing where some rule cannot be put so.
-std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityDescription* entity,
-                                       const NSAttributeDescription* edited, Scrutiny scrutiny)
+std::optional<RowRules> storedRules(const ObjectGraph& graph, const NSEntityDescription* entity,
+                                    const NSAttributeDescription* edited, Scrutiny scrutiny)
 {
     const StoreLayout& layout = graph.store().layout();
-    QStringList rules;
+    RowRules rowRules;
+    QStringList& rules = rowRules.conditions;
     for (const auto* property : entity->properties()) {
         if (property->isTransient() || property == edited)
             continue;
         if (const auto* attribute = property->asAttribute()) {
             if (attribute->isDerived() || !columnTypeOf(attribute))
                 continue;
-            if (!attribute->validationRules().empty())
-                return std::nullopt;
             const QString column = "t." + layout.column(attribute);
+            // A rule holds for a missing value, which only being required forbids.
+            for (const ValidationRule& rule : attribute->validationRules()) {
+                const auto condition = ruleCondition(rule, attribute, column, rowRules);
+                if (!condition)
+                    return std::nullopt;
+                rules << '(' + column + " IS NULL OR " + *condition + ')';
+            }
             if (!attribute->isOptional())
                 rules << (scrutiny == Scrutiny::Exact ? holdsValueCondition(column, attribute)
                                                       : column + " IS NOT NULL");
@@ -73,7 +142,7 @@ std::optional<QStringList> storedRules(const ObjectGraph& graph, const NSEntityD
             }
         }
     }
-    return rules;
+    return rowRules;
 }
 
 /// The terms of each uniqueness constraint of the entity and its super-entities under which several stored rows or a
@@ -112,6 +181,17 @@ std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescr
         }
     }
     return constraints;
+}
+
+/// Whether the context has read the row before another program changed it. An object shows it as it was read then,
+/// and is edited on that, so that a save refuses to write over what the other program did.
+bool isReadEarlier(ObjectGraph& graph, const TableScanner::RowToEdit& row)
+{
+    RowReader& rows = graph.store().rows();
+    if (!rows.isCached(row.key))
+        return false;
+    const RowRef cached = rows.row(row.key);
+    return !cached || cached->version != row.version;
 }
 
 bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription* attribute, const Value& value)
@@ -177,13 +257,18 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         }
         // Giving back the stored value takes an edit back, which objects know how to do.
         const bool takesBack = current != &row.stored && row.stored == value;
-        if (row.breaksRule || isShared || takesBack)
+        if (row.breaksRule || isShared || takesBack || isReadEarlier(graph, row))
             byObject.push_back(row.key);
         else if (*current != value)
             edited.push_back({row.key, row.version});
     };
-    if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
+    try {
+        if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
+            return keys;
+    } catch (const NSError&) {
+        // A pattern that runs into its limit on some stored value: objects tell which, as a save would.
         return keys;
+    }
     for (; unvisited != stored.end(); ++unvisited)
         byObject.push_back({*unvisited, entity->index()});
 
@@ -204,8 +289,13 @@ void checkEditedRows(ObjectGraph& graph)
     for (const auto& [index, keys] : keysByEntity) {
         const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
         const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Exact);
-        const auto breaking =
-            rules ? graph.store().scanner().keysBreaking(entity, keys, *rules) : std::optional<std::vector<qint64>>();
+        std::optional<std::vector<qint64>> breaking;
+        try {
+            if (rules)
+                breaking = graph.store().scanner().keysBreaking(entity, keys, *rules);
+        } catch (const NSError&) {
+            // A pattern that runs into its limit on some stored value: every row is checked as an object.
+        }
         // The tracker holds the objects that it makes, with their edits.
         for (const qint64 key : breaking ? *breaking : keys)
             graph.object({key, index});

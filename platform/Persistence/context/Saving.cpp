@@ -93,7 +93,7 @@ private:
     static RowChange rowChange(const ObjectRef& object)
     {
         const ObjectState& state = stateOf(object);
-        return {state.key, state.row ? state.row->version : 0, &state.edits};
+        return {state.key, state.versionRead(), &state.edits};
     }
 
     /// Those of the objects and the rows deleted by key.

@@ -68,6 +68,25 @@ void keyIsListed(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, byte < quint64(size) && (bytes[byte] >> (offset % 8) & 1));
 }
 
+void textLength(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) != SQLITE_TEXT)
+        return sqlite3_result_null(context);
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(arguments[0]));
+    const int size = sqlite3_value_bytes(arguments[0]);
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size);
+    // Rare, and read as a string reads it, with a replacement for each sequence that is not UTF-8.
+    if (!text.isValidUtf8())
+        return sqlite3_result_null(context);
+    qint64 length = 0;
+    for (int index = 0; index < size; ++index) {
+        // A character outside the first plane takes two units, and a continuation byte none.
+        length += (bytes[index] & 0xC0) != 0x80;
+        length += bytes[index] >= 0xF0;
+    }
+    sqlite3_result_int64(context, length);
+}
+
 void reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     static_cast<TriggerSupport::AffectedRows*>(sqlite3_user_data(context))
@@ -111,6 +130,7 @@ void registerTextMatching(Database& database)
 {
     setFunction(database, "text_matches", 2, Callers::OrvelOnly, textMatches);
     setFunction(database, "key_is_listed", 2, Callers::OrvelOnly, keyIsListed);
+    setFunction(database, "text_length", 1, Callers::OrvelOnly, textLength);
 }
 
 QByteArray keyList(const std::vector<qint64>& keys)

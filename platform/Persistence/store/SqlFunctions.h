@@ -7,8 +7,9 @@
 
 namespace Persistence {
 
-/// Adds text_matches(matcher, value), which is false for anything but a text, and key_is_listed(keys, key), which
-/// tells whether a key is one of those that keyList() wrote.
+/// Adds text_matches(matcher, value), which is false for anything but a text, key_is_listed(keys, key), which
+/// tells whether a key is one of those that keyList() wrote, and text_length(value), the length of a text as the
+/// `length` of a string counts it, in UTF-16 units, which is NULL for anything but a text in valid UTF-8.
 void registerTextMatching(Database& database);
 
 /// The keys, which must be sorted, as key_is_listed() reads them: the first key, then one bit for each from there.

@@ -57,7 +57,21 @@ QString listedRows(const StoreLayout& layout, const NSEntityDescription* entity)
         .arg(layout.number(entity));
 }
 
+/// The values of listedRows(), then those of the rules.
+std::vector<SqlValue> listedKeys(const std::vector<qint64>& keys, const RowRules& rules)
+{
+    std::vector<SqlValue> values{keyList(keys), keys.front(), keys.back()};
+    values.insert(values.end(), rules.values.begin(), rules.values.end());
+    return values;
+}
+
 } // namespace
+
+QString RowRules::bind(SqlValue value)
+{
+    values.push_back(std::move(value));
+    return QString("?%1").arg(values.size() + 3);
+}
 
 TableScanner::TableScanner(StoreFile& file, const StoreLayout& layout)
     : _file(file)
@@ -233,17 +247,17 @@ bool TableScanner::liesClose(const std::vector<qint64>& keys)
 }
 
 std::optional<std::vector<qint64>> TableScanner::keysBreaking(const NSEntityDescription* entity,
-                                                              const std::vector<qint64>& keys, const QStringList& rules)
+                                                              const std::vector<qint64>& keys, const RowRules& rules)
 {
     if (!liesClose(keys))
         return std::nullopt;
     std::vector<qint64> breaking;
-    if (rules.isEmpty())
+    if (rules.conditions.isEmpty())
         return breaking;
     _file.read([&](Database& database) {
-        Statement rows =
-            database.prepare("SELECT t.Z_PK " + listedRows(_layout, entity) + " AND NOT (" + rules.join(" AND ") + ')');
-        rows.with({keyList(keys), keys.front(), keys.back()});
+        Statement rows = database.prepare("SELECT t.Z_PK " + listedRows(_layout, entity) + " AND NOT ("
+                                          + rules.conditions.join(" AND ") + ')');
+        rows.with(listedKeys(keys, rules));
         while (rows.step())
             breaking.push_back(rows.integer(0));
     });
@@ -251,14 +265,14 @@ std::optional<std::vector<qint64>> TableScanner::keysBreaking(const NSEntityDesc
 }
 
 bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
-                                   const NSAttributeDescription* attribute, const QStringList& rules,
+                                   const NSAttributeDescription* attribute, const RowRules& rules,
                                    const std::vector<std::vector<SortTerm>>& groups,
                                    const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit)
 {
     if (!liesClose(keys))
         return false;
     QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(attribute),
-                        rules.isEmpty() ? "0" : "NOT (" + rules.join(" AND ") + ')'};
+                        rules.conditions.isEmpty() ? "0" : "NOT (" + rules.conditions.join(" AND ") + ')'};
     for (const auto& terms : groups) {
         for (const SortTerm& term : terms)
             columns << "t." + _layout.column(term.property);
@@ -266,7 +280,7 @@ bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std:
     const QString sql = "SELECT " + columns.join(", ") + ' ' + listedRows(_layout, entity) + " ORDER BY t.Z_PK";
     _file.read([&](Database& database) {
         Statement rows = database.prepare(sql);
-        rows.with({keyList(keys), keys.front(), keys.back()});
+        rows.with(listedKeys(keys, rules));
         RowToEdit row;
         std::vector<SortKey> tuples(groups.size());
         while (rows.step()) {

@@ -8,6 +8,15 @@
 
 namespace Persistence {
 
+/// SQL conditions on the row `t` that hold where it keeps some rules, with the values that they bind from `?4` on.
+struct RowRules {
+    QStringList conditions;
+    std::vector<SqlValue> values;
+
+    /// The placeholder of the value, which it adds.
+    QString bind(SqlValue value);
+};
+
 /// Finds the stored objects of an entity and its sub-entities without making them. It throws an NSError.
 class TableScanner {
 public:
@@ -53,10 +62,10 @@ public:
     };
 
     /// Visits the rows of the keys, which must be sorted, unique and of the entity, with their values for each group
-    /// of terms, in the order of the keys. The rules are SQL conditions on the row `t` that hold where it keeps them.
-    /// False, having visited nothing, when the keys lie too far apart for one walk along the table.
+    /// of terms, in the order of the keys, and whether each breaks one of the rules. False, having visited nothing,
+    /// when the keys lie too far apart for one walk along the table.
     bool visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
-                         const NSAttributeDescription* attribute, const QStringList& rules,
+                         const NSAttributeDescription* attribute, const RowRules& rules,
                          const std::vector<std::vector<SortTerm>>& groups,
                          const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit);
 
@@ -66,7 +75,7 @@ public:
     /// Those of the keys, which must be sorted, unique and of the entity, whose rows fail one of the rules. Nothing
     /// when the keys lie too far apart for one walk along the table.
     std::optional<std::vector<qint64>> keysBreaking(const NSEntityDescription* entity, const std::vector<qint64>& keys,
-                                                    const QStringList& rules);
+                                                    const RowRules& rules);
 
 private:
     /// Without the entity, every row is taken for one of the given entity.
