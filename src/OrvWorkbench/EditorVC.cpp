@@ -75,19 +75,20 @@ void EditorVC::viewDidLoad()
 
 void EditorVC::connectPanes()
 {
-    const auto followProperty =
-        Keel::guarded(this, [this](const ObjectRef& object, const auto* property) { follow(object, property); });
+    using OrvUIGraph::GraphController;
+    using OrvUIInspector::InspectorVC;
+    const auto followProperty = [this](const ObjectRef& object, const auto* property) { follow(object, property); };
 
     navigator().setDelegate(this);
-    navigator().onRelationship = [=](const auto* relationship, const ObjectRef& object) {
-        followProperty(object, relationship);
-    };
-    navigator().onFetchedProperty = followProperty;
-    navigator().onDeleteCurrentlyDisplayedObject =
-        Keel::guarded(this, [this](const ObjectRef& object) { deleteAndGoBack(object); });
-    _inspectorVC.onRelationship = followProperty;
-    _inspectorVC.onFetchedProperty = followProperty;
-    _sidebarVC.onSelection = Keel::guarded(this, [this](const auto& selection) { showSelection(selection); });
+    connect(&navigator(), &GraphController::relationshipChosen, this,
+            [=](const NSRelationshipDescription* relationship, const ObjectRef& object) {
+                followProperty(object, relationship);
+            });
+    connect(&navigator(), &GraphController::fetchedPropertyChosen, this, followProperty);
+    connect(&navigator(), &GraphController::deleteCurrentlyDisplayedObjectRequested, this, &EditorVC::deleteAndGoBack);
+    connect(&_inspectorVC, &InspectorVC::relationshipChosen, this, followProperty);
+    connect(&_inspectorVC, &InspectorVC::fetchedPropertyChosen, this, followProperty);
+    connect(&_sidebarVC, &SidebarVC::entryChosen, this, &EditorVC::showSelection);
 }
 
 void EditorVC::configure()

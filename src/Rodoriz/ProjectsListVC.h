@@ -71,6 +71,8 @@ private:
     Loom::CellRegistration<ProjectListCellContentView, RodorizProjectMetadata> _registration;
     // Owned by the view.
     Loom::TableView* _table = nullptr;
+    /// What is selected on the way, while the rows are replaced, is nobody's choice.
+    bool _reportsSelection = false;
     Loom::MessageView* _emptyMessageView = nullptr;
     Loom::Button* _createButton = nullptr;
     Loom::Button* _deleteButton = nullptr;

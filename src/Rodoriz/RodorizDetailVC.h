@@ -2,7 +2,6 @@
 
 #include "RodorizProjectDetailVC.h"
 
-#include <Keel/Callback.h>
 #include <Loom/MessageView.h>
 
 namespace Rodoriz {
@@ -17,10 +16,10 @@ public:
 
 /// The right-hand pane of the picker: the selected project, or a message that there is none.
 class RodorizDetailVC final : public Loom::ViewController, private RodorizProjectDetailVCDelegate {
+    Q_OBJECT
+
 public:
     using Configuration = RodorizProjectDetailVC::Configuration;
-
-    Keel::Callback<void()> onOpen;
 
     Keel::Weak<RodorizDetailVCDelegate> delegate;
 
@@ -31,6 +30,10 @@ public:
     void updateUI();
 
     RodorizProjectDetailVC& detailVC() { return _detailVC; }
+
+Q_SIGNALS:
+    /// The user pressed "Open Project".
+    void openRequested();
 
 protected:
     void loadView() override;

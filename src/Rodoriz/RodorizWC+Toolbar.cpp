@@ -46,9 +46,10 @@ void RodorizWC::connectEditingToolbar()
     items.deleteItem->onToOneUnassignObject = calling(&RodorizVC::onToOneUnassignObject);
     items.deleteItem->onDeleteObjects = calling(&RodorizVC::deleteObjects);
 
-    items.actionItem->onSaveContext = calling(&RodorizVC::saveContext);
-    items.actionItem->onReload = calling(&RodorizVC::reload);
-    items.historyItem->onPop = [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); };
+    connect(items.actionItem, &ActionToolbarItem::saveContextRequested, this, calling(&RodorizVC::saveContext));
+    connect(items.actionItem, &ActionToolbarItem::reloadRequested, this, calling(&RodorizVC::reload));
+    connect(items.historyItem, &HistoryToolbarItem::popped, this,
+            [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); });
 }
 
 void RodorizWC::rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,
