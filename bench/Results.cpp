@@ -43,7 +43,8 @@ Results::Results()
             {"unique-edit", 0.1},
             {"long-text", 3.0},
             {"discover", 0.05},
-            {"open-wide", 2.0}}
+            {"open-wide", 2.0},
+            {"hostile-save", 25.0}}
 {}
 
 bool Results::hasRow(const QString& name) const

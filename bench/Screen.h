@@ -36,6 +36,8 @@ public:
     /// Puts the cursor at the end of the inspector's field, to type there.
     QWidget* beginTypingInInspector(const QString& title);
     void save();
+    /// Throws unless the save is refused.
+    void saveRefused();
     void deleteSelection();
     /// Follows a relationship of the one selected object, as a click on it in the inspector does.
     void followRelationship(const QString& name);

@@ -4,6 +4,7 @@
 #include "GraphState.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Weak.h>
 #include <Loom/ColumnConfiguration.h>
 #include <OrvUIControls/UtilsPresenting.h>
 #include <OrvUIObjects/TableOptions.h>

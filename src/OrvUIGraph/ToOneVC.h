@@ -4,6 +4,7 @@
 #include "HasGraphRequest.h"
 #include "ObjectGraphRequest.h"
 
+#include <Keel/Weak.h>
 #include <Loom/ContainerView.h>
 #include <OrvUIControls/UtilsPresenting.h>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Keel/Callback.h>
 #include <Persistence/Forward.h>
 
 #include <functional>

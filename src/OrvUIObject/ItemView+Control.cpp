@@ -3,7 +3,6 @@
 #include "FadingButton.h"
 #include "ItemView.h"
 
-#include <Keel/Callback.h>
 #include <OrvUIControls/DataInputValueControl.h>
 #include <OrvUIControls/RelationshipButton.h>
 #include <OrvUIControls/TextInputValueControl.h>

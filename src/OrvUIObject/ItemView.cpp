@@ -4,7 +4,6 @@
 #include "PropertyNameLabel.h"
 #include "TypeIcon.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Bundle.h>
 #include <Loom/ItemIdentifier.h>
 #include <Loom/Layout.h>

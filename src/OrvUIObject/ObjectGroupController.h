@@ -2,6 +2,7 @@
 
 #include "ObjectController.h"
 
+#include <Keel/Weak.h>
 #include <OrvUIControls/UtilsPresenting.h>
 
 namespace Loom {

@@ -4,6 +4,7 @@
 #include "RelationshipAction.h"
 #include "TableOptions.h"
 
+#include <Keel/Weak.h>
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>
 #include <OrvUIControls/Forward.h>

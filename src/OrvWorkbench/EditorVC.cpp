@@ -116,19 +116,21 @@ void EditorVC::observe(const ContextRef& context)
     using Notification = ContextObserver::HandledNotification;
 
     _didChangeObjectsObserver = std::make_unique<ContextObserver>(context, Notification::DidChangeObjects);
-    _didChangeObjectsObserver->onChanges = [this](const ContextObserver::ChangedObjects& objects) {
-        const OrvKit::CoreDataChanges changes(objects);
-        if (!changes.hasChanges())
-            return;
-        navigator().contextDidChange(changes);
-        _inspectorVC.contextDidChange(changes);
-    };
+    connect(_didChangeObjectsObserver.get(), &ContextObserver::changed, this,
+            [this](const ContextObserver::ChangedObjects& objects) {
+                const OrvKit::CoreDataChanges changes(objects);
+                if (!changes.hasChanges())
+                    return;
+                navigator().contextDidChange(changes);
+                _inspectorVC.contextDidChange(changes);
+            });
     _didSaveObserver = std::make_unique<ContextObserver>(context, Notification::DidSave);
-    _didSaveObserver->onChanges = [this](const ContextObserver::ChangedObjects& objects) {
-        const OrvKit::CoreDataChanges changes(objects);
-        navigator().contextDidSave(changes);
-        _inspectorVC.contextDidSave(changes);
-    };
+    connect(_didSaveObserver.get(), &ContextObserver::changed, this,
+            [this](const ContextObserver::ChangedObjects& objects) {
+                const OrvKit::CoreDataChanges changes(objects);
+                navigator().contextDidSave(changes);
+                _inspectorVC.contextDidSave(changes);
+            });
     _didChangeObjectsObserver->resume();
     _didSaveObserver->resume();
 }

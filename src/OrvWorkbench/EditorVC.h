@@ -5,6 +5,7 @@
 #include "NavigatorCommands.h"
 #include "SidebarVC.h"
 
+#include <Keel/Weak.h>
 #include <Loom/SplitViewController.h>
 #include <OrvKit/ContextObserver.h>
 #include <OrvKit/CoreDataStack.h>

@@ -2,6 +2,7 @@
 
 #include "ProjectListCellContentView.h"
 
+#include <Keel/Weak.h>
 #include <Loom/Button.h>
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>

@@ -6,6 +6,7 @@
 #include "RodorizWC.h"
 
 #include <Cabinet/Store.h>
+#include <Keel/Weak.h>
 #include <OrvKit/ModelCompiler.h>
 
 class QMenuBar;

@@ -2,6 +2,7 @@
 
 #include "RodorizProjectDetailVC.h"
 
+#include <Keel/Weak.h>
 #include <Loom/MessageView.h>
 
 namespace Rodoriz {
@@ -15,6 +16,7 @@ public:
 };
 
 /// The right-hand pane of the picker: the selected project, or a message that there is none.
+/// Not a configured controller: a configuration is only stored, and shown when its owner calls updateUI().
 class RodorizDetailVC final : public Loom::ViewController, private RodorizProjectDetailVCDelegate {
     Q_OBJECT
 

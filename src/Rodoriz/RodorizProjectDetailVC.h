@@ -3,6 +3,7 @@
 #include "Forward.h"
 #include "RodorizProjectMetadata.h"
 
+#include <Keel/Weak.h>
 #include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/TextField.h>
@@ -17,6 +18,7 @@ public:
 };
 
 /// One project in the picker: its editable title, its setup view and the button that opens it.
+/// Not a configured controller: a configuration is only stored, and shown by updateUI() with the one before it.
 class RodorizProjectDetailVC final : public Loom::ViewController {
     Q_OBJECT
 

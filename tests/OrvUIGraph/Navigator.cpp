@@ -38,11 +38,12 @@ Navigator::Navigator()
                          navigator->push(following(object, property->name()));
                      });
 
-    _changes.onChanges = [this](const auto& objects) {
+    QObject::connect(&_changes, &OrvKit::ContextObserver::changed, [this](const auto& objects) {
         if (navigator)
             navigator->contextDidChange(CoreDataChanges(objects));
-    };
-    _saves.onChanges = [this](const auto& objects) { navigator->contextDidSave(CoreDataChanges(objects)); };
+    });
+    QObject::connect(&_saves, &OrvKit::ContextObserver::changed,
+                     [this](const auto& objects) { navigator->contextDidSave(CoreDataChanges(objects)); });
     _changes.resume();
     _saves.resume();
 }

@@ -13,12 +13,11 @@ public:
 
     ActionToolbarItem();
 
-    /// The menu has no item for it.
-    Action onConfigure;
-
 Q_SIGNALS:
     void saveContextRequested();
     void reloadRequested();
+    /// The menu has no item for it, so the item never reports it.
+    void configureRequested();
 };
 
 } // namespace Rodoriz
