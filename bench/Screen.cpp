@@ -184,7 +184,7 @@ void Screen::followRelationship(const QString& name)
     const auto selected = selectedObjects();
     require(selected.size() == 1, "follow a relationship");
     const Persistence::ObjectRef object = selected.at(0);
-    _editor.inspectorVC().onRelationship(object, object->entity()->relationshipsByName().at(name));
+    Q_EMIT _editor.inspectorVC().relationshipChosen(object, object->entity()->relationshipsByName().at(name));
     finish();
     require(_editor.canGoBack(), "follow a relationship");
 }

@@ -109,33 +109,42 @@ void measureEditing(const ItemStore& store, int round, double sortTime, Results&
     results.add("save", saveTime, saveFloor(store, sortedKeys(edited)));
 }
 
-/// Edits, saves, deletes and saves every row, then puts the store back as it was before.
+/// Edits, saves and deletes every row, leaving the store as it was but for the quantities.
 void measureEditingAll(const ItemStore& store, int round, double sortTime, Results& results)
+{
+    Screen screen;
+    screen.open(store);
+    const QString number = QString::number(700 + round);
+    screen.selectAll();
+    const auto edited = screen.selectedObjects();
+    results.add("edit-all", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
+    results.add("change-all", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+    results.add("delete-all", millisecondsOf([&] {
+                    screen.selectAll();
+                    screen.deleteSelection();
+                }),
+                sortTime);
+
+    results.add("save-all", saveTime, saveFloor(store, sortedKeys(edited)));
+}
+
+/// Deletes every row and saves that, then puts the store back as it was before.
+void measureSavingDeletion(const ItemStore& store, Results& results)
 {
     store.keepCopy();
     std::vector<qint64> keys;
     double saveTime = 0;
-    double saveDeletionTime = 0;
     {
         Screen screen;
         screen.open(store);
-        const QString number = QString::number(700 + round);
         screen.selectAll();
         keys = sortedKeys(screen.selectedObjects());
-        results.add("edit-all", millisecondsOf([&] { screen.editInInspector("quantity", number); }), sortTime);
-        results.add("change-all", millisecondsOf([&] { screen.editCell(0, "views", number); }), sortTime);
+        screen.deleteSelection();
         saveTime = millisecondsOf([&] { screen.save(); });
-        results.add("delete-all", millisecondsOf([&] {
-                        screen.selectAll();
-                        screen.deleteSelection();
-                    }),
-                    sortTime);
-        saveDeletionTime = millisecondsOf([&] { screen.save(); });
     }
     store.restoreCopy();
-    results.add("save-all", saveTime, saveFloor(store, keys));
-    store.restoreCopy();
-    results.add("save-delete-all", saveDeletionTime, deleteFloor(store, keys));
+    results.add("save-delete-all", saveTime, deleteFloor(store, keys));
     store.restoreCopy();
 }
 
@@ -284,8 +293,10 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             measureEditing(store, round, sortTime, results);
         if (wanted.any({"memory"}))
             results.add("memory", peakMemoryInMiB(folder.path(), memoryOption, round), memoryFloor);
-        if (wanted.any({"edit-all", "change-all", "save-all", "delete-all", "save-delete-all"}))
+        if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
             measureEditingAll(store, round, sortTime, results);
+        if (wanted.any({"save-delete-all"}))
+            measureSavingDeletion(store, results);
         if (wanted.any({"memory-all"}))
             results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
         if (wanted.any({"member-edit", "unassign-all", "save-unassign-all"}))
