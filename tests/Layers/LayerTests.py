@@ -144,7 +144,7 @@ def run_tree(source, cmake):
         result = configure(cmake, source, scratch)
     if result.returncode != 0:
         return "the tree does not configure:\n" + result.stdout + result.stderr
-    result = lint(source, source, [], [])
+    result = lint(source, source, [STORE_APART], [])
     if result.returncode != 0:
         return "the tree breaks a rule:\n" + result.stdout + result.stderr
     return None
