@@ -21,7 +21,25 @@
 #include <clocale>
 #include <cstdio>
 
-using namespace Bench;
+using Bench::createModelLocation;
+using Bench::createWideModel;
+using Bench::discoveryFloor;
+using Bench::filterFloor;
+using Bench::finishPainting;
+using Bench::ItemStore;
+using Bench::longText;
+using Bench::longTextFloor;
+using Bench::measureDiscovery;
+using Bench::millisecondsOf;
+using Bench::openWideStore;
+using Bench::PlainDatabase;
+using Bench::Results;
+using Bench::saveFloor;
+using Bench::Screen;
+using Bench::scrolledPages;
+using Bench::scrollFloor;
+using Bench::searchText;
+using Bench::sortFloor;
 
 namespace {
 

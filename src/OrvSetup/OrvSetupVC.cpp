@@ -7,6 +7,9 @@
 
 namespace OrvSetup {
 
+using Loom::Button;
+using Loom::Row;
+
 namespace {
 
 constexpr int modelListHeight = 200;
@@ -29,7 +32,10 @@ QWidget* containerOf(Loom::ViewController& chooser)
 
 void OrvSetupVC::loadView()
 {
-    using namespace Loom;
+    using Loom::Column;
+    using Loom::space;
+    using Loom::stretch;
+    using Loom::systemSpacing;
 
     QWidget* store = containerOf(_storeVC);
     QWidget* model = containerOf(_modelVC);

@@ -3,9 +3,23 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::Change;
+using OrvKit::ContextObserver;
+using OrvKit::CoreDataChanges;
+using OrvKit::kindOf;
+using OrvKit::ObjectUpdate;
+using OrvKit::ObjectUpdateSet;
+using OrvKit::ObjectValue;
+using OrvKit::RelatedValue;
+using OrvKit::RelatedValueChange;
+using OrvKit::ValueChange;
+using Persistence::NSManagedObjectContext;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Persistence::Value;
 using testing::ElementsAre;
+using Testing::SampleStore;
 using testing::UnorderedElementsAre;
 
 namespace {

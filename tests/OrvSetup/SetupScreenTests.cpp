@@ -11,12 +11,26 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvSetup;
-using namespace Testing;
+using OrvSetup::OrvSetupVC;
+using Testing::cancelFileDialog;
+using Testing::chooseFile;
+using Testing::click;
+using Testing::clickAt;
+using Testing::clickButton;
+using Testing::clickCell;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::find;
 using testing::IsEmpty;
 using testing::Not;
+using Testing::openAlert;
+using Testing::openFileDialog;
+using Testing::press;
+using Testing::shownTexts;
+using Testing::TemporaryFolder;
+using Testing::TestWindow;
+using Testing::turnEventLoop;
 
 namespace {
 

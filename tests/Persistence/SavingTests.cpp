@@ -9,6 +9,18 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectConstraintMergeError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSManagedObjectMergeError;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPersistentStoreSaveError;
+using Persistence::NSSQLiteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+
 namespace {
 
 using Rows = SqlConnection::Rows;

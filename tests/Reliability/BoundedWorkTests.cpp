@@ -8,6 +8,8 @@
 
 namespace Testing {
 
+using Persistence::SaveNotification;
+
 namespace {
 
 using Rows = SqlConnection::Rows;
