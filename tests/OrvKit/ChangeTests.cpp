@@ -123,6 +123,25 @@ TEST_F(Changes, LargeRelationshipKeepsTheMembersOfItsMoment)
     EXPECT_EQ(related.begin()->newValue, RelatedValue::orderedSet(chapters));
 }
 
+TEST_F(Changes, StoredMembersReadLaterAreThoseOfTheMoment)
+{
+    const auto* chapters = store.relationship("Book.chapters");
+    for (int count = 0; count < 3; ++count)
+        store.insert("Chapter", {{"book", notes}});
+    store.save();
+    const ObjectList saved = *notes->value(chapters).getIf<ObjectList>();
+
+    notes->removeObject(saved.at(0), chapters);
+    const auto related = announce().relationChanges();
+    notes->removeObject(saved.at(1), chapters);
+    const auto ofNotes = std::ranges::find_if(related, [&](const RelatedValueChange& change) {
+        return change.object == notes && change.relationship == chapters;
+    });
+    ASSERT_NE(ofNotes, related.end());
+    EXPECT_EQ(ofNotes->newValue.all(), (ObjectList{saved.at(1), saved.at(2)}));
+    EXPECT_EQ(ofNotes->newValue.count(), 2);
+}
+
 TEST_F(Changes, RefreshesAreKeptButDoNotCount)
 {
     store.context()->refresh(orchard, NSManagedObjectContext::UnsavedChanges::Keep);
