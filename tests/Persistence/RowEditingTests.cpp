@@ -305,6 +305,48 @@ TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
     EXPECT_EQ(made, (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
 }
 
+TEST(EditingRowsByKey, EditsTheRowsOfSubEntitiesWithTheRulesOfEach)
+{
+    // Books and discs share their parent's table, alternately; a disc's label must be short.
+    const auto run = [](bool asList) {
+        TestStore store(R"(<entity name="Medium" isAbstract="YES">
+                <attribute name="quantity" optional="YES" attributeType="Integer 32" maxValueString="9"/>
+            </entity>
+            <entity name="Book" parentEntity="Medium">
+                <attribute name="title" optional="YES" attributeType="String"/>
+            </entity>
+            <entity name="Disc" parentEntity="Medium">
+                <attribute name="label" optional="YES" attributeType="String" maxValueString="3"/>
+            </entity>)");
+        store.sql(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO ZMEDIUM (Z_PK, Z_ENT, Z_OPT, ZLABEL) "
+                          "SELECT i, (SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = iif(i % 2, 'Book', 'Disc')), 1, "
+                          "iif(i = 8, 'long', NULL) FROM n")
+                      .arg(rowCount));
+        const ObjectList media = store.fetchAll("Medium");
+        if (asList) {
+            store.context()->changeValue(media, 5, store.attribute("Medium.quantity"));
+            // All but the disc whose label is too long.
+            EXPECT_EQ(store.context()->updatedRows().size(), rowCount - 1);
+        } else {
+            for (const ObjectRef& medium : media)
+                medium->setValue(5, "quantity");
+        }
+        QString refusal;
+        try {
+            store.save();
+        } catch (const NSError& error) {
+            refusal = error.message();
+        }
+        store.find("Disc.label", "long")->setValue("ok", "label");
+        store.save();
+        return std::pair(refusal, store.sql("SELECT Z_PK, Z_ENT, Z_OPT, ZQUANTITY, ZLABEL FROM ZMEDIUM ORDER BY Z_PK"));
+    };
+    const auto asList = run(true);
+    EXPECT_THAT(asList.first.toStdString(), testing::HasSubstr("Disc/p8"));
+    EXPECT_EQ(asList, run(false));
+}
+
 TEST(EditingRowsByKey, SavesWithoutMakingObjects)
 {
     ItemStore store;

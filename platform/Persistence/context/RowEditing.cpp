@@ -206,44 +206,45 @@ bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription
 
 } // namespace
 
-std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
-                                              const NSAttributeDescription* attribute)
+namespace {
+
+/// Edits by key the rows of one entity that it can, which are sorted, and adds the others to those to edit as objects.
+/// False, having changed nothing, where all of them must be edited as objects.
+bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
+                    const Value& value, const NSAttributeDescription* attribute, std::vector<ObjectKey>& byObject,
+                    std::vector<ChangeTracker::EditedRow>& edited)
 {
-    if (keys.size() < fewestRows)
-        return keys;
-    const NSEntityDescription* entity = graph.registry().catalog().model->entities()[keys.front().entity];
-    const auto isOfEntity = [&](const ObjectKey& key) { return !key.isTemporary && key.entity == entity->index(); };
-    if (!std::ranges::all_of(keys, isOfEntity) || !canEditRows(entity, attribute, value))
-        return keys;
+    if (keys.size() < fewestRows || !canEditRows(entity, attribute, value))
+        return false;
     const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
     if (!rules)
-        return keys;
+        return false;
 
     // Objects that somebody holds are edited as objects, and deleted ones are not edited.
-    std::vector<ObjectKey> byObject;
+    std::vector<ObjectKey> others;
     std::vector<qint64> stored;
     stored.reserve(keys.size());
     for (const ObjectKey& key : keys) {
         if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
-            byObject.push_back(key);
+            others.push_back(key);
         else
             stored.push_back(key.key);
     }
     TableScanner& scanner = graph.store().scanner();
     if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
         || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
-        return keys;
+        return false;
     const auto constraints = constraintsOf(graph, entity, attribute);
     if (!constraints)
-        return keys;
+        return false;
 
-    std::vector<ChangeTracker::EditedRow> edited;
-    edited.reserve(stored.size());
+    std::vector<ChangeTracker::EditedRow> rows;
+    rows.reserve(stored.size());
     auto unvisited = stored.begin();
     const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
         // A key without a row is edited as an object, which finds it gone.
         for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
-            byObject.push_back({*unvisited, entity->index()});
+            others.push_back({*unvisited, entity->index()});
         ++unvisited;
         bool isShared = false;
         for (size_t index = 0; index < tuples.size() && !isShared; ++index)
@@ -258,20 +259,44 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         // Giving back the stored value takes an edit back, which objects know how to do.
         const bool takesBack = current != &row.stored && row.stored == value;
         if (row.breaksRule || isShared || takesBack || isReadEarlier(graph, row))
-            byObject.push_back(row.key);
+            others.push_back(row.key);
         else if (*current != value)
-            edited.push_back({row.key, row.version});
+            rows.push_back({row.key, row.version});
     };
     try {
         if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
-            return keys;
+            return false;
     } catch (const NSError&) {
         // A pattern that runs into its limit on some stored value: objects tell which, as a save would.
-        return keys;
+        return false;
     }
     for (; unvisited != stored.end(); ++unvisited)
-        byObject.push_back({*unvisited, entity->index()});
+        others.push_back({*unvisited, entity->index()});
+    byObject.insert(byObject.end(), others.begin(), others.end());
+    edited.insert(edited.end(), rows.begin(), rows.end());
+    return true;
+}
 
+} // namespace
+
+std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
+                                              const NSAttributeDescription* attribute)
+{
+    if (keys.size() < fewestRows || std::ranges::any_of(keys, &ObjectKey::isTemporary))
+        return keys;
+    // The rows of sub-entities share one table, and each entity has rules of its own.
+    std::map<int, std::vector<ObjectKey>> keysByEntity;
+    for (const ObjectKey& key : keys)
+        keysByEntity[key.entity].push_back(key);
+    std::vector<ObjectKey> byObject;
+    std::vector<ChangeTracker::EditedRow> edited;
+    for (const auto& [index, entityKeys] : keysByEntity) {
+        const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
+        if (!editEntityRows(graph, entity, entityKeys, value, attribute, byObject, edited))
+            byObject.insert(byObject.end(), entityKeys.begin(), entityKeys.end());
+    }
+    if (keysByEntity.size() > 1)
+        std::ranges::sort(edited, {}, &ChangeTracker::EditedRow::key);
     graph.changes().didEditRows(graph.registry().shared_from_this(), attribute, value, edited);
     std::ranges::sort(byObject);
     return byObject;
