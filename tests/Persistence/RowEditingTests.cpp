@@ -49,7 +49,8 @@ private:
 
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
 
-/// The rows 20 to 26 break a rule each, as stored; 27 keeps them all, though SQLite counts its name shorter.
+/// The rows 20 to 26 break a rule each, as stored, or hold a text that is not UTF-8; 27 keeps them all, though SQLite
+/// counts its name shorter.
 void breakRulesInTheStore(const ItemStore& store)
 {
     store.sql("UPDATE ZITEM SET ZNAME = 'n123456' WHERE Z_PK = 20;"
@@ -296,13 +297,23 @@ TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
     breakRulesInTheStore(store);
     const ContextRef& context = store.context();
     context->changeValue(store.items(), "x", store.attribute("Item.note"));
-    // The rows that break a rule, or may, are set as objects, so that a save names them.
-    EXPECT_EQ(context->updatedRows().size(), rowCount - 7);
-    std::vector<QString> made;
-    for (const ObjectRef& object : context->updatedObjectsMade())
-        made.push_back(object->objectID().uriRepresentation().fileName());
-    std::ranges::sort(made);
-    EXPECT_EQ(made, (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
+    // The rows that break a bound, or may, are set as objects; a pattern is matched by the save.
+    EXPECT_EQ(context->updatedRows().size(), rowCount - 6);
+    const auto made = [&] {
+        std::vector<QString> names;
+        for (const ObjectRef& object : context->updatedObjectsMade())
+            names.push_back(object->objectID().uriRepresentation().fileName());
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p22", "p23", "p24", "p25", "p26"}));
+    try {
+        store.save();
+        ADD_FAILURE() << "saved";
+    } catch (const NSError& error) {
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("Item/p21: “name”"));
+    }
+    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
 }
 
 TEST(EditingRowsByKey, EditsTheRowsOfSubEntitiesWithTheRulesOfEach)

@@ -155,7 +155,7 @@ const ObjectSet& NSManagedObjectContext::insertedObjects() const
 
 const ObjectSet& NSManagedObjectContext::updatedObjects() const
 {
-    _graph->objectsOfEditedRows();
+    _graph->makeObjects(_graph->changes().editedRowKeys());
     return _graph->changes().updated();
 }
 

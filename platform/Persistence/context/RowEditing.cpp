@@ -35,8 +35,9 @@ bool isValid(const NSAttributeDescription* attribute, const Value& value)
     }
 }
 
-/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one costs
-/// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
+/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one, or
+/// whether a text matches a pattern, costs several times as much as telling whether a value is missing or out of its
+/// bounds, so an edit asks the second and a save the first.
 enum class Scrutiny { Missing, Exact };
 
 /// What a rule compares with its bound: the stored value itself, its length or its seconds, as SQL on the column.
@@ -58,11 +59,11 @@ std::optional<QString> subjectOf(const NSExpression& subject, const NSAttributeD
     return std::nullopt;
 }
 
-/// A rule of an attribute as an SQL condition that holds where its stored value keeps it, as validation would find,
-/// and is never NULL. A value stored as another kind than the attribute's, or a text that is not UTF-8, breaks it
-/// here, and its object is checked. Nothing where SQL cannot tell.
+/// A rule of an attribute as an SQL condition on a stored value of its kind that holds where the value keeps it, as
+/// validation would find, and may be NULL where it does not: an empty text if the scrutiny leaves it out. Nothing where
+/// SQL cannot tell.
 std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttributeDescription* attribute,
-                                     const QString& column, RowRules& rules)
+                                     const QString& column, Scrutiny scrutiny, RowRules& rules)
 {
     using Operator = NSComparisonPredicate::Operator;
     const auto* comparison = dynamic_cast<const NSComparisonPredicate*>(rule.predicate.get());
@@ -74,10 +75,6 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
     const Value& bound = comparison->rightExpression()->constantValue();
     if (!subject)
         return std::nullopt;
-    const QString kind = attribute->attributeType() == NSAttributeType::String ? "typeof(" + column + ") = 'text'"
-                         : attribute->attributeType() <= NSAttributeType::Integer64
-                             ? "typeof(" + column + ") = 'integer'"
-                             : "typeof(" + column + ") IN ('integer', 'real')";
     const Operator type = comparison->predicateOperatorType();
     if (type == Operator::Matches && *subject == column && bound.getIf<QString>()) {
         // The matcher that validation uses, so that both read a pattern alike. It is checked when it is made.
@@ -87,7 +84,7 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
         } catch (const NSError&) {
             return std::nullopt;
         }
-        return "coalesce(" + kind + " AND text_matches(" + rules.bind(matcher) + ", " + column + "), 0)";
+        return scrutiny == Scrutiny::Exact ? "text_matches(" + rules.bind(matcher) + ", " + column + ')' : QString();
     }
     static const std::map<Operator, QString> symbols{{Operator::LessThan, "<"},
                                                      {Operator::LessThanOrEqualTo, "<="},
@@ -97,8 +94,31 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
     if (symbol == symbols.end() || !bound.isNumber() || bound.getIf<bool>())
         return std::nullopt;
     const auto integer = bound.toInteger();
-    const QString placeholder = integer ? rules.bind(*integer) : rules.bind(bound.toDouble().value_or(0));
-    return "coalesce(" + kind + " AND " + *subject + ' ' + symbol->second + ' ' + placeholder + ", 0)";
+    return *subject + ' ' + symbol->second + ' '
+           + (integer ? rules.bind(*integer) : rules.bind(bound.toDouble().value_or(0)));
+}
+
+/// The rules of an attribute as one SQL condition that holds where its stored value keeps them and is never NULL. A
+/// rule holds for a missing value, which only being required forbids. A value stored as another kind than the
+/// attribute's, or a text that is not UTF-8, breaks them here, and its object is checked. An empty text where there is
+/// nothing to check, and nothing where SQL cannot tell.
+std::optional<QString> rulesCondition(const NSAttributeDescription* attribute, const QString& column, Scrutiny scrutiny,
+                                      RowRules& rules)
+{
+    const NSAttributeType type = attribute->attributeType();
+    QStringList conditions{type == NSAttributeType::String      ? "typeof(" + column + ") = 'text'"
+                           : type <= NSAttributeType::Integer64 ? "typeof(" + column + ") = 'integer'"
+                                                                : "typeof(" + column + ") IN ('integer', 'real')"};
+    for (const ValidationRule& rule : attribute->validationRules()) {
+        const auto condition = ruleCondition(rule, attribute, column, scrutiny, rules);
+        if (!condition)
+            return std::nullopt;
+        if (!condition->isEmpty())
+            conditions << *condition;
+    }
+    if (conditions.size() == 1)
+        return QString();
+    return '(' + column + " IS NULL OR coalesce(" + conditions.join(" AND ") + ", 0))";
 }
 
 /// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
@@ -116,13 +136,11 @@ std::optional<RowRules> storedRules(const ObjectGraph& graph, const NSEntityDesc
             if (attribute->isDerived() || !columnTypeOf(attribute))
                 continue;
             const QString column = "t." + layout.column(attribute);
-            // A rule holds for a missing value, which only being required forbids.
-            for (const ValidationRule& rule : attribute->validationRules()) {
-                const auto condition = ruleCondition(rule, attribute, column, rowRules);
-                if (!condition)
-                    return std::nullopt;
-                rules << '(' + column + " IS NULL OR " + *condition + ')';
-            }
+            const auto condition = rulesCondition(attribute, column, scrutiny, rowRules);
+            if (!condition)
+                return std::nullopt;
+            if (!condition->isEmpty())
+                rules << *condition;
             if (!attribute->isOptional())
                 rules << (scrutiny == Scrutiny::Exact ? holdsValueCondition(column, attribute)
                                                       : column + " IS NOT NULL");
