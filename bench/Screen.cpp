@@ -173,6 +173,18 @@ void Screen::save()
     finish();
 }
 
+void Screen::saveRefused()
+{
+    try {
+        context()->save();
+    } catch (const Persistence::NSError&) {
+        finish();
+        require(context()->hasChanges(), "refused save");
+        return;
+    }
+    throw Keel::ExceptionError("The benchmark's hostile save was not refused.");
+}
+
 void Screen::deleteSelection()
 {
     const int remaining = table()->numberOfRows() - selectedObjects().size();

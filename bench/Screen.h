@@ -38,6 +38,8 @@ public:
     /// Puts the cursor at the end of the inspector's field, to type there.
     QWidget* beginTypingInInspector(const QString& title);
     void save();
+    /// Throws unless the save is refused.
+    void saveRefused();
     void deleteSelection();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "Discovery.h"
 #include "Floors.h"
+#include "PlainDatabase.h"
 #include "Results.h"
 #include "RuledStore.h"
 #include "Screen.h"
@@ -30,6 +31,8 @@ constexpr int smallestSize = 1000;
 constexpr int rounds = 3;
 constexpr double memoryFloor = 150;
 constexpr double memoryAllFloor = 500;
+/// One second, so that the ratio is in seconds.
+constexpr double hostileSaveFloor = 1000;
 const QString memoryOption = QStringLiteral("--memory");
 const QString memoryAllOption = QStringLiteral("--memory-all");
 const QString memoryRulesOption = QStringLiteral("--memory-all-rules");
@@ -189,6 +192,22 @@ void measureLongText(const ItemStore& store, int length, Results& results)
     results.add("long-text", typing, longTextFloor(text, field->size()));
 }
 
+/// A trigger of the kind that a hostile store can hold, whose few instructions take more than half a second for each
+/// row. The save goes on until the triggers' budget is spent. Once only, being slow.
+void measureHostileSave(const ItemStore& store, Results& results)
+{
+    PlainDatabase(store.storePath())
+        .run("CREATE TRIGGER slow BEFORE UPDATE ON ZITEM BEGIN SELECT length(hex(randomblob(50000000))); END");
+    {
+        Screen screen;
+        screen.open(store);
+        screen.select(manyRows(screen.table()->numberOfRows(), 1));
+        screen.editInInspector("quantity", "5");
+        results.add("hostile-save", millisecondsOf([&] { screen.saveRefused(); }), hostileSaveFloor);
+    }
+    PlainDatabase(store.storePath()).run("DROP TRIGGER slow");
+}
+
 void printPeak()
 {
     QFile status("/proc/self/status");
@@ -291,6 +310,8 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             measureLongText(store, sizes.textLength, results);
         if (wanted.any({"open-wide"}))
             results.add("open-wide", millisecondsOf([&] { openWideStore(folder.path()); }), sortTime);
+        if (round == 0 && wanted.any({"hostile-save"}))
+            measureHostileSave(store, results);
         if (wanted.any({"discover"}))
             results.add("discover", measureDiscovery(folder.path()), discoveryFloor(folder.path()));
     }

@@ -76,8 +76,10 @@ function(orvel_configure_target name)
     endforeach()
     set_target_properties(${name} PROPERTIES ORVEL_LAYER ${arg_LAYER} ORVEL_WIDGETS "${arg_WIDGETS}")
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    # The headers too, so that moc finds every class that declares signals.
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     target_sources(${name} PRIVATE ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC Qt6::Core ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
     set(headers CoreHeaders)
     if(arg_WIDGETS)

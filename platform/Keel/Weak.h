@@ -5,7 +5,7 @@
 
 namespace Keel {
 
-/// The base of whatever is held weakly without being shared: delegates, data sources, callback receivers.
+/// The base of whatever is held weakly without being shared and need not be a QObject: delegates and data sources.
 /// Derive virtually, so that one class can implement several such interfaces.
 class WeaklyReferenced {
 public:
@@ -44,16 +44,5 @@ private:
     Target* _target = nullptr;
     std::weak_ptr<const void> _lifetime;
 };
-
-/// A callback that does nothing once its receiver is gone.
-template <typename Callback>
-auto guarded(const WeaklyReferenced* receiver, Callback callback)
-{
-    return [lifetime = receiver->lifetime(),
-            callback = std::move(callback)]<typename... Arguments>(Arguments&&... arguments) -> void {
-        if (!lifetime.expired())
-            callback(std::forward<Arguments>(arguments)...);
-    };
-}
 
 } // namespace Keel

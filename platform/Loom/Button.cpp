@@ -5,8 +5,6 @@
 #include "TextField.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -25,8 +23,9 @@ Button::Button(const QString& title, Action action)
 {}
 
 Button::Button(const QString& title, const QIcon& image, Action action)
-    : onAction(std::move(action))
 {
+    if (action)
+        connect(this, &Button::actionTriggered, this, std::move(action));
     setTitle(title);
     setIcon(image);
     setIconSize({mediumSymbolSize, mediumSymbolSize});
@@ -158,7 +157,7 @@ void Button::act()
     if (_menu)
         _menu->popup(mapToGlobal(QPoint(0, height() + 2)));
     else
-        Keel::notify(onAction);
+        Q_EMIT actionTriggered();
 }
 
 void Button::updateShape()

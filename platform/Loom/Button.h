@@ -12,6 +12,8 @@ namespace Loom {
 
 /// A button with a plain-text title, an icon or both. An edit that is pending in its window ends before it acts.
 class Button : public QPushButton {
+    Q_OBJECT
+
 public:
     using Action = std::function<void()>;
 
@@ -25,10 +27,9 @@ public:
     enum class Role { Normal, Default, Cancel, Destructive };
     enum class ControlSize { Small, Regular, Large };
 
+    /// The action, if any, runs on every actionTriggered(), with the button as its context.
     explicit Button(const QString& title = {}, Action action = {});
     Button(const QString& title, const QIcon& image, Action action = {});
-
-    Action onAction;
 
     const QString& title() const { return _title; }
     void setTitle(const QString& title);
@@ -56,6 +57,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    /// After a click, Return or Space, once a pending edit has ended; not for a button with a menu.
+    void actionTriggered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

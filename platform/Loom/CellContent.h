@@ -31,8 +31,8 @@ public:
 
     /// What a click, Return or Space does; empty for a cell that is no button.
     virtual std::function<void()> action() const { return {}; }
-    /// The field that edits this cell, holding its value and with onEndEditing set; null for a cell that cannot be
-    /// edited.
+    /// The field that edits this cell, holding its value and connected to editingEnded(); null for a cell that cannot
+    /// be edited.
     virtual std::unique_ptr<TextField> makeEditor() const { return nullptr; }
 };
 
@@ -63,12 +63,12 @@ class ButtonCell : public CellContent {
 public:
     QString title;
     Color titleColor = Colors::label();
-    std::function<void()> onAction;
+    std::function<void()> buttonAction;
 
     void paint(QPainter& painter, const QRect& rect, const CellState& state) const override;
     QSize sizeHint() const override;
     QString displayText() const override { return title; }
-    std::function<void()> action() const override { return onAction; }
+    std::function<void()> action() const override { return buttonAction; }
 
 private:
     QFont _font = Fonts::body();

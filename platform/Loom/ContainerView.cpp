@@ -57,7 +57,7 @@ void ContainerView::showChild(ViewController* child)
 ViewController* ContainerView::child() const
 {
     // Another container may have taken the view since.
-    return _child && _child->isViewLoaded() && _child->view()->parentWidget() == this ? _child.get() : nullptr;
+    return _child && _child->isViewLoaded() && _child->view()->parentWidget() == this ? _child.data() : nullptr;
 }
 
 } // namespace Loom

@@ -19,7 +19,7 @@ public:
     ViewController* child() const;
 
 private:
-    Keel::Weak<ViewController> _child;
+    QPointer<ViewController> _child;
 };
 
 } // namespace Loom

@@ -5,8 +5,6 @@
 #include "Layout.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -107,8 +105,8 @@ void DateTimePickerController::loadView()
     });
     QObject::connect(_field, &QDateTimeEdit::dateChanged, calendar, &QCalendarWidget::setSelectedDate);
 
-    auto* clear = new Button("Set to nil", [this] { Keel::notify(onDateSelection, std::nullopt); });
-    auto* set = new Button("Set Date", [this] { Keel::notify(onDateSelection, date()); });
+    auto* clear = new Button("Set to nil", [this] { Q_EMIT dateChosen(std::nullopt); });
+    auto* set = new Button("Set Date", [this] { Q_EMIT dateChosen(date()); });
     set->setRole(Button::Role::Default);
     setView(Column{makeMonthBar(calendar), calendar, _field, Row{clear, stretch(), set}}.margins(12).makeView());
     setDate(Keel::Date::now());

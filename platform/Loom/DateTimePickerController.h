@@ -4,7 +4,6 @@
 
 #include <Keel/Date.h>
 
-#include <functional>
 #include <optional>
 
 class QDateTimeEdit;
@@ -14,11 +13,14 @@ namespace Loom {
 /// A calendar and a time of day, starting at the present. It reports only when the user presses "Set Date" or,
 /// with nothing, "Set to nil".
 class DateTimePickerController : public ViewController {
-public:
-    std::function<void(const std::optional<Keel::Date>&)> onDateSelection;
+    Q_OBJECT
 
+public:
     Keel::Date date();
     void setDate(const Keel::Date& date);
+
+Q_SIGNALS:
+    void dateChosen(const std::optional<Keel::Date>& date);
 
 protected:
     void loadView() override;

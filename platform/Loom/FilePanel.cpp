@@ -1,7 +1,5 @@
 #include "FilePanel.h"
 
-#include <Keel/Callback.h>
-
 #include <QFileDialog>
 
 namespace Loom {
@@ -14,8 +12,8 @@ QFileDialog* makeDialog(QWidget* view, const QString& title, FilePanelCompletion
     QObject::connect(
         dialog, &QDialog::finished, view ? view : dialog, [dialog, completion = std::move(completion)](int result) {
             const QStringList files = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-            Keel::notify(completion,
-                         files.isEmpty() ? std::nullopt : std::optional(QUrl::fromLocalFile(files.first())));
+            if (completion)
+                completion(files.isEmpty() ? std::nullopt : std::optional(QUrl::fromLocalFile(files.first())));
         });
     return dialog;
 }

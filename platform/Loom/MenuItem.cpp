@@ -2,8 +2,6 @@
 
 #include "PlainText.h"
 
-#include <Keel/Callback.h>
-
 namespace Loom {
 
 MenuItem::MenuItem(const QString& title, Action action)
@@ -11,12 +9,13 @@ MenuItem::MenuItem(const QString& title, Action action)
 {}
 
 MenuItem::MenuItem(const QString& title, const QIcon& image, Action action)
-    : onAction(std::move(action))
 {
     setTitle(title);
     setIcon(image);
     setIconVisibleInMenu(true);
-    connect(this, &QAction::triggered, this, [this] { Keel::notify(onAction); });
+    connect(this, &QAction::triggered, this, &MenuItem::actionTriggered);
+    if (action)
+        connect(this, &MenuItem::actionTriggered, this, std::move(action));
 }
 
 std::unique_ptr<MenuItem> MenuItem::separator()

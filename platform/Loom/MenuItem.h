@@ -10,17 +10,22 @@ namespace Loom {
 
 /// An item of a menu, with a plain-text title. Its action runs after the menu has closed.
 class MenuItem : public QAction {
+    Q_OBJECT
+
 public:
     using Action = std::function<void()>;
 
+    /// The action, if any, runs on every actionTriggered(), with the item as its context.
     explicit MenuItem(const QString& title, Action action = {});
     MenuItem(const QString& title, const QIcon& image, Action action = {});
     static std::unique_ptr<MenuItem> separator();
 
-    Action onAction;
-
     const QString& title() const { return _title; }
     void setTitle(const QString& title);
+
+Q_SIGNALS:
+    /// When the item is chosen. A pop-up button selects the item first.
+    void actionTriggered();
 
 private:
     QString _title;

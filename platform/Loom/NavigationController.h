@@ -2,6 +2,8 @@
 
 #include "ContainerView.h"
 
+#include <Keel/Weak.h>
+
 #include <vector>
 
 namespace Loom {

@@ -5,8 +5,6 @@
 #include "table/CellDelegate.h"
 #include "table/OutlineModel.h"
 
-#include <Keel/Callback.h>
-
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -113,7 +111,7 @@ void OutlineView::selectionChanged(const QItemSelection& selected, const QItemSe
     QTreeView::selectionChanged(selected, deselected);
     viewport()->update();
     if (!_isReloading)
-        Keel::notify(onSelectionChanged);
+        Q_EMIT selectedItemChanged();
 }
 
 } // namespace Loom

@@ -27,7 +27,9 @@ public:
 
 /// A tree of painted cells in one column, without a header. Each row is as high as its content asks, and at most one
 /// is selected. It scrolls by itself. Use the members below, not QTreeView's for models and selections.
-class OutlineView : public QTreeView, public virtual Keel::WeaklyReferenced {
+class OutlineView : public QTreeView {
+    Q_OBJECT
+
 public:
     enum class Style {
         Inset,
@@ -39,9 +41,6 @@ public:
 
     /// What the data source is handed.
     TableColumn column;
-
-    /// When another item or none is selected, by the user or by selectItem(); not by reloadData().
-    std::function<void()> onSelectionChanged;
 
     /// The outline asks for its items at the next reloadData().
     void setDataSource(OutlineViewDataSource* dataSource);
@@ -55,6 +54,10 @@ public:
     void expandItem(const IndexPath& item);
     /// For QTreeView's members that take an index. Invalid for a path that does not exist.
     QModelIndex modelIndex(const IndexPath& item) const;
+
+Q_SIGNALS:
+    /// When another item or none is selected, by the user or by selectItem(); not by reloadData().
+    void selectedItemChanged();
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -3,8 +3,6 @@
 #include "FileDrop.h"
 #include "PlainText.h"
 
-#include <Keel/Callback.h>
-
 #include <QDir>
 
 namespace Loom {
@@ -15,8 +13,8 @@ constexpr qsizetype longestTrail = 3;
 
 PathControl::PathControl()
 {
-    onAction = [this] { chooseFile(); };
-    acceptFileDrops(this, Keel::forwardingTo(onUrl));
+    connect(this, &Button::actionTriggered, this, &PathControl::chooseFile);
+    connect(acceptFileDrops(this), &FileDrop::fileDropped, this, &PathControl::urlChosen);
     setTitleAlignment(Qt::AlignLeft);
     setElideMode(Qt::ElideLeft);
     setPathItems({});
@@ -53,7 +51,7 @@ void PathControl::chooseFile()
         panel.location = QUrl::fromLocalFile(path());
     panel.beginSheetModal(this, [this](const std::optional<QUrl>& file) {
         if (file)
-            Keel::notify(onUrl, *file);
+            Q_EMIT urlChosen(*file);
     });
 }
 

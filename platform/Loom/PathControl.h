@@ -3,8 +3,6 @@
 #include "Button.h"
 #include "FilePanel.h"
 
-#include <Keel/Callback.h>
-
 #include <vector>
 
 namespace Loom {
@@ -12,6 +10,8 @@ namespace Loom {
 /// A button that shows where a file is, as a trail of its last folders. A click opens a file dialog to choose another,
 /// and one can be dropped on it.
 class PathControl : public Button {
+    Q_OBJECT
+
 public:
     /// One component of the path.
     struct Item {
@@ -28,12 +28,13 @@ public:
 
     /// The dialog that a click opens. It starts at the file shown.
     OpenPanel openPanel;
-    /// With the chosen or dropped file. The control goes on showing its items.
-    Keel::Callback<void(const QUrl&)> onUrl;
-
     /// From the outermost folder down to the file, whose image the button shows.
     const std::vector<Item>& pathItems() const { return _items; }
     void setPathItems(std::vector<Item> items);
+
+Q_SIGNALS:
+    /// With the chosen or dropped file. The control goes on showing its items.
+    void urlChosen(const QUrl& file);
 
 private:
     QStringList titles() const;

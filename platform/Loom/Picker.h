@@ -2,25 +2,16 @@
 
 #include "PopUpButton.h"
 
-#include <Keel/Callback.h>
-
 #include <algorithm>
 
 namespace Loom {
 
-/// A pop-up button over a list of values.
+/// A pop-up button over a list of values. It reports the user's choice by itemChosen(), with the index into items().
 template <typename Item>
 class Picker : public PopUpButton {
 public:
-    Picker()
-    {
-        onItemChosen = [this](int index) { Keel::notify(onSelection, std::optional<Item>(_items[index])); };
-    }
-
     /// Set it before the items.
     std::function<std::unique_ptr<MenuItem>(const Item&)> makeMenuItem;
-    /// Only for the user's choice.
-    std::function<void(const std::optional<Item>&)> onSelection;
 
     const std::vector<Item>& items() const { return _items; }
     /// The selected value stays selected if it is still there.

@@ -2,8 +2,6 @@
 
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QPointer>
 
 namespace Loom {
@@ -22,13 +20,13 @@ MenuItem* PopUpButton::addItem(std::unique_ptr<MenuItem> item)
     added->setCheckable(true);
 
     // The item must be selected before its action runs, so the button runs the action in its place.
-    disconnect(added, &QAction::triggered, added, nullptr);
+    disconnect(added, &QAction::triggered, added, &MenuItem::actionTriggered);
     connect(added, &QAction::triggered, this, [this, added, index] {
         selectItem(index);
         const QPointer<PopUpButton> self = this;
-        Keel::notify(added->onAction);
+        Q_EMIT added->actionTriggered();
         if (self)
-            Keel::notify(onItemChosen, index);
+            Q_EMIT itemChosen(index);
     });
     updateGeometry();
     return added;

@@ -6,13 +6,12 @@
 namespace Loom {
 
 /// A button that shows the selected one of its menu's items. Choosing an item selects it, runs its action and then
-/// calls onItemChosen; either may change the items.
+/// reports itemChosen(); either may change the items.
 class PopUpButton : public Button {
+    Q_OBJECT
+
 public:
     PopUpButton();
-
-    /// Only for the user's choice.
-    std::function<void(int index)> onItemChosen;
 
     /// Leaves the selection as it is.
     MenuItem* addItem(std::unique_ptr<MenuItem> item);
@@ -31,6 +30,10 @@ public:
     void setShowsItemIcon(bool isShown);
 
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// Only for the user's choice.
+    void itemChosen(int index);
 
 private:
     std::vector<MenuItem*> _items; // Owned by the menu.

@@ -4,8 +4,6 @@
 #include "ContainerView.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QLayout>
 #include <QScreen>
 
@@ -40,9 +38,6 @@ QPoint position(const QSize& size, const QRect& anchor, Qt::Edge edge, const QRe
 } // namespace
 
 class Popover::Frame final : public ContainerView {
-public:
-    std::function<void()> onHide;
-
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -57,7 +52,6 @@ protected:
     }
 
     void resizeEvent(QResizeEvent*) override { setMask(popupMask(rect())); }
-    void hideEvent(QHideEvent*) override { Keel::notify(std::exchange(onHide, nullptr)); }
 };
 
 Popover::Popover(ViewController* controller)
@@ -66,8 +60,27 @@ Popover::Popover(ViewController* controller)
 
 Popover::~Popover()
 {
-    dropWeakReferences();
-    close();
+    // Without the report.
+    if (Frame* frame = _frame) {
+        frame->removeEventFilter(this);
+        frame->hide();
+        dismiss(frame);
+    }
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == _frame) {
+        dismiss(std::exchange(_frame, nullptr));
+        Q_EMIT closed();
+    }
+    return false;
+}
+
+void Popover::dismiss(Frame* frame)
+{
+    frame->removeChild();
+    frame->deleteLater();
 }
 
 void Popover::show(const QRect& rect, QWidget* view, Qt::Edge preferredEdge)
@@ -79,14 +92,7 @@ void Popover::show(const QRect& rect, QWidget* view, Qt::Edge preferredEdge)
     frame->setAttribute(Qt::WA_NoMouseReplay);
     frame->layout()->setContentsMargins(1, 1, 1, 1);
     frame->showChild(controller());
-    frame->onHide = [frame, didClose = Keel::guarded(this, [this] {
-                                _frame = nullptr;
-                                Keel::notify(onClose);
-                            })] {
-        frame->removeChild();
-        frame->deleteLater();
-        didClose();
-    };
+    frame->installEventFilter(this);
 
     QSize size = frame->sizeHint();
     if (frame->hasHeightForWidth())

@@ -67,7 +67,7 @@ ScrollView::ScrollView(QWidget* documentView)
     _layout->setSpacing(0);
     _layout->setRowStretch(documentRow, 1);
     _scrollingPause.setSingleShot(true);
-    connect(&_scrollingPause, &QTimer::timeout, this, [this] { _isLiveScrolling.setValue(false); });
+    connect(&_scrollingPause, &QTimer::timeout, this, [this] { setLiveScrolling(false); });
     setDocumentView(documentView);
 }
 
@@ -86,8 +86,7 @@ void ScrollView::setDocumentView(QWidget* view)
     area->lower();
     connect(area->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         _scrollingPause.start(scrollingPause);
-        if (!_isLiveScrolling.value())
-            _isLiveScrolling.setValue(true);
+        setLiveScrolling(true);
     });
 }
 
@@ -119,6 +118,12 @@ void ScrollView::replace(QPointer<QWidget>& slot, QWidget* view, int row)
     slot = view;
     if (view)
         _layout->addWidget(view, row, 0);
+}
+
+void ScrollView::setLiveScrolling(bool isLiveScrolling)
+{
+    if (std::exchange(_isLiveScrolling, isLiveScrolling) != isLiveScrolling)
+        Q_EMIT liveScrollingChanged(isLiveScrolling);
 }
 
 } // namespace Loom

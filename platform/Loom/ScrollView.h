@@ -2,8 +2,6 @@
 
 #include "View.h"
 
-#include <Keel/Published.h>
-
 #include <QPointer>
 #include <QTimer>
 
@@ -45,6 +43,8 @@ public:
 /// Scrolls a document view, with views that stay in place around it. A table or an outline scrolls by itself; any
 /// other view gets the whole width and its own height, from the top. It has the control background unless set.
 class ScrollView : public View {
+    Q_OBJECT
+
 public:
     explicit ScrollView(QWidget* documentView = nullptr);
 
@@ -59,9 +59,14 @@ public:
     void setFloatingCenterView(FloatingView* view);
 
     /// True while the user scrolls, until a moment after.
-    const Keel::Published<bool>& isLiveScrolling() const { return _isLiveScrolling; }
+    bool isLiveScrolling() const { return _isLiveScrolling; }
+
+Q_SIGNALS:
+    void liveScrollingChanged(bool isLiveScrolling);
 
 private:
+    void setLiveScrolling(bool isLiveScrolling);
+
     void replace(QPointer<QWidget>& slot, QWidget* view, int row);
 
     // Owned by this view.
@@ -72,7 +77,7 @@ private:
     QPointer<QWidget> _footer;
     QPointer<QWidget> _center;
 
-    Keel::Published<bool> _isLiveScrolling;
+    bool _isLiveScrolling = false;
     QTimer _scrollingPause;
 };
 

@@ -2,8 +2,6 @@
 
 #include "Symbol.h"
 
-#include <Keel/Callback.h>
-
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -62,7 +60,7 @@ void SearchField::keyPressEvent(QKeyEvent* event)
 void SearchField::report()
 {
     _pause.stop();
-    Keel::notify(onSearch, text());
+    Q_EMIT searchRequested(text());
 }
 
 } // namespace Loom

@@ -3,17 +3,18 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <functional>
-
 namespace Loom {
 
 /// A field for a filter text. It reports after a short pause in typing, and at once on Return or when it is cleared,
 /// which Escape does too. setText() reports nothing and drops a report that is waiting.
 class SearchField : public QLineEdit {
+    Q_OBJECT
+
 public:
     SearchField();
 
-    std::function<void(const QString&)> onSearch;
+Q_SIGNALS:
+    void searchRequested(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

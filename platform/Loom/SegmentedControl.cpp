@@ -6,8 +6,6 @@
 #include "TextField.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QButtonGroup>
 
 namespace Loom {
@@ -74,7 +72,7 @@ SegmentedControl::SegmentedControl(std::vector<Segment> segments, Style style)
         if (!isChecked)
             return;
         endEditing(window());
-        Keel::notify(onSelection, index);
+        Q_EMIT segmentSelected(index);
     });
     if (style == Style::Icons)
         setBackgroundConfiguration({Colors::hoverOverlay(), controlRadius});

@@ -3,7 +3,6 @@
 #include "Symbol.h"
 #include "View.h"
 
-#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -12,6 +11,8 @@ namespace Loom {
 
 /// A row of symbols of which one is selected. Each segment is a button whose accessible name is its label.
 class SegmentedControl : public View {
+    Q_OBJECT
+
 public:
     struct Segment {
         Symbol symbol;
@@ -28,12 +29,13 @@ public:
     /// The first segment is selected.
     explicit SegmentedControl(std::vector<Segment> segments, Style style = Style::Icons);
 
-    /// Only for the user's choice.
-    std::function<void(int index)> onSelection;
-
     const std::vector<Segment>& segments() const { return _segments; }
     int selectedIndex() const;
     void setSelectedIndex(int index);
+
+Q_SIGNALS:
+    /// Only for the user's choice.
+    void segmentSelected(int index);
 
 private:
     std::vector<Segment> _segments;

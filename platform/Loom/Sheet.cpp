@@ -1,7 +1,5 @@
 #include "Sheet.h"
 
-#include <Keel/Callback.h>
-
 #include <QApplication>
 #include <QMainWindow>
 
@@ -39,7 +37,8 @@ void Sheet::end(int code)
     unblockContent();
     hide();
     deleteLater();
-    Keel::notify(std::exchange(_completion, nullptr), code);
+    if (const Completion completion = std::exchange(_completion, nullptr))
+        completion(code);
 }
 
 void Sheet::unblockContent()

@@ -3,8 +3,6 @@
 #include "FilePanel.h"
 #include "PlainText.h"
 
-#include <Keel/Callback.h>
-
 namespace Loom {
 
 SingleFilePickerPopupButton::SingleFilePickerPopupButton()
@@ -34,7 +32,7 @@ void SingleFilePickerPopupButton::chooseFile()
         this, [this](const std::optional<QUrl>& file) {
             if (file)
                 setConfiguration({file});
-            Keel::notify(onFileUrl, file);
+            Q_EMIT fileChosen(file);
         });
 }
 

@@ -6,15 +6,20 @@ namespace Loom {
 
 SplitButton::SplitButton(const QString& name)
     : IconButton({}, name)
-{}
+{
+    connect(this, &Button::actionTriggered, this, [this] {
+        // A copy, for the action may set another configuration.
+        if (const auto* single = std::get_if<Action>(&_configuration.actions); single && *single) {
+            const Action action = *single;
+            action();
+        }
+    });
+}
 
 void SplitButton::setConfiguration(Configuration configuration)
 {
     _configuration = std::move(configuration);
     setSymbol(_configuration.symbolName);
-
-    const auto* single = std::get_if<Action>(&_configuration.actions);
-    onAction = single ? *single : nullptr;
 
     // The menu stays for good: one of its items may be running a modal loop, and Qt returns into the menu after that.
     auto* choices = findChild<QMenu*>();
@@ -29,7 +34,7 @@ void SplitButton::setConfiguration(Configuration configuration)
     if (!secondary)
         return choices->hide();
     for (const SecondaryAction& action : *secondary)
-        addItem(*choices, std::make_unique<MenuItem>(action.title, action.symbolName.icon(), action.onAction));
+        addItem(*choices, std::make_unique<MenuItem>(action.title, action.symbolName.icon(), action.action));
 }
 
 } // namespace Loom

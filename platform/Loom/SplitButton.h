@@ -13,7 +13,7 @@ public:
     struct SecondaryAction {
         QString title;
         Symbol symbolName;
-        Action onAction;
+        Action action;
     };
 
     struct Configuration {

@@ -3,8 +3,6 @@
 #include "TextField.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QKeyEvent>
 
 namespace Loom {
@@ -60,7 +58,7 @@ void Stepper::step(int distance)
     const int before = _value;
     setValue(_value + distance);
     if (_value != before)
-        Keel::notify(onChange, int(_value));
+        Q_EMIT valueChanged(int(_value));
 }
 
 } // namespace Loom

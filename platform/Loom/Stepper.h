@@ -2,20 +2,21 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace Loom {
 
 /// Two small arrows that count up and down by one within a range. The arrow keys do the same.
 class Stepper : public QWidget {
+    Q_OBJECT
+
 public:
     Stepper(int minimum, int maximum);
 
-    /// Only for the user's steps.
-    std::function<void(int value)> onChange;
-
     int value() const { return _value; }
     void setValue(int value);
+
+Q_SIGNALS:
+    /// Only for the user's steps.
+    void valueChanged(int value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

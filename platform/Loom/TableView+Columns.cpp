@@ -1,8 +1,6 @@
 #include "TableView.h"
 #include "table/TableModel.h"
 
-#include <Keel/Callback.h>
-
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -122,7 +120,7 @@ void TableView::reportColumnConfiguration()
 {
     _hasUnreportedColumnChange = _isHeaderPressed;
     if (!_isHeaderPressed)
-        Keel::notify(onColumnConfiguration, columnConfiguration());
+        Q_EMIT columnConfigurationChanged(columnConfiguration());
 }
 
 void TableView::sortBySection(int section)
@@ -137,7 +135,7 @@ void TableView::sortBySection(int section)
     if (!_sortDescriptors.empty() && _sortDescriptors.front().key == descriptor->key)
         descriptor->ascending = !_sortDescriptors.front().ascending;
     setSortDescriptors({*descriptor});
-    Keel::notify(onSortDescriptors, std::vector{*descriptor});
+    Q_EMIT sortDescriptorsChanged(std::vector{*descriptor});
 }
 
 } // namespace Loom

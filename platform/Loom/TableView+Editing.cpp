@@ -2,10 +2,9 @@
 #include "table/CellDelegate.h"
 #include "table/TableModel.h"
 
-#include <Keel/Callback.h>
-
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 
 namespace Loom {
 
@@ -33,7 +32,7 @@ bool TableView::editCell(Location location)
     editor->setRequireBeginEditing(true);
     editor->setAlignment(_model->columns()[index.column()]->alignment);
     editor->setAccessibleName(_model->columns()[index.column()]->title);
-    editor->onEditingStopped = [this](TextField::EndReason reason) { editorDidStop(reason); };
+    connect(editor.get(), &TextField::editingStopped, this, &TableView::editorDidStop);
     editor->setParent(viewport());
     editor->installEventFilter(this);
     _editor = editor.release();
@@ -73,7 +72,8 @@ bool TableView::performAction(Location location)
 {
     const ReusableTableCellView* cell = _model->cell(modelIndex(location));
     const auto action = cell ? cell->content->action() : nullptr;
-    Keel::notify(action);
+    if (action)
+        action();
     return action != nullptr;
 }
 
@@ -117,8 +117,8 @@ void TableView::keyPressEvent(QKeyEvent* event)
             return;
         if ((isReturn || key == Qt::Key_Space) && performAction(current))
             return;
-        if (isReturn && onDoubleAction)
-            return Keel::notify(onDoubleAction, current.row);
+        if (isReturn && isSignalConnected(QMetaMethod::fromSignal(&TableView::doubleAction)))
+            return Q_EMIT doubleAction(current.row);
         // As in every data grid, typing into a selected cell replaces its value with what is typed.
         if (isTyping(*event) && _selectedRows.contains(current.row) && editCell(current)) {
             QCoreApplication::sendEvent(_editor, event);
@@ -171,7 +171,7 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event)
     const auto clicked = location(event->pos());
     if (clicked && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && !buttonAt(event->pos())
         && !editCell(*clicked))
-        Keel::notify(onDoubleAction, clicked->row);
+        Q_EMIT doubleAction(clicked->row);
 }
 
 void TableView::updateGeometries()

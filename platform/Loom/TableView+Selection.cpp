@@ -1,8 +1,6 @@
 #include "TableView.h"
 #include "table/TableModel.h"
 
-#include <Keel/Callback.h>
-
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -47,7 +45,7 @@ void TableView::selectRows(const Keel::IndexSet& rows)
     const bool isChanged = allowed != _selectedRows;
     showSelection(std::move(allowed), currentIndex().row());
     if (isChanged)
-        Keel::notify(onSelectionChanged);
+        Q_EMIT selectedRowsChanged();
 }
 
 Keel::IndexSet TableView::allowedSelection(const Keel::IndexSet& rows, int fallbackRow) const
@@ -99,7 +97,7 @@ void TableView::selectionChanged(const QItemSelection& selected, const QItemSele
     if (rows == _selectedRows)
         return;
     _selectedRows = std::move(rows);
-    Keel::notify(onSelectionChanged);
+    Q_EMIT selectedRowsChanged();
 }
 
 // A row's shape depends on its neighbours, and Qt's own answer takes time for each range.

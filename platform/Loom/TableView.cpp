@@ -4,10 +4,9 @@
 #include "table/RowMapping.h"
 #include "table/TableModel.h"
 
-#include <Keel/Callback.h>
-
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace Loom {
 
@@ -41,7 +40,6 @@ TableView::TableView(Style style)
 
 TableView::~TableView()
 {
-    dropWeakReferences();
     cancelEditing(this);
 }
 
@@ -49,10 +47,10 @@ void TableView::setDataSource(TableViewDataSource* dataSource)
 {
     _dataSource = dataSource;
     _hasCountedRows = false;
-    Keel::later(Keel::guarded(this, [this] {
+    QTimer::singleShot(0, this, [this] {
         if (!_hasCountedRows && isVisible())
             reloadData();
-    }));
+    });
 }
 
 void TableView::setRowHeight(int height)
@@ -74,7 +72,7 @@ void TableView::reloadData()
     countRows();
     showSelection(allowedSelection(selected, 0), currentRow);
     if (_selectedRows != selected)
-        Keel::notify(onSelectionChanged);
+        Q_EMIT selectedRowsChanged();
 }
 
 void TableView::updateRows(const Keel::IndexSet& removed, const Keel::IndexSet& inserted)
@@ -102,7 +100,7 @@ void TableView::updateRows(const Keel::IndexSet& removed, const Keel::IndexSet& 
                                       + (mapping.nearest(topRow) - topRow) * verticalHeader()->defaultSectionSize());
     showSelection(allowedSelection(remaining, currentRow), currentRow);
     if (hasLostRows || _selectedRows != remaining)
-        Keel::notify(onSelectionChanged);
+        Q_EMIT selectedRowsChanged();
 }
 
 void TableView::reloadRow(int row)

@@ -29,7 +29,9 @@ public:
 /// A cell is edited after a click in a row that was already selected, a double click, Return or F2. A button cell acts
 /// on a click, Return or Space. In this class a column's index is its place on screen, hidden columns counted.
 /// Use the members below, not QTableView's for models, selections and columns.
-class TableView : public QTableView, public virtual Keel::WeaklyReferenced {
+class TableView : public QTableView {
+    Q_OBJECT
+
 public:
     enum class Style {
         /// Columns of their own widths.
@@ -49,16 +51,6 @@ public:
 
     explicit TableView(Style style = Style::Plain);
     ~TableView() override;
-
-    /// When other rows are selected, by the user or by selectRows(), or selected rows have gone. Not when selected
-    /// rows only move.
-    std::function<void()> onSelectionChanged;
-    /// A double click or Return in a cell that is neither edited nor a button.
-    std::function<void(int row)> onDoubleAction;
-    /// After a click on the header of a column that can be sorted: one descriptor, turned round by a second click.
-    std::function<void(const std::vector<SortDescriptor>&)> onSortDescriptors;
-    /// After the user has resized or moved a column.
-    std::function<void(const ColumnConfiguration&)> onColumnConfiguration;
 
     TableViewDataSource* dataSource() const { return _dataSource.get(); }
     /// The table counts the rows when it is first shown or reloaded, not here.
@@ -123,6 +115,17 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
     /// Qt would read every row to find a typed letter.
     void keyboardSearch(const QString&) override {}
+
+Q_SIGNALS:
+    /// When other rows are selected, by the user or by selectRows(), or selected rows have gone. Not when selected
+    /// rows only move.
+    void selectedRowsChanged();
+    /// A double click or Return in a cell that is neither edited nor a button.
+    void doubleAction(int row);
+    /// After a click on the header of a column that can be sorted: one descriptor, turned round by a second click.
+    void sortDescriptorsChanged(const std::vector<Loom::SortDescriptor>& descriptors);
+    /// After the user has resized or moved a column.
+    void columnConfigurationChanged(const Loom::ColumnConfiguration& configuration);
 
 protected:
     bool viewportEvent(QEvent* event) override;

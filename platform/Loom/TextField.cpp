@@ -3,8 +3,6 @@
 #include "PlainText.h"
 #include "look/Drawing.h"
 
-#include <Keel/Callback.h>
-
 #include <QPointer>
 #include <QToolTip>
 
@@ -98,7 +96,7 @@ void TextField::cancelEditing()
     if (!isEditing())
         return;
     stopEditing();
-    Keel::notify(onEditingStopped, EndReason::Cancelled);
+    Q_EMIT editingStopped(EndReason::Cancelled);
 }
 
 bool TextField::hasTypedText() const
@@ -137,9 +135,9 @@ bool TextField::commit(EndReason reason)
         setObjectValue(*value);
     const QPointer<TextField> self = this;
     if (isChanged || _reporting == Reporting::Always)
-        Keel::notify(onEndEditing, *value);
+        Q_EMIT editingEnded(*value);
     if (self)
-        Keel::notify(onEditingStopped, reason);
+        Q_EMIT editingStopped(reason);
     return true;
 }
 

@@ -14,6 +14,8 @@ namespace Loom {
 ///
 /// Use objectValue() and stringValue(), not QLineEdit's text(): outside an edit that is only what is shown.
 class TextField : public QLineEdit {
+    Q_OBJECT
+
 public:
     enum class Style {
         /// No border and no background, except while it is being edited.
@@ -26,12 +28,6 @@ public:
     /// Bordered and editable.
     TextField();
     ~TextField() override;
-
-    /// With the new value, which the field already holds, when the user has changed the text and commits it.
-    /// Without a formatter an empty text is nil.
-    std::function<void(const QVariant&)> onEndEditing;
-    /// After every edit, however it ended. A table sets this on its cell editor.
-    std::function<void(EndReason)> onEditingStopped;
 
     /// An invalid QVariant is nil.
     const QVariant& objectValue() const { return _value; }
@@ -74,6 +70,13 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    /// With the new value, which the field already holds, when the user has changed the text and commits it.
+    /// Without a formatter an empty text is nil.
+    void editingEnded(const QVariant& value);
+    /// After every edit, however it ended. A table listens to this on its cell editor.
+    void editingStopped(Loom::TextField::EndReason reason);
 
 protected:
     bool event(QEvent* event) override;

@@ -2,8 +2,6 @@
 
 #include "Color.h"
 
-#include <Keel/Weak.h>
-
 #include <QWidget>
 
 namespace Loom {
@@ -15,8 +13,8 @@ struct BackgroundConfiguration {
     Color borderColor;
 };
 
-/// A widget with an optional background that follows the appearance. It can receive guarded callbacks.
-class View : public QWidget, public virtual Keel::WeaklyReferenced {
+/// A widget with an optional background that follows the appearance.
+class View : public QWidget {
 public:
     View() = default;
     explicit View(BackgroundConfiguration configuration);

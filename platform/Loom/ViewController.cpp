@@ -9,7 +9,6 @@ namespace Loom {
 
 ViewController::~ViewController()
 {
-    dropWeakReferences();
     cancelEditing(_view);
     delete _view;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Keel/Weak.h>
-
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +10,10 @@ namespace Loom {
 
 /// The owner of one view, which it makes on first use. Containers only show that view, and hand it back.
 /// Hold child controllers as members; when one goes, its view leaves wherever it was shown.
-class ViewController : public virtual Keel::WeaklyReferenced {
+/// A controller reports with signals; whoever listens connects with itself as the context.
+class ViewController : public QObject {
+    Q_OBJECT
+
 public:
     ViewController() = default;
     /// An edit that is still pending in the view is dropped, so that nothing calls back.

@@ -4,8 +4,6 @@
 #include "ContainerView.h"
 #include "TextField.h"
 
-#include <Keel/Callback.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -32,7 +30,7 @@ protected:
             return;
         _controller.windowWillClose();
         _controller.stopModal();
-        Keel::notify(_controller.onClose);
+        Q_EMIT _controller.closed();
     }
 
     void hideEvent(QHideEvent* event) override
@@ -55,7 +53,6 @@ WindowController::WindowController() = default;
 
 WindowController::~WindowController()
 {
-    dropWeakReferences();
     stopModal();
     cancelEditing(_window.get());
 }
@@ -114,7 +111,7 @@ int WindowController::runModal()
 
     QEventLoop loop;
     _modalLoop = &loop;
-    const Keel::Weak<WindowController> self = this;
+    const QPointer<WindowController> self = this;
     const int code = loop.exec(QEventLoop::DialogExec);
     // The modality stays: Qt unblocks the other windows only when one is hidden while it is still modal.
     if (self)

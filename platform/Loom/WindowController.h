@@ -4,8 +4,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
 class QEventLoop;
 
 namespace Loom {
@@ -14,13 +12,12 @@ class ContainerView;
 
 /// The owner of one window, which it makes on first use; a subclass that wants it at once calls window() in its
 /// constructor. In the window, Return and Escape press the Button with the role Default and Cancel.
-class WindowController : public virtual Keel::WeaklyReferenced {
+class WindowController : public QObject {
+    Q_OBJECT
+
 public:
     WindowController();
     ~WindowController() override;
-
-    /// After windowWillClose(). An owner that drops the controller here uses destroyLater().
-    std::function<void()> onClose;
 
     /// The first call makes the window and runs didCreateWindow().
     QMainWindow* window();
@@ -40,6 +37,10 @@ public:
     int runModal();
     void stopModal(int code = 0);
     bool isRunningModal() const { return _modalLoop != nullptr; }
+
+Q_SIGNALS:
+    /// After windowWillClose(). An owner that drops the controller here uses destroyLater().
+    void closed();
 
 protected:
     virtual void didCreateWindow(QMainWindow* window);

@@ -1,7 +1,5 @@
 #include "ModelVC.h"
 
-#include <Keel/Callback.h>
-
 namespace Plinth {
 
 void ModelVC::setConfiguration(std::optional<ModelView::Configuration> configuration)
@@ -13,7 +11,7 @@ void ModelVC::setConfiguration(std::optional<ModelView::Configuration> configura
 void ModelVC::loadView()
 {
     _modelView = setView(new ModelView);
-    _modelView->onSelection = Keel::guarded(this, Keel::forwardingTo(onSelection));
+    connect(_modelView, &ModelView::entryChosen, this, &ModelVC::entryChosen);
 }
 
 } // namespace Plinth

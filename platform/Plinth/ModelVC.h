@@ -2,17 +2,20 @@
 
 #include "ModelView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace Plinth {
 
 /// Owns the model tree and reports what is chosen in it.
 class ModelVC final : public Loom::ViewController {
-public:
-    Keel::Callback<void(const std::optional<Selection>&)> onSelection;
+    Q_OBJECT
 
+public:
     void setConfiguration(std::optional<ModelView::Configuration> configuration);
+
+Q_SIGNALS:
+    /// As the tree reports it.
+    void entryChosen(const std::optional<Plinth::Selection>& selection);
 
 protected:
     void loadView() override;

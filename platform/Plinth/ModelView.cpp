@@ -1,6 +1,5 @@
 #include "ModelView.h"
 
-#include <Keel/Callback.h>
 #include <OrvAssets/Icons.h>
 
 #include <QMouseEvent>
@@ -39,7 +38,7 @@ ModelView::ModelView()
 {
     setAccessibleName("Model");
     setDataSource(this);
-    onSelectionChanged = [this] { reportSelection(); };
+    connect(this, &OutlineView::selectedItemChanged, this, &ModelView::reportSelection);
 }
 
 void ModelView::setConfiguration(std::optional<Configuration> configuration)
@@ -88,10 +87,10 @@ void ModelView::mousePressEvent(QMouseEvent* event)
         reportSelection();
 }
 
-void ModelView::reportSelection() const
+void ModelView::reportSelection()
 {
     const auto item = selectedItem();
-    Keel::notify(onSelection, item ? node(*item).selection : std::nullopt);
+    Q_EMIT entryChosen(item ? node(*item).selection : std::nullopt);
 }
 
 } // namespace Plinth

@@ -2,8 +2,10 @@
 
 #include <Persistence/model/NSFetchRequest.h>
 
+#include <QMetaType>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace Plinth {
@@ -17,3 +19,9 @@ struct FetchRequestTemplate {
 using Selection = std::variant<const Persistence::NSEntityDescription*, FetchRequestTemplate>;
 
 } // namespace Plinth
+
+// A selection goes by signal. Qt's type information would compare it, which its alternatives do not allow.
+template <>
+struct QTypeTraits::has_operator_equal<std::optional<Plinth::Selection>> : std::false_type {};
+template <>
+struct QTypeTraits::has_operator_less_than<std::optional<Plinth::Selection>> : std::false_type {};

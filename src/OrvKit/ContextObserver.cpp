@@ -1,6 +1,5 @@
 #include "ContextObserver.h"
 
-#include <Keel/Callback.h>
 #include <Persistence/context/NSManagedObjectContext.h>
 
 namespace OrvKit {
@@ -37,20 +36,20 @@ void ContextObserver::resume()
 
     if (_notification == HandledNotification::DidSave) {
         _subscription = _context->didSaveObjects().subscribe([this](const SaveNotification& notification) {
-            Keel::notify(onChanges, ChangedObjects{.deleted = notification.deletedObjects,
-                                                   .refreshed = notification.refreshedObjects,
-                                                   .saved = notification.savedObjects,
-                                                   .reason = ChangedObjects::Reason::DidSave});
+            Q_EMIT changed(ChangedObjects{.deleted = notification.deletedObjects,
+                                          .refreshed = notification.refreshedObjects,
+                                          .saved = notification.savedObjects,
+                                          .reason = ChangedObjects::Reason::DidSave});
         });
         return;
     }
     _subscription = _context->didChangeObjects().subscribe([this](const ContextNotification& notification) {
-        Keel::notify(onChanges, ChangedObjects{.deleted = notification.deletedObjects,
-                                               .updated = notification.updatedObjects,
-                                               .updatedRows = notification.updatedRows,
-                                               .inserted = notification.insertedObjects,
-                                               .refreshed = notification.refreshedObjects,
-                                               .reason = ChangedObjects::Reason::DidChange});
+        Q_EMIT changed(ChangedObjects{.deleted = notification.deletedObjects,
+                                      .updated = notification.updatedObjects,
+                                      .updatedRows = notification.updatedRows,
+                                      .inserted = notification.insertedObjects,
+                                      .refreshed = notification.refreshedObjects,
+                                      .reason = ChangedObjects::Reason::DidChange});
     });
 }
 

@@ -5,12 +5,15 @@
 #include <Keel/Publisher.h>
 #include <Persistence/context/NSManagedObjectContext.h>
 
+#include <QObject>
 #include <QString>
 
 namespace OrvKit {
 
-/// Hands one kind of notification of one context to a callback, from resume() until it is destroyed.
-class ContextObserver {
+/// Reports one kind of notification of one context, from resume() until it is destroyed.
+class ContextObserver final : public QObject {
+    Q_OBJECT
+
 public:
     enum class HandledNotification { DidChangeObjects, DidSave };
 
@@ -33,8 +36,6 @@ public:
     };
 
     ContextObserver(ContextRef context, HandledNotification notification);
-    ContextObserver(const ContextObserver&) = delete;
-    ContextObserver& operator=(const ContextObserver&) = delete;
 
     const ContextRef& context() const { return _context; }
     HandledNotification notification() const { return _notification; }
@@ -42,7 +43,8 @@ public:
     /// Starts observing, unless it already does.
     void resume();
 
-    std::function<void(const ChangedObjects&)> onChanges;
+Q_SIGNALS:
+    void changed(const OrvKit::ContextObserver::ChangedObjects& objects);
 
 private:
     ContextRef _context;

@@ -16,7 +16,7 @@ public:
     /// Calls the handler once: with a new stack, or with null and the reason, which has been logged, in words that a
     /// user can act on. That happens before
     /// this returns, unless the model must be compiled. The provider may be dropped meanwhile; a handler whose
-    /// receiver may go must be Keel::guarded().
+    /// receiver may go must check that it is still there, as a QPointer does.
     virtual void provideCoreDataStack(StackHandler onStack) = 0;
     /// Ends the work of a pending call, which then ends with its handler all the same.
     virtual void cancel() {}

@@ -5,6 +5,7 @@
 #include "ModelProvider.h"
 
 #include <Keel/ExceptionError.h>
+#include <Keel/Weak.h>
 
 #include <optional>
 

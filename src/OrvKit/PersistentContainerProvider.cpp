@@ -2,25 +2,13 @@
 
 #include "NSPersistentStoreDescription+SQLite.h"
 
+#include <Keel/NameList.h>
 #include <Logbook/Logger.h>
 #include <Persistence/model/NSManagedObjectModel.h>
 
 #include <QFileInfo>
 
 namespace OrvKit {
-
-namespace {
-
-/// "A", "A and B", "A, B and C".
-QString joinedNames(QStringList names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    const QString last = names.takeLast();
-    return names.join(", ") + " and " + last;
-}
-
-} // namespace
 
 bool PersistentContainerProviderDefaultFileSystem::fileIsEmpty(const QUrl& url) const
 {
@@ -66,7 +54,7 @@ std::shared_ptr<NSPersistentContainer> PersistentContainerProvider::makePersiste
     if (!_model->isCompatibleWithStoreMetadata(metadata)) {
         const QStringList names = _model->entitiesDifferingFrom(metadata);
         throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                      "The store was written for another version of the model: " + joinedNames(names)
+                      "The store was written for another version of the model: " + Keel::joinedNames(names)
                           + (names.size() == 1 ? " differs." : " differ."));
     }
     return makePersistentContainerUnchecked();

@@ -1,6 +1,5 @@
 #include "XcodeModelCompiler.h"
 
-#include <Keel/Callback.h>
 #include <Logbook/Logger.h>
 
 #include <QCoreApplication>
@@ -55,7 +54,11 @@ public:
 private:
     void report(bool wasWritten)
     {
-        Keel::later([completion = std::move(_completion), wasWritten] { completion(wasWritten); });
+        // In a later turn of the event loop, as the caller expects.
+        if (auto* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [completion = std::move(_completion), wasWritten] { completion(wasWritten); },
+                Qt::QueuedConnection);
         deleteLater();
     }
 

@@ -1,6 +1,5 @@
 #include "DecimalPicker.h"
 
-#include <Keel/Callback.h>
 #include <Keel/NumberFormatter.h>
 #include <Loom/Layout.h>
 
@@ -31,11 +30,10 @@ DecimalPicker::DecimalPicker()
     _valueTextField->setFormatter(countFormatter());
     _valueTextField->setFixedWidth(50);
     _valueTextField->setAccessibleName("Maximum Fraction Digits");
-    _valueTextField->onEndEditing = [this](const QVariant& value) {
-        takeCount(value.isValid() ? value.toLongLong() : _count);
-    };
+    connect(_valueTextField, &Loom::TextField::editingEnded, this,
+            [this](const QVariant& value) { takeCount(value.isValid() ? value.toLongLong() : _count); });
     _stepper->setAccessibleName("More or Fewer Fraction Digits");
-    _stepper->onChange = [this](int value) { takeCount(value); };
+    connect(_stepper, &Loom::Stepper::valueChanged, this, &DecimalPicker::takeCount);
     Loom::Row{_valueTextField, _stepper}.spacing(3).attachTo(this);
     setCount(0);
 }
@@ -51,7 +49,7 @@ void DecimalPicker::setCount(qint64 count)
 void DecimalPicker::takeCount(qint64 count)
 {
     setCount(count);
-    Keel::notify(onCount, count);
+    Q_EMIT countChanged(count);
 }
 
 } // namespace OrvSettings

@@ -12,7 +12,8 @@ using Formatting = Preferences::Formatting;
 
 void FormattingVC::setFormattingPreferences(const Formatting& preferences)
 {
-    _formattingPreferences.setValue(preferences);
+    _formattingPreferences = preferences;
+    Q_EMIT formattingPreferencesChanged(preferences);
     if (isViewLoaded())
         updateControls();
 }
@@ -37,23 +38,26 @@ void FormattingVC::loadView()
 
 void FormattingVC::viewDidLoad()
 {
-    _decimalPicker->onCount = [this](qint64 count) { change(&Formatting::maximumFractionDigits, count); };
-    _timeStylePicker->onSelection = [this](const auto& style) { change(&Formatting::timeStyle, style.value()); };
-    _dateStylePicker->onSelection = [this](const auto& style) { change(&Formatting::dateStyle, style.value()); };
+    connect(_decimalPicker, &DecimalPicker::countChanged, this,
+            [this](qint64 count) { change(&Formatting::maximumFractionDigits, count); });
+    connect(_timeStylePicker, &Loom::PopUpButton::itemChosen, this,
+            [this](int index) { change(&Formatting::timeStyle, _timeStylePicker->items()[index]); });
+    connect(_dateStylePicker, &Loom::PopUpButton::itemChosen, this,
+            [this](int index) { change(&Formatting::dateStyle, _dateStylePicker->items()[index]); });
     updateControls();
 }
 
 template <typename Field>
 void FormattingVC::change(Field Formatting::*field, Field value)
 {
-    Formatting changed = _formattingPreferences.value();
+    Formatting changed = _formattingPreferences;
     if (std::exchange(changed.*field, value) != value)
         setFormattingPreferences(changed);
 }
 
 void FormattingVC::updateControls()
 {
-    const Formatting& formatting = _formattingPreferences.value();
+    const Formatting& formatting = _formattingPreferences;
     _decimalPicker->setCount(formatting.maximumFractionDigits);
     _timeStylePicker->setSelectedPickerItem(formatting.timeStyle);
     _dateStylePicker->setSelectedPickerItem(formatting.dateStyle);

@@ -2,7 +2,6 @@
 
 #include "Preferences.h"
 
-#include <Keel/Published.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSettings {
@@ -12,9 +11,15 @@ class DecimalPicker;
 
 /// The Formatting pane: how numbers and dates are written in tables.
 class FormattingVC final : public Loom::ViewController {
+    Q_OBJECT
+
 public:
-    const Keel::Published<Preferences::Formatting>& formattingPreferences() const { return _formattingPreferences; }
+    const Preferences::Formatting& formattingPreferences() const { return _formattingPreferences; }
+    /// Reports it.
     void setFormattingPreferences(const Preferences::Formatting& preferences);
+
+Q_SIGNALS:
+    void formattingPreferencesChanged(const OrvSettings::Preferences::Formatting& preferences);
 
 protected:
     void loadView() override;
@@ -25,7 +30,7 @@ private:
     void change(Field Preferences::Formatting::*field, Field value);
     void updateControls();
 
-    Keel::Published<Preferences::Formatting> _formattingPreferences;
+    Preferences::Formatting _formattingPreferences;
     // Owned by the view.
     DecimalPicker* _decimalPicker = nullptr;
     DateTimeStylePicker* _timeStylePicker = nullptr;

@@ -8,7 +8,8 @@ namespace OrvSettings {
 
 void GeneralVC::setGeneralPreferences(const Preferences::General& preferences)
 {
-    _generalPreferences.setValue(preferences);
+    _generalPreferences = preferences;
+    Q_EMIT generalPreferencesChanged(preferences);
     if (isViewLoaded())
         updateControls();
 }
@@ -16,8 +17,8 @@ void GeneralVC::setGeneralPreferences(const Preferences::General& preferences)
 void GeneralVC::loadView()
 {
     _uniquenessConstraintViolationsCheckbox = new QCheckBox("Determine Automatically");
-    QObject::connect(_uniquenessConstraintViolationsCheckbox, &QCheckBox::clicked,
-                     [this](bool isOn) { setGeneralPreferences({isOn}); });
+    connect(_uniquenessConstraintViolationsCheckbox, &QCheckBox::clicked, this,
+            [this](bool isOn) { setGeneralPreferences({isOn}); });
 
     auto* grid = new PreferencesGridView;
     grid->addRow("Uniqueness Constraint Violations:", _uniquenessConstraintViolationsCheckbox);
@@ -27,7 +28,7 @@ void GeneralVC::loadView()
 void GeneralVC::updateControls()
 {
     _uniquenessConstraintViolationsCheckbox->setChecked(
-        _generalPreferences.value().determineUniquenessConstraintViolationsAutomatically);
+        _generalPreferences.determineUniquenessConstraintViolationsAutomatically);
 }
 
 } // namespace OrvSettings

@@ -2,7 +2,6 @@
 
 #include "Preferences.h"
 
-#include <Keel/Published.h>
 #include <Loom/ViewController.h>
 
 class QCheckBox;
@@ -11,9 +10,15 @@ namespace OrvSettings {
 
 /// The General pane.
 class GeneralVC final : public Loom::ViewController {
+    Q_OBJECT
+
 public:
-    const Keel::Published<Preferences::General>& generalPreferences() const { return _generalPreferences; }
+    const Preferences::General& generalPreferences() const { return _generalPreferences; }
+    /// Reports it.
     void setGeneralPreferences(const Preferences::General& preferences);
+
+Q_SIGNALS:
+    void generalPreferencesChanged(const OrvSettings::Preferences::General& preferences);
 
 protected:
     void loadView() override;
@@ -22,7 +27,7 @@ protected:
 private:
     void updateControls();
 
-    Keel::Published<Preferences::General> _generalPreferences;
+    Preferences::General _generalPreferences;
     QCheckBox* _uniquenessConstraintViolationsCheckbox = nullptr; // Owned by the view.
 };
 

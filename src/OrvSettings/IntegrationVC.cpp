@@ -2,8 +2,6 @@
 
 #include "PreferencesGridView.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvSettings {
 
 void IntegrationVC::setIntegrationPreferences(const Preferences::Integration& preferences)
@@ -17,10 +15,11 @@ void IntegrationVC::loadView()
 {
     _xcrunPathPicker = new Loom::SingleFilePickerPopupButton;
     _xcrunPathPicker->setConfiguration({_integrationPreferences.xcrunUrl});
-    _xcrunPathPicker->onFileUrl = [this](const std::optional<QUrl>& url) {
-        if (url)
-            Keel::notify(onIntegrationPreferences, Preferences::Integration{url});
-    };
+    connect(_xcrunPathPicker, &Loom::SingleFilePickerPopupButton::fileChosen, this,
+            [this](const std::optional<QUrl>& url) {
+                if (url)
+                    Q_EMIT integrationPreferencesChosen(Preferences::Integration{url});
+            });
 
     auto* grid = new PreferencesGridView;
     grid->addRow("xcrun Executable:", _xcrunPathPicker);

@@ -9,12 +9,15 @@ namespace OrvSettings {
 
 /// The Integration pane: where the command runner is that compiles model sources.
 class IntegrationVC final : public Loom::ViewController {
-public:
-    /// The pane does not keep the value; its owner hands it back.
-    std::function<void(const Preferences::Integration&)> onIntegrationPreferences;
+    Q_OBJECT
 
+public:
     const Preferences::Integration& integrationPreferences() const { return _integrationPreferences; }
     void setIntegrationPreferences(const Preferences::Integration& preferences);
+
+Q_SIGNALS:
+    /// The pane does not keep the value; its owner hands it back.
+    void integrationPreferencesChosen(const OrvSettings::Preferences::Integration& preferences);
 
 protected:
     void loadView() override;

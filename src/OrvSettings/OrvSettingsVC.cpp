@@ -1,6 +1,5 @@
 #include "OrvSettingsVC.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Layout.h>
 #include <Loom/SegmentedControl.h>
 #include <Loom/Separator.h>
@@ -26,13 +25,14 @@ OrvSettingsVC::OrvSettingsVC()
     _formattingVC.setTitle("Formatting");
     _resizing.setDuration(150);
     _resizing.setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(&_resizing, &QVariantAnimation::valueChanged,
-                     [this](const QVariant& size) { view()->window()->setFixedSize(size.toSize()); });
+    connect(&_resizing, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& size) { view()->window()->setFixedSize(size.toSize()); });
 }
 
 void OrvSettingsVC::setPreferences(const Preferences& preferences)
 {
-    _preferences.setValue(preferences);
+    _preferences = preferences;
+    Q_EMIT preferencesChanged(preferences);
     updatePanes();
 }
 
@@ -66,10 +66,10 @@ void OrvSettingsVC::loadView()
                                              {"gearshape.2", "Integration"},
                                              {"arrow.down.circle", "Updates"}},
                                             Loom::SegmentedControl::Style::Tabs);
-    tabs->onSelection = [this](int index) {
+    connect(tabs, &Loom::SegmentedControl::segmentSelected, this, [this](int index) {
         showPane(index);
         fitWindow(Animation::Animated);
-    };
+    });
     _container = new Loom::ContainerView;
 
     using namespace Loom;
@@ -82,7 +82,7 @@ template <typename Group, typename Field>
 auto OrvSettingsVC::merging(Field Preferences::*field)
 {
     return [this, field](const Group& group) {
-        Preferences merged = _preferences.value();
+        Preferences merged = _preferences;
         if (group == shown<Group>(merged.*field))
             return;
         merged.*field = group;
@@ -92,24 +92,29 @@ auto OrvSettingsVC::merging(Field Preferences::*field)
 
 void OrvSettingsVC::viewDidLoad()
 {
-    _subscriptions.push_back(
-        _generalVC.generalPreferences().subscribe(merging<Preferences::General>(&Preferences::general)));
-    _subscriptions.push_back(
-        _formattingVC.formattingPreferences().subscribe(merging<Preferences::Formatting>(&Preferences::formatting)));
-    _subscriptions.push_back(
-        _updatesVC.updatesPreferences().subscribe(merging<Preferences::Updates>(&Preferences::updates)));
-    _integrationVC.onIntegrationPreferences = merging<Preferences::Integration>(&Preferences::integration);
-    _updatesVC.onAutomaticallyChecksForUpdates = [this](bool isOn) {
+    // Each pane's value as it is now, then each change of it.
+    const auto mergeGeneral = merging<Preferences::General>(&Preferences::general);
+    const auto mergeFormatting = merging<Preferences::Formatting>(&Preferences::formatting);
+    const auto mergeUpdates = merging<Preferences::Updates>(&Preferences::updates);
+    mergeGeneral(_generalVC.generalPreferences());
+    mergeFormatting(_formattingVC.formattingPreferences());
+    mergeUpdates(_updatesVC.updatesPreferences());
+    connect(&_generalVC, &GeneralVC::generalPreferencesChanged, this, mergeGeneral);
+    connect(&_formattingVC, &FormattingVC::formattingPreferencesChanged, this, mergeFormatting);
+    connect(&_updatesVC, &UpdatesVC::updatesPreferencesChanged, this, mergeUpdates);
+    connect(&_integrationVC, &IntegrationVC::integrationPreferencesChosen, this,
+            merging<Preferences::Integration>(&Preferences::integration));
+    connect(&_updatesVC, &UpdatesVC::automaticallyChecksForUpdatesSwitched, this, [this](bool isOn) {
         // Or the next change in any pane would flip the checkbox back.
         setUpdatesConfiguration({isOn, _updatesConfiguration.lastUpdateCheckDate});
-        Keel::notify(onAutomaticallyChecksForUpdates, isOn);
-    };
+        Q_EMIT automaticallyChecksForUpdatesSwitched(isOn);
+    });
     showPane(0);
 }
 
 void OrvSettingsVC::updatePanes()
 {
-    const Preferences preferences = _preferences.value();
+    const Preferences preferences = _preferences;
     _generalVC.setGeneralPreferences(preferences.general);
     _formattingVC.setFormattingPreferences(preferences.formatting);
     _integrationVC.setIntegrationPreferences(shown(preferences.integration));

@@ -1,7 +1,5 @@
 #include "OrvSettingsWC.h"
 
-#include <Keel/Callback.h>
-
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QShortcut>
@@ -35,6 +33,7 @@ private:
 
 OrvSettingsWC::OrvSettingsWC()
 {
+    connect(&_preferencesVC, &OrvSettingsVC::preferencesChanged, this, &OrvSettingsWC::preferencesChanged);
     window();
 }
 
@@ -44,7 +43,8 @@ void OrvSettingsWC::didCreateWindow(QMainWindow* window)
     window->setWindowTitle("Preferences");
     setContentViewController(&_preferencesVC);
     _preferencesVC.fitWindow(OrvSettingsVC::Animation::None);
-    _preferencesVC.onAutomaticallyChecksForUpdates = Keel::forwardingTo(onAutomaticallyChecksForUpdates);
+    connect(&_preferencesVC, &OrvSettingsVC::automaticallyChecksForUpdatesSwitched, this,
+            &OrvSettingsWC::automaticallyChecksForUpdatesSwitched);
 
     // As any settings window does, it closes with Escape and with Ctrl+W.
     window->installEventFilter(new EscapeFilter(window, [this] { close(); }));

@@ -11,7 +11,8 @@ namespace OrvSettings {
 
 void UpdatesVC::setUpdatesPreferences(const Preferences::Updates& preferences)
 {
-    _updatesPreferences.setValue(preferences);
+    _updatesPreferences = preferences;
+    Q_EMIT updatesPreferencesChanged(preferences);
     updateControls();
 }
 
@@ -38,12 +39,10 @@ void UpdatesVC::loadView()
 
 void UpdatesVC::viewDidLoad()
 {
-    _intervalPicker->onSelection = [this](const auto& interval) {
-        if (interval)
-            setUpdatesPreferences({*interval});
-    };
-    QObject::connect(_automaticallyCheckForUpdatesCheckbox, &QCheckBox::clicked,
-                     Keel::forwardingTo(onAutomaticallyChecksForUpdates));
+    connect(_intervalPicker, &Loom::PopUpButton::itemChosen, this,
+            [this](int index) { setUpdatesPreferences({_intervalPicker->items()[index]}); });
+    connect(_automaticallyCheckForUpdatesCheckbox, &QCheckBox::clicked, this,
+            &UpdatesVC::automaticallyChecksForUpdatesSwitched);
     updateControls();
 }
 
@@ -53,7 +52,7 @@ void UpdatesVC::updateControls()
         return;
     const auto& date = _configuration.lastUpdateCheckDate;
     const auto phrase = date ? Keel::RelativeDateFormatter().localizedString(*date, Keel::Date::now()) : std::nullopt;
-    _intervalPicker->setSelectedPickerItem(_updatesPreferences.value().interval);
+    _intervalPicker->setSelectedPickerItem(_updatesPreferences.interval);
     _automaticallyCheckForUpdatesCheckbox->setChecked(_configuration.automaticallyChecksForUpdates);
     _lastUpdateDateLabel->setText(phrase.value_or(QString()));
 }

@@ -3,8 +3,6 @@
 #include "Preferences.h"
 #include "UpdatesConfiguration.h"
 
-#include <Keel/Callback.h>
-#include <Keel/Published.h>
 #include <Loom/Label.h>
 #include <Loom/ViewController.h>
 
@@ -16,13 +14,18 @@ class UpdateIntervalPicker;
 
 /// The Updates pane. It only shows and reports the settings; checking is the host's business.
 class UpdatesVC final : public Loom::ViewController {
-public:
-    Keel::Callback<void(bool)> onAutomaticallyChecksForUpdates;
+    Q_OBJECT
 
-    const Keel::Published<Preferences::Updates>& updatesPreferences() const { return _updatesPreferences; }
+public:
+    const Preferences::Updates& updatesPreferences() const { return _updatesPreferences; }
+    /// Reports it.
     void setUpdatesPreferences(const Preferences::Updates& preferences);
     const UpdatesConfiguration& configuration() const { return _configuration; }
     void setConfiguration(const UpdatesConfiguration& configuration);
+
+Q_SIGNALS:
+    void updatesPreferencesChanged(const OrvSettings::Preferences::Updates& preferences);
+    void automaticallyChecksForUpdatesSwitched(bool isOn);
 
 protected:
     void loadView() override;
@@ -31,7 +34,7 @@ protected:
 private:
     void updateControls();
 
-    Keel::Published<Preferences::Updates> _updatesPreferences;
+    Preferences::Updates _updatesPreferences;
     UpdatesConfiguration _configuration;
     // Owned by the view.
     QCheckBox* _automaticallyCheckForUpdatesCheckbox = nullptr;

@@ -1,7 +1,5 @@
 #include "ModelConfigurationVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvSetup {
 
 void ModelConfigurationVC::loadView()
@@ -12,7 +10,11 @@ void ModelConfigurationVC::loadView()
 void ModelConfigurationVC::viewDidLoad()
 {
     _listView->table()->setDataSource(this);
-    _listView->onFileUrl = Keel::forwardingTo(onFileUrl);
+    connect(_listView, &ModelConfigurationView::fileDropped, this, &ModelConfigurationVC::fileDropped);
+    connect(_listView->table(), &Loom::TableView::selectedRowsChanged, this, [this] {
+        if (_reportsSelection)
+            reportSelection();
+    });
 }
 
 int ModelConfigurationVC::numberOfRows() const
@@ -28,8 +30,7 @@ Loom::ReusableTableCellView* ModelConfigurationVC::cell(int row, const Loom::Tab
 void ModelConfigurationVC::applyConfiguration()
 {
     auto* table = _listView->table();
-    // What is selected on the way, while the rows are replaced, is nobody's choice.
-    table->onSelectionChanged = nullptr;
+    _reportsSelection = false;
     table->reloadData();
     _listView->setPlaceholderShown(configuration() && configuration()->items.empty());
     if (!configuration() || configuration()->items.empty())
@@ -41,7 +42,7 @@ void ModelConfigurationVC::applyConfiguration()
     table->selectRows(row ? Keel::IndexSet{std::clamp(*row, 0, numberOfRows() - 1)} : Keel::IndexSet());
     if (row)
         table->scrollRowToVisible(*row);
-    table->onSelectionChanged = [this] { reportSelection(); };
+    _reportsSelection = true;
     reportSelection();
 }
 
@@ -52,7 +53,7 @@ void ModelConfigurationVC::reportSelection()
         return;
     // Once chosen, a model can only be replaced by another.
     _listView->table()->setAllowsEmptySelection(false);
-    Keel::notify(onSelection, std::optional(configuration()->items[*row]));
+    Q_EMIT itemChosen(std::optional(configuration()->items[*row]));
 }
 
 } // namespace OrvSetup

@@ -2,7 +2,6 @@
 
 #include "ModelConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
@@ -19,11 +18,13 @@ struct ModelConfiguration {
 /// The model chooser. It shows the rows it is given, and reports the chosen row and dropped locations.
 class ModelConfigurationVC final : public Loom::ConfiguredViewController<ModelConfiguration>,
                                    private Loom::TableViewDataSource {
-public:
-    Keel::Callback<void(const QUrl&)> onFileUrl;
+    Q_OBJECT
+
+Q_SIGNALS:
+    void fileDropped(const QUrl& file);
     /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
     /// row reports nothing: a disk that is unplugged must not cost the project its model choice.
-    std::function<void(const std::optional<ModelItem>&)> onSelection;
+    void itemChosen(const std::optional<OrvSetup::ModelItem>& item);
 
 protected:
     void loadView() override;
@@ -37,6 +38,8 @@ private:
     void reportSelection();
 
     ModelConfigurationView* _listView = nullptr; // The view.
+    /// What is selected on the way, while the rows are replaced, is nobody's choice.
+    bool _reportsSelection = false;
 };
 
 } // namespace OrvSetup

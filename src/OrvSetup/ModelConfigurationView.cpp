@@ -1,6 +1,5 @@
 #include "ModelConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/FileDrop.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
@@ -63,7 +62,7 @@ ModelConfigurationView::ModelConfigurationView()
     auto* scrollView = new Loom::ScrollView(_table);
     scrollView->setFloatingCenterView(_placeholder);
     Loom::Column{scrollView}.margins({2, 6, 2, 6}).attachTo(this);
-    Loom::acceptFileDrops(this, Keel::forwardingTo(onFileUrl));
+    connect(Loom::acceptFileDrops(this), &Loom::FileDrop::fileDropped, this, &ModelConfigurationView::fileDropped);
 }
 
 } // namespace OrvSetup

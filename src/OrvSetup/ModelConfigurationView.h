@@ -2,7 +2,6 @@
 
 #include "ModelItem.h"
 
-#include <Keel/Callback.h>
 #include <Loom/CellRegistration.h>
 #include <Loom/ScrollView.h>
 #include <Loom/TableView.h>
@@ -11,6 +10,8 @@ namespace OrvSetup {
 
 /// The list of candidate models, which is also where a new model location is dropped.
 class ModelConfigurationView final : public Loom::View {
+    Q_OBJECT
+
 public:
     class Table final : public Loom::TableView {
     public:
@@ -23,11 +24,12 @@ public:
 
     ModelConfigurationView();
 
-    /// The last of the dropped files or folders, whatever it is.
-    Keel::Callback<void(const QUrl&)> onFileUrl;
-
     Table* table() const { return _table; }
     void setPlaceholderShown(bool isShown) { _placeholder->setVisible(isShown); }
+
+Q_SIGNALS:
+    /// The last of the dropped files or folders, whatever it is.
+    void fileDropped(const QUrl& file);
 
 private:
     // Owned by this view.

@@ -1,6 +1,5 @@
 #include "OrvSetupVC.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
@@ -41,9 +40,10 @@ void OrvSetupVC::loadView()
 
 void OrvSetupVC::viewDidLoad()
 {
-    _modelVC.onFileUrl = Keel::forwardingTo(onModelUrl);
-    _modelVC.onSelection = Keel::forwardingTo(onModel);
-    _storeVC.onStoreUrl = Keel::forwardingTo(onStoreUrl);
+    connect(&_modelVC, &ModelConfigurationVC::fileDropped, this,
+            [this](const QUrl& url) { Q_EMIT modelUrlChosen(url); });
+    connect(&_modelVC, &ModelConfigurationVC::itemChosen, this, &OrvSetupVC::modelChosen);
+    connect(&_storeVC, &StoreConfigurationVC::storeUrlChosen, this, &OrvSetupVC::storeUrlChosen);
 }
 
 void OrvSetupVC::applyConfiguration()

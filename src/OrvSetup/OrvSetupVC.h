@@ -3,8 +3,6 @@
 #include "ModelConfigurationVC.h"
 #include "StoreConfigurationVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvSetup {
 
 /// The locations that the setup screen offers.
@@ -18,13 +16,15 @@ struct OrvSetupConfiguration {
 
 /// The screen on which a project's store and model are chosen. It writes nothing into the project itself.
 class OrvSetupVC final : public Loom::ConfiguredViewController<OrvSetupConfiguration> {
-public:
+    Q_OBJECT
+
+Q_SIGNALS:
     /// A model location was dropped.
-    Keel::Callback<void(const std::optional<QUrl>&)> onModelUrl;
+    void modelUrlChosen(const std::optional<QUrl>& url);
     /// A store was chosen or created.
-    Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
+    void storeUrlChosen(const std::optional<QUrl>& url);
     /// A model row was selected, by the user or by a configuration.
-    Keel::Callback<void(const std::optional<ModelItem>&)> onModel;
+    void modelChosen(const std::optional<OrvSetup::ModelItem>& item);
 
 protected:
     void loadView() override;

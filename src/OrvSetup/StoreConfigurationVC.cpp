@@ -1,6 +1,5 @@
 #include "StoreConfigurationVC.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Alert.h>
 #include <Loom/FilePanel.h>
 
@@ -27,8 +26,8 @@ void StoreConfigurationVC::loadView()
     _storeView = setView(new StoreConfigurationView);
     _storeView->setStoreUrlItems(_storeUrlItems);
     _storeView->setFileFolder(_fileFolder);
-    _storeView->onStoreUrl = Keel::forwardingTo(onStoreUrl);
-    _storeView->onCreateStore = [this] { askForNewStore(); };
+    connect(_storeView, &StoreConfigurationView::storeUrlChosen, this, &StoreConfigurationVC::storeUrlChosen);
+    connect(_storeView, &StoreConfigurationView::createStoreRequested, this, &StoreConfigurationVC::askForNewStore);
 }
 
 void StoreConfigurationVC::askForNewStore()
@@ -40,10 +39,10 @@ void StoreConfigurationVC::askForNewStore()
         .nameFieldLabel = "Store File Name",
         .nameFieldStringValue = "store.sqlite",
     };
-    panel.beginSheetModal(view(), Keel::guarded(this, [this](const std::optional<QUrl>& url) {
-                              if (url)
-                                  createEmptyStore(*url);
-                          }));
+    panel.beginSheetModal(view(), [chooser = QPointer(this)](const std::optional<QUrl>& url) {
+        if (chooser && url)
+            chooser->createEmptyStore(*url);
+    });
 }
 
 void StoreConfigurationVC::createEmptyStore(const QUrl& url)
@@ -51,7 +50,7 @@ void StoreConfigurationVC::createEmptyStore(const QUrl& url)
     // An existing file is replaced, not truncated: some window or application may have it open.
     QSaveFile file(url.toLocalFile());
     if (file.open(QIODevice::WriteOnly) && file.commit()) {
-        Keel::notify(onStoreUrl, url);
+        Q_EMIT storeUrlChosen(url);
         return;
     }
     Loom::Alert::critical("Unable to create the store", file.fileName() + ": " + file.errorString())

@@ -2,16 +2,15 @@
 
 #include "StoreConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvSetup {
 
 /// The store chooser. It reports a location that the user picks or creates, and shows only what it is given.
 class StoreConfigurationVC final : public Loom::ViewController {
-public:
-    Keel::Callback<void(const std::optional<QUrl>&)> onStoreUrl;
-    /// Held for callers; the chooser shows its items, never this.
+    Q_OBJECT
+
+public: /// Held for callers; the chooser shows its items, never this.
     std::optional<QUrl> storeUrl;
 
     /// From the outermost folder down to the file.
@@ -19,6 +18,9 @@ public:
     void setStoreUrlItems(std::vector<StoreItem> items);
     /// Where the file dialogs start while there is no store to start from.
     void setFileFolder(const std::optional<QUrl>& folder);
+
+Q_SIGNALS:
+    void storeUrlChosen(const std::optional<QUrl>& url);
 
 protected:
     void loadView() override;

@@ -1,6 +1,5 @@
 #include "StoreConfigurationView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Layout.h>
 
 namespace OrvSetup {
@@ -11,8 +10,9 @@ StoreConfigurationView::StoreConfigurationView()
 {
     _storePathControl->setAccessibleName("Store");
     _storePathControl->openPanel.title = "Choose Store";
-    _storePathControl->onUrl = [this](const QUrl& url) { Keel::notify(onStoreUrl, url); };
-    auto* createButton = new Loom::Button("Create Empty Store…", Keel::forwardingTo(onCreateStore));
+    connect(_storePathControl, &Loom::PathControl::urlChosen, this,
+            [this](const QUrl& url) { Q_EMIT storeUrlChosen(url); });
+    auto* createButton = new Loom::Button("Create Empty Store…", [this] { Q_EMIT createStoreRequested(); });
     Loom::Row{Loom::stretched(_storePathControl), createButton}.margins({8, 11, 9, 11}).attachTo(this);
 }
 

@@ -2,18 +2,16 @@
 
 #include "StoreItem.h"
 
-#include <Keel/Callback.h>
 #include <Loom/View.h>
 
 namespace OrvSetup {
 
 /// A box with the store's location and the button that creates an empty store.
 class StoreConfigurationView final : public Loom::View {
+    Q_OBJECT
+
 public:
     StoreConfigurationView();
-
-    Keel::Callback<void()> onCreateStore;
-    std::function<void(const std::optional<QUrl>&)> onStoreUrl;
 
     void setStoreUrlItems(std::vector<StoreItem> items) { _storePathControl->setPathItems(std::move(items)); }
     /// Where choosing a store starts while there is none.
@@ -21,6 +19,10 @@ public:
     {
         _storePathControl->openPanel.location = folder.value_or(QUrl());
     }
+
+Q_SIGNALS:
+    void createStoreRequested();
+    void storeUrlChosen(const std::optional<QUrl>& url);
 
 private:
     Loom::PathControl* _storePathControl; // Owned by this view.

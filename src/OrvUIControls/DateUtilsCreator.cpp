@@ -21,12 +21,12 @@ Utils DateUtilsCreator::makeUtils() const
     // At the value being edited: that of the first object, as reading all of a million would take long.
     if (const auto date = OrvKit::objectValue(_objects.at(0), _attribute).dateValue())
         picker->setDate(*date);
-    picker->onDateSelection = [request = _request, objects = _objects,
-                               attribute = _attribute](const std::optional<Keel::Date>& date) {
-        for (const auto& object : objects)
-            OrvKit::setObjectValue(object, OrvKit::ObjectValue::date(date), attribute);
-        request->dismiss();
-    };
+    QObject::connect(picker.get(), &Loom::DateTimePickerController::dateChosen, picker.get(),
+                     [request = _request, objects = _objects, attribute = _attribute](const auto& date) {
+                         for (const auto& object : objects)
+                             OrvKit::setObjectValue(object, OrvKit::ObjectValue::date(date), attribute);
+                         request->dismiss();
+                     });
     return picker;
 }
 

@@ -8,7 +8,7 @@
 
 namespace OrvUIControls {
 
-/// Shows how many objects a relationship or fetched property holds, and reports a click through onAction.
+/// Shows how many objects a relationship or fetched property holds, and reports a click through actionTriggered().
 /// It has a border only under the pointer.
 class RelationshipButton final : public Loom::Button {
 public:

@@ -1,6 +1,5 @@
 #include "UtilsPresenter.h"
 
-#include <Keel/Callback.h>
 #include <Loom/DestroyLater.h>
 #include <Loom/MenuItem.h>
 #include <Loom/Popover.h>
@@ -43,13 +42,15 @@ void UtilsPresenter::presetUtils(const UtilsRequestRef& request, const Positioni
 
     auto utils = creator->makeUtils();
     if (auto* menu = std::get_if<std::unique_ptr<QMenu>>(&utils)) {
-        const auto notify = Keel::guarded(this, [dismissed] { Keel::notify(dismissed); });
-        QObject::connect(menu->get(), &QMenu::aboutToHide, [notify] { notify(); });
+        connect(menu->get(), &QMenu::aboutToHide, this, [dismissed] {
+            if (dismissed)
+                dismissed();
+        });
         Loom::popUpContextMenu(std::move(*menu), menuPosition(positioningView, event), positioningView.view);
     } else {
         showPopover(std::get<std::unique_ptr<Loom::ViewController>>(std::move(utils)), positioningView,
                     std::move(dismissed));
-        request->onDismiss = Keel::guarded(this, [this] { closePopover(); });
+        connect(request.get(), &UtilsRequest::dismissRequested, this, &UtilsPresenter::closePopover);
     }
 }
 
@@ -63,10 +64,11 @@ void UtilsPresenter::showPopover(std::unique_ptr<Loom::ViewController> controlle
 {
     closePopover();
     _popover = std::make_unique<Loom::DetailsPopover>(std::move(controller));
-    _popover->onClose = [this, dismissed = std::move(dismissed)] {
+    connect(_popover.get(), &Loom::Popover::closed, this, [this, dismissed = std::move(dismissed)] {
         Loom::destroyLater(std::move(_popover));
-        Keel::notify(dismissed);
-    };
+        if (dismissed)
+            dismissed();
+    });
     _popover->show(bounds(positioningView), positioningView.view, Qt::BottomEdge);
 }
 

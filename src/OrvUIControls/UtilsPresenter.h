@@ -11,7 +11,9 @@ namespace OrvUIControls {
 
 /// Shows a provider's utilities: a menu as a context menu, a controller in a popover, of which there is at most one.
 /// Once the presenter is gone, no `dismissed` is called.
-class UtilsPresenter final : public UtilsPresenting {
+class UtilsPresenter final : public QObject, public UtilsPresenting {
+    Q_OBJECT
+
 public:
     explicit UtilsPresenter(std::shared_ptr<UtilsProviding> provider);
     ~UtilsPresenter() override;

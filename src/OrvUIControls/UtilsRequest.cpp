@@ -1,6 +1,5 @@
 #include "UtilsRequest.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 
 namespace OrvUIControls {
@@ -27,9 +26,9 @@ UtilsRequest::UtilsRequest(const ObjectList& objects, const NSPropertyDescriptio
     : UtilsRequest(firstObject(objects), objects, property)
 {}
 
-void UtilsRequest::dismiss() const
+void UtilsRequest::dismiss()
 {
-    Keel::notify(onDismiss);
+    Q_EMIT dismissRequested();
 }
 
 } // namespace OrvUIControls

@@ -4,12 +4,14 @@
 
 #include <Persistence/context/ObjectList.h>
 
-#include <functional>
+#include <QObject>
 
 namespace OrvUIControls {
 
 /// What the user asks the quick value utilities for: a property of one object, and the selection it belongs to.
-class UtilsRequest {
+class UtilsRequest final : public QObject {
+    Q_OBJECT
+
 public:
     /// The objects must contain the object.
     UtilsRequest(ObjectRef object, ObjectList objects, const NSPropertyDescription* property);
@@ -17,15 +19,17 @@ public:
     /// Points at the first of the objects, of which there must be one.
     UtilsRequest(const ObjectList& objects, const NSPropertyDescription* property);
 
-    /// Calls onDismiss.
-    void dismiss() const;
+    /// Reports dismissRequested().
+    void dismiss();
 
     ObjectRef object;
     /// What the utilities act on.
     ObjectList objects;
     const NSPropertyDescription* property;
-    /// A presenter replaces it with what closes its popover.
-    std::function<void()> onDismiss;
+
+Q_SIGNALS:
+    /// The presenter closes its popover.
+    void dismissRequested();
 };
 
 /// A request whose property is known to be an attribute.

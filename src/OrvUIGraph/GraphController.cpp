@@ -3,7 +3,6 @@
 #include "GraphObjectsController.h"
 #include "ToOneVC.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 
 namespace OrvUIGraph {
@@ -90,27 +89,30 @@ void GraphController::applyConfiguration()
     _navController.setInitial(configuration() ? makeObjectsController(configuration()->request) : nullptr);
 }
 
-// A popped page lives on for a moment and may outlive the navigator, so the pages' callbacks are guarded.
+// A popped page lives on for a moment and may outlive the navigator, so the navigator is the context of its reports.
 
 std::unique_ptr<GraphObjectsController> GraphController::makeObjectsController(const ObjectsRequestRef& request)
 {
     Keel::precondition(configuration().has_value(), "A table needs the navigator to be configured");
     auto page = std::make_unique<GraphObjectsController>();
-    page->onColumnConfiguration = Keel::guarded(this, [this, request](const Loom::ColumnConfiguration& columns) {
-        if (_delegate)
-            _delegate->graphControllerDidChangeColumnConfiguration(*this, columns, request);
-    });
-    page->onRelationship = Keel::guarded(this, [this](const OrvUIObjects::RelationshipAction& action) {
-        Keel::notify(onRelationship, action.relationship, action.object);
-    });
-    page->onSelectionChanged = Keel::guarded(this, [this, request](const ObjectList&) { reportStateIfTop(request); });
+    connect(page.get(), &GraphObjectsController::columnConfigurationChanged, this,
+            [this, request](const Loom::ColumnConfiguration& columns) {
+                if (_delegate)
+                    _delegate->graphControllerDidChangeColumnConfiguration(*this, columns, request);
+            });
+    connect(page.get(), &GraphObjectsController::relationshipChosen, this,
+            [this](const OrvUIObjects::RelationshipAction& action) {
+                Q_EMIT relationshipChosen(action.relationship, action.object);
+            });
+    connect(page.get(), &GraphObjectsController::selectionChanged, this,
+            [this, request] { reportStateIfTop(request); });
+    connect(page.get(), &GraphObjectsController::fetchedPropertyChosen, this, &GraphController::fetchedPropertyChosen);
     page->setOptions(_options);
     page->transition({
         .baseId = configuration()->baseId,
         .request = request,
         .columnConfiguration =
             _delegate ? _delegate->graphControllerColumnConfigurationFor(*this, request) : std::nullopt,
-        .onFetchedProperty = Keel::guarded(this, Keel::forwardingTo(onFetchedProperty)),
     });
     return page;
 }
@@ -120,11 +122,11 @@ std::unique_ptr<ToOneVC> GraphController::makeToOneController(const ToOneRequest
     auto page = std::make_unique<ToOneVC>();
     page->setRequest(request);
     page->utilsPresenter = utilsPresenter;
-    page->onWillShowObject = Keel::guarded(this, [this, request] { reportStateIfTop(request); });
-    page->onWillShowPlaceholder = page->onWillShowObject;
-    page->onWantsPicker = assignExistingObjects;
-    page->onRelationship = Keel::guarded(this, Keel::forwardingTo(onRelationship));
-    page->onFetchedProperty = Keel::guarded(this, Keel::forwardingTo(onFetchedProperty));
+    connect(page.get(), &ToOneVC::willShowObject, this, [this, request] { reportStateIfTop(request); });
+    connect(page.get(), &ToOneVC::willShowPlaceholder, this, [this, request] { reportStateIfTop(request); });
+    connect(page.get(), &ToOneVC::pickerWanted, this, &GraphController::assignExistingObjects);
+    connect(page.get(), &ToOneVC::relationshipChosen, this, &GraphController::relationshipChosen);
+    connect(page.get(), &ToOneVC::fetchedPropertyChosen, this, &GraphController::fetchedPropertyChosen);
     return page;
 }
 

@@ -4,7 +4,7 @@
 #include "GraphState.h"
 #include "ObjectGraphRequest.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <Loom/ColumnConfiguration.h>
 #include <OrvUIControls/UtilsPresenting.h>
 #include <OrvUIObjects/TableOptions.h>
@@ -36,6 +36,8 @@ struct GraphConfiguration {
 class GraphController final : public Loom::ConfiguredViewController<GraphConfiguration>,
                               public ContextChangesConsuming,
                               private GraphNavigationControllerDelegate {
+    Q_OBJECT
+
 public:
     using Options = OrvUIObjects::TableOptions;
 
@@ -44,11 +46,6 @@ public:
 
     /// Each to-one page gets the presenter that is set when it is made.
     Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
-
-    Keel::Callback<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
-    Keel::Callback<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
-    /// Kept for the owner: deletions go straight to the context.
-    std::function<void(const ObjectRef&)> onDeleteCurrentlyDisplayedObject;
 
     GraphControllerDelegate* delegate() const { return _delegate.get(); }
     /// Held weakly. It hears the current state at once.
@@ -92,6 +89,14 @@ public:
     /// Each updates every page, and then pops back to the first one whose request is no longer fully valid.
     void contextDidChange(const CoreDataChanges& changes) override;
     void contextDidSave(const CoreDataChanges& changes) override;
+
+Q_SIGNALS:
+    void relationshipChosen(const OrvUIGraph::NSRelationshipDescription* relationship,
+                            const OrvUIGraph::ObjectRef& object);
+    void fetchedPropertyChosen(const OrvUIGraph::ObjectRef& object,
+                               const OrvUIGraph::NSFetchedPropertyDescription* property);
+    /// Kept for the owner: deletions go straight to the context, so the navigator never reports this.
+    void deleteCurrentlyDisplayedObjectRequested(const OrvUIGraph::ObjectRef& object);
 
 protected:
     void loadView() override;

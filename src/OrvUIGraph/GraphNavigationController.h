@@ -2,6 +2,7 @@
 
 #include "GraphContent.h"
 
+#include <Keel/Weak.h>
 #include <Loom/NavigationController.h>
 
 namespace OrvUIGraph {

@@ -1,18 +1,10 @@
 #include "GraphObjectsController.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvUIGraph {
-
-void GraphObjectsController::transition(Configuration configuration)
-{
-    _configuration = std::move(configuration);
-    configureTable();
-}
 
 GraphRequestRef GraphObjectsController::graphRequest() const
 {
-    return _configuration ? _configuration->request : nullptr;
+    return configuration() ? configuration()->request : nullptr;
 }
 
 ObjectList GraphObjectsController::selectedObjects() const
@@ -29,7 +21,7 @@ void GraphObjectsController::applyFilter(const std::optional<QString>& filter)
 
 void GraphObjectsController::insertObject()
 {
-    if (showsTable() && _configuration->request->allowsInsertionNow())
+    if (showsTable() && configuration()->request->allowsInsertionNow())
         _objectsController.insertObject();
 }
 
@@ -64,26 +56,29 @@ void GraphObjectsController::loadView()
 
 void GraphObjectsController::viewDidLoad()
 {
-    _objectsController.onRelationship = Keel::forwardingTo(onRelationship);
-    _objectsController.onColumnConfiguration = Keel::forwardingTo(onColumnConfiguration);
-    _objectsController.onSelectionChanged = Keel::forwardingTo(onSelectionChanged);
+    using OrvUIObjects::ObjectsController;
+    connect(&_objectsController, &ObjectsController::relationshipChosen, this,
+            &GraphObjectsController::relationshipChosen);
+    connect(&_objectsController, &ObjectsController::fetchedPropertyChosen, this,
+            &GraphObjectsController::fetchedPropertyChosen);
+    connect(&_objectsController, &ObjectsController::columnConfigurationChanged, this,
+            &GraphObjectsController::columnConfigurationChanged);
+    connect(&_objectsController, &ObjectsController::selectionChanged, this, &GraphObjectsController::selectionChanged);
     _container->showChild(&_objectsController);
-    configureTable();
 }
 
 bool GraphObjectsController::showsTable() const
 {
-    return _configuration && _objectsController.isViewLoaded();
+    return configuration() && _objectsController.isViewLoaded();
 }
 
-void GraphObjectsController::configureTable()
+void GraphObjectsController::applyConfiguration()
 {
     if (!showsTable())
         return;
-    _objectsController.setConfiguration({{.baseId = _configuration->baseId,
-                                          .request = _configuration->request->objectsViewRequest(),
-                                          .columnConfiguration = _configuration->columnConfiguration,
-                                          .onFetchedProperty = _configuration->onFetchedProperty,
+    _objectsController.setConfiguration({{.baseId = configuration()->baseId,
+                                          .request = configuration()->request->objectsViewRequest(),
+                                          .columnConfiguration = configuration()->columnConfiguration,
                                           .isEditable = true,
                                           .allowsMultipleSelection = true}});
     if (_filterString)

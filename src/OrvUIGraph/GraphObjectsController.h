@@ -4,35 +4,31 @@
 #include "HasGraphRequest.h"
 #include "ObjectGraphRequest.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <OrvUIObjects/ObjectsController.h>
 
 namespace OrvUIGraph {
 
+struct GraphObjectsConfiguration {
+    Loom::ItemIdentifier baseId;
+    ObjectsRequestRef request;
+    /// The stored layout, if there is one.
+    std::optional<Loom::ColumnConfiguration> columnConfiguration;
+};
+
 /// A page with an editable table of the objects of one request. It fetches nothing until its view loads.
-class GraphObjectsController final : public Loom::ViewController,
+class GraphObjectsController final : public Loom::ConfiguredViewController<GraphObjectsConfiguration>,
                                      public ContextChangesConsuming,
                                      public HasGraphRequest {
+    Q_OBJECT
+
 public:
     using Options = OrvUIObjects::ObjectsTableView::Options;
-
-    struct Configuration {
-        Loom::ItemIdentifier baseId;
-        ObjectsRequestRef request;
-        /// The stored layout, if there is one.
-        std::optional<Loom::ColumnConfiguration> columnConfiguration;
-        std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
-    };
-
-    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
-    Keel::Callback<void(const ObjectList&)> onSelectionChanged;
-    Keel::Callback<void(const OrvUIObjects::RelationshipAction&)> onRelationship;
 
     const Options& options() const { return _objectsController.options(); }
     void setOptions(const Options& options) { _objectsController.setOptions(options); }
 
-    void transition(Configuration configuration);
+    void transition(Configuration configuration) { setConfiguration(std::move(configuration)); }
     GraphRequestRef graphRequest() const override;
 
     /// Empty until the view has loaded.
@@ -51,16 +47,23 @@ public:
     void contextDidChange(const CoreDataChanges& changes) override;
     void contextDidSave(const CoreDataChanges& changes) override;
 
+Q_SIGNALS:
+    /// Those of the table.
+    void columnConfigurationChanged(const Loom::ColumnConfiguration& configuration);
+    void selectionChanged(const OrvUIGraph::ObjectList& objects);
+    void relationshipChosen(const OrvUIObjects::RelationshipAction& action);
+    void fetchedPropertyChosen(const OrvUIGraph::ObjectRef& object,
+                               const OrvUIGraph::NSFetchedPropertyDescription* property);
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void applyConfiguration() override;
 
 private:
     bool showsTable() const;
-    void configureTable();
 
     std::optional<QString> _filterString;
-    std::optional<Configuration> _configuration;
     OrvUIObjects::ObjectsController _objectsController;
     Loom::ContainerView* _container = nullptr; // The view.
 };

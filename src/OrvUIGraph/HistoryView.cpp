@@ -2,7 +2,6 @@
 
 #include "ObjectGraphRequest.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <OrvAssets/Icons.h>
 
@@ -57,7 +56,7 @@ HistoryView::HistoryView()
     // In its narrow place the title needs the room more than the icon, which the menu shows.
     setShowsItemIcon(false);
     setAccessibleName("History");
-    onItemChosen = [this](int index) { popToIndex(index); };
+    connect(this, &PopUpButton::itemChosen, this, &HistoryView::popToIndex);
 }
 
 std::vector<GraphRequestRef> HistoryView::items() const
@@ -108,7 +107,7 @@ void HistoryView::popToIndex(int index)
     removeItemsFrom(index + 1);
     selectItem(index);
     const GraphRequestRef request = items().back();
-    Keel::notify(onPop, request);
+    Q_EMIT popped(request);
 }
 
 } // namespace OrvUIGraph

@@ -8,11 +8,10 @@ namespace OrvUIGraph {
 
 /// The pop-up that lists the navigator's pages, root first, and shows the last. Choosing one removes those after it.
 class HistoryView final : public Loom::PopUpButton {
+    Q_OBJECT
+
 public:
     HistoryView();
-
-    /// With the request that has become the last. It may refill the list.
-    std::function<void(const GraphRequestRef&)> onPop;
 
     std::vector<GraphRequestRef> items() const;
 
@@ -23,6 +22,10 @@ public:
     void pop();
     /// A request that no item holds changes nothing. Null is the same as pop().
     void popTo(const GraphRequestRef& request);
+
+Q_SIGNALS:
+    /// With the request that has become the last. It may refill the list.
+    void popped(const OrvUIGraph::GraphRequestRef& request);
 
 private:
     void popToIndex(int index);

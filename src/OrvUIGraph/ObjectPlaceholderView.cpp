@@ -2,7 +2,6 @@
 
 #include "ObjectGraphRequest.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Button.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
@@ -35,9 +34,11 @@ ObjectPlaceholderView::ObjectPlaceholderView(const ObjectGraphToOneRelationshipR
     label->setAlignment(Qt::AlignCenter);
 
     auto* buttons = new QWidget;
-    _buttons = Row{makeButton("Create Object", "plus.circle.fill", Keel::forwardingTo(onCreate)),
-                   makeButton("Select…", "filemenu.and.selection", Keel::forwardingTo(onSelect))}
-                   .attachTo(buttons);
+    _buttons = Row{
+        makeButton("Create Object", "plus.circle.fill", [this] { Q_EMIT createRequested(); }),
+        makeButton("Select…", "filemenu.and.selection", [this] {
+            Q_EMIT selectRequested();
+        })}.attachTo(buttons);
     _widthForRow = _buttons->sizeHint().width() + 2 * margin;
 
     Column{stretch(), label, space(20), aligned(buttons, Qt::AlignHCenter), stretch()}

@@ -2,10 +2,7 @@
 
 #include "Forward.h"
 
-#include <Keel/Callback.h>
 #include <Loom/View.h>
-
-#include <functional>
 
 class QBoxLayout;
 
@@ -13,13 +10,16 @@ namespace OrvUIGraph {
 
 /// Says that a to-one relationship is empty, and offers to create or select its object.
 class ObjectPlaceholderView final : public Loom::View {
+    Q_OBJECT
+
 public:
     explicit ObjectPlaceholderView(const ObjectGraphToOneRelationshipRequest& request);
 
-    Keel::Callback<void()> onCreate;
-    Keel::Callback<void()> onSelect;
-
     QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void createRequested();
+    void selectRequested();
 
 protected:
     /// Stacks the buttons where they do not fit side by side.

@@ -2,7 +2,6 @@
 
 #include "ObjectPlaceholderView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/DestroyLater.h>
 #include <OrvKit/NSManagedObject+Values.h>
 #include <OrvUIObject/ObjectController.h>
@@ -14,11 +13,7 @@ using namespace OrvUIObject;
 using OrvUIControls::UtilsRequest;
 
 ToOneVC::ToOneVC() = default;
-
-ToOneVC::~ToOneVC()
-{
-    dropWeakReferences();
-}
+ToOneVC::~ToOneVC() = default;
 
 void ToOneVC::setRequest(ToOneRequestRef request)
 {
@@ -49,14 +44,14 @@ void ToOneVC::update()
 
 void ToOneVC::showNothing()
 {
-    Keel::notify(onWillShowNothing);
+    Q_EMIT willShowNothing();
     dropObjectController();
     _container->removeChild();
 }
 
 void ToOneVC::showPlaceholder()
 {
-    Keel::notify(onWillShowPlaceholder);
+    Q_EMIT willShowPlaceholder();
     dropObjectController();
     if (!_placeholder)
         _placeholder = makePlaceholder();
@@ -66,7 +61,7 @@ void ToOneVC::showPlaceholder()
 
 void ToOneVC::show(const ObjectRef& object, const NSEntityDescription* entity)
 {
-    Keel::notify(onWillShowObject);
+    Q_EMIT willShowObject();
     if (!_objectController)
         _objectController = makeObjectController();
     if (object != _shownObject)
@@ -94,40 +89,47 @@ void ToOneVC::dropObjectController()
 std::unique_ptr<Loom::ViewController> ToOneVC::makePlaceholder()
 {
     auto* placeholder = new ObjectPlaceholderView(*_request);
-    placeholder->onCreate = Keel::guarded(this, [this, request = _request] {
+    connect(placeholder, &ObjectPlaceholderView::createRequested, this, [this, request = _request] {
         if (request->object()->isDeleted())
             return;
         request->addObject();
         update();
     });
-    placeholder->onSelect = Keel::guarded(
-        this, [this, request = _request] { Keel::notify(onWantsPicker, request->object(), request->relationship()); });
+    connect(placeholder, &ObjectPlaceholderView::selectRequested, this,
+            [this, request = _request] { Q_EMIT pickerWanted(request->object(), request->relationship()); });
     return Loom::ViewController::view(placeholder);
 }
 
 std::unique_ptr<ObjectController> ToOneVC::makeObjectController()
 {
-    // A dropped editor lives on for a moment, and may outlive the page.
+    // A dropped editor lives on for a moment, and may outlive the page: the page is the context of what it reports.
     const auto whileShown = [this](auto callback) {
-        return Keel::guarded(this, [this, callback](const auto&... arguments) {
+        return [this, callback](const auto&... arguments) {
             if (const ObjectRef object = _shownObject)
                 callback(object, arguments...);
-        });
+        };
     };
 
     auto editor = std::make_unique<ObjectController>();
-    editor->onChange = whileShown([](const ObjectRef& object, const Change& change) {
-        OrvKit::setObjectValue(object, change.newValue, change.attribute);
-    });
-    editor->onRelationship = whileShown([this](const ObjectRef& object, const NSRelationshipDescription* relationship) {
-        Keel::notify(onRelationship, relationship, object);
-    });
-    editor->onFetchedProperty = whileShown(Keel::forwardingTo(onFetchedProperty));
-    editor->onShowUtils = whileShown([this](const ObjectRef& object, const NSPropertyDescription* property,
-                                            QWidget* view, const std::function<void()>& dismissed) {
-        if (utilsPresenter)
-            utilsPresenter->presetUtils(std::make_shared<UtilsRequest>(object, property), view, nullptr, dismissed);
-    });
+    connect(editor.get(), &ObjectController::changed, this,
+            whileShown([](const ObjectRef& object, const Change& change) {
+                OrvKit::setObjectValue(object, change.newValue, change.attribute);
+            }));
+    connect(editor.get(), &ObjectController::relationshipChosen, this,
+            whileShown([this](const ObjectRef& object, const NSRelationshipDescription* relationship) {
+                Q_EMIT relationshipChosen(relationship, object);
+            }));
+    connect(editor.get(), &ObjectController::fetchedPropertyChosen, this,
+            whileShown([this](const ObjectRef& object, const NSFetchedPropertyDescription* property) {
+                Q_EMIT fetchedPropertyChosen(object, property);
+            }));
+    connect(editor.get(), &ObjectController::utilsRequested, this,
+            whileShown([this](const ObjectRef& object, const NSPropertyDescription* property, QWidget* view,
+                              const std::function<void()>& dismissed) {
+                if (utilsPresenter)
+                    utilsPresenter->presetUtils(std::make_shared<UtilsRequest>(object, property), view, nullptr,
+                                                dismissed);
+            }));
     return editor;
 }
 

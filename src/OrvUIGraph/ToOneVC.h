@@ -4,7 +4,7 @@
 #include "HasGraphRequest.h"
 #include "ObjectGraphRequest.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <Loom/ContainerView.h>
 #include <OrvUIControls/UtilsPresenting.h>
 
@@ -16,21 +16,13 @@ namespace OrvUIGraph {
 
 /// The page of a to-one relationship: the editor of the related object, or a placeholder while there is none.
 class ToOneVC final : public Loom::ViewController, public ContextChangesConsuming, public HasGraphRequest {
+    Q_OBJECT
+
 public:
     ToOneVC();
     ~ToOneVC() override;
 
     Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
-
-    /// These two come with the object that is shown.
-    std::function<void(const NSRelationshipDescription*, const ObjectRef&)> onRelationship;
-    Keel::Callback<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
-    /// One of these three is called at every update.
-    std::function<void()> onWillShowObject;
-    std::function<void()> onWillShowPlaceholder;
-    std::function<void()> onWillShowNothing;
-    /// The placeholder's select button, with the request's object and relationship.
-    std::function<void(const ObjectRef&, const NSRelationshipDescription*)> onWantsPicker;
 
     const ToOneRequestRef& request() const { return _request; }
     void setRequest(ToOneRequestRef request);
@@ -38,6 +30,19 @@ public:
 
     void contextDidChange(const CoreDataChanges&) override { update(); }
     void contextDidSave(const CoreDataChanges&) override { update(); }
+
+Q_SIGNALS:
+    /// These two come with the object that is shown.
+    void relationshipChosen(const OrvUIGraph::NSRelationshipDescription* relationship,
+                            const OrvUIGraph::ObjectRef& object);
+    void fetchedPropertyChosen(const OrvUIGraph::ObjectRef& object,
+                               const OrvUIGraph::NSFetchedPropertyDescription* property);
+    /// One of these three at every update.
+    void willShowObject();
+    void willShowPlaceholder();
+    void willShowNothing();
+    /// The placeholder's select button, with the request's object and relationship.
+    void pickerWanted(const OrvUIGraph::ObjectRef& object, const OrvUIGraph::NSRelationshipDescription* relationship);
 
 protected:
     void loadView() override;

@@ -1,7 +1,5 @@
 #include "InspectorVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvUIInspector {
 
 void InspectorVC::setUtilsPresenter(OrvUIControls::UtilsPresenting* presenter)
@@ -37,14 +35,16 @@ void InspectorVC::loadView()
 
 void InspectorVC::viewDidLoad()
 {
-    _objectsInspector.onRelationship = [this](const NSRelationshipDescription* relationship) {
-        if (const auto object = onlySelectedObject())
-            Keel::notify(onRelationship, object, relationship);
-    };
-    _objectsInspector.onFetchedProperty = [this](const NSFetchedPropertyDescription* property) {
-        if (const auto object = onlySelectedObject())
-            Keel::notify(onFetchedProperty, object, property);
-    };
+    connect(&_objectsInspector, &ObjectsInspectorVC::relationshipChosen, this,
+            [this](const NSRelationshipDescription* relationship) {
+                if (const auto object = onlySelectedObject())
+                    Q_EMIT relationshipChosen(object, relationship);
+            });
+    connect(&_objectsInspector, &ObjectsInspectorVC::fetchedPropertyChosen, this,
+            [this](const NSFetchedPropertyDescription* property) {
+                if (const auto object = onlySelectedObject())
+                    Q_EMIT fetchedPropertyChosen(object, property);
+            });
     switchToInspector();
 }
 

@@ -12,11 +12,9 @@ namespace OrvUIInspector {
 
 /// The right-hand pane of the editor. It shows one of three inspectors, and keeps all of them up to date.
 class InspectorVC final : public Loom::ViewController {
-public:
-    /// A click on a count while exactly one object is selected.
-    std::function<void(const ObjectRef&, const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Q_OBJECT
 
+public:
     void setUtilsPresenter(OrvUIControls::UtilsPresenting* presenter);
 
     const Configuration& configuration() const { return _configuration; }
@@ -34,6 +32,13 @@ public:
 
     void contextDidChange(const OrvKit::CoreDataChanges& changes);
     void contextDidSave(const OrvKit::CoreDataChanges&) { update(nullptr); }
+
+Q_SIGNALS:
+    /// A click on a count while exactly one object is selected.
+    void relationshipChosen(const OrvUIInspector::ObjectRef& object,
+                            const OrvUIInspector::NSRelationshipDescription* relationship);
+    void fetchedPropertyChosen(const OrvUIInspector::ObjectRef& object,
+                               const OrvUIInspector::NSFetchedPropertyDescription* property);
 
 protected:
     void loadView() override;

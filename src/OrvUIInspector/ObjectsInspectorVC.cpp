@@ -1,7 +1,5 @@
 #include "ObjectsInspectorVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvUIInspector {
 
 void ObjectsInspectorVC::loadView()
@@ -11,8 +9,11 @@ void ObjectsInspectorVC::loadView()
 
 void ObjectsInspectorVC::viewDidLoad()
 {
-    _objectController.onRelationship = Keel::forwardingTo(onRelationship);
-    _objectController.onFechedProperty = Keel::forwardingTo(onFetchedProperty);
+    using OrvUIObject::ObjectGroupController;
+    connect(&_objectController, &ObjectGroupController::relationshipChosen, this,
+            &ObjectsInspectorVC::relationshipChosen);
+    connect(&_objectController, &ObjectGroupController::fetchedPropertyChosen, this,
+            &ObjectsInspectorVC::fetchedPropertyChosen);
 }
 
 void ObjectsInspectorVC::applyConfiguration()

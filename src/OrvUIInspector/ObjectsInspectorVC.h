@@ -2,7 +2,6 @@
 
 #include "Forward.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/MessageView.h>
 #include <OrvUIObject/ObjectGroupController.h>
@@ -12,11 +11,14 @@ namespace OrvUIInspector {
 /// The editor of the selected objects, or a message while there are none.
 class ObjectsInspectorVC final
     : public Loom::ConfiguredViewController<OrvUIObject::ObjectGroupController::Configuration> {
-public:
-    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
-    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
+    Q_OBJECT
 
+public:
     void setUtilsPresenter(OrvUIControls::UtilsPresenting* presenter) { _objectController.utilsPresenter = presenter; }
+
+Q_SIGNALS:
+    void relationshipChosen(const OrvUIInspector::NSRelationshipDescription* relationship);
+    void fetchedPropertyChosen(const OrvUIInspector::NSFetchedPropertyDescription* property);
 
 protected:
     void loadView() override;

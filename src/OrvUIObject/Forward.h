@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Keel/Callback.h>
 #include <Persistence/Forward.h>
 
 #include <functional>
@@ -16,6 +15,6 @@ using Properties = std::vector<const NSPropertyDescription*>;
 /// Whether value utilities are offered for a property.
 using HasUtils = std::function<bool(const NSPropertyDescription*)>;
 /// Shows a property's utilities at a view, and calls back when they close.
-using ShowUtils = Keel::Callback<void(const NSPropertyDescription*, QWidget* view, std::function<void()> dismissed)>;
+using ShowUtils = std::function<void(const NSPropertyDescription*, QWidget* view, std::function<void()> dismissed)>;
 
 } // namespace OrvUIObject

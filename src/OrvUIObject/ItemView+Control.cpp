@@ -3,7 +3,6 @@
 #include "FadingButton.h"
 #include "ItemView.h"
 
-#include <Keel/Callback.h>
 #include <OrvUIControls/DataInputValueControl.h>
 #include <OrvUIControls/RelationshipButton.h>
 #include <OrvUIControls/TextInputValueControl.h>
@@ -117,17 +116,17 @@ QWidget* ItemView::makeControl()
         return new DataInputValueControl;
     if (kind == ControlKind::Text) {
         auto* field = new TextInputValueControl;
-        field->onEndEditing = Keel::guarded(this, [this](const QVariant& value) { reportEdit(value); });
-        field->onEditingStopped = Keel::guarded(this, [this](EndReason reason) {
+        connect(field, &Loom::TextField::editingEnded, this, &ItemView::reportEdit);
+        connect(field, &Loom::TextField::editingStopped, this, [this](EndReason reason) {
             if (reason == EndReason::Tab || reason == EndReason::Backtab)
-                Keel::notify(onTab, reason == EndReason::Tab ? TabDirection::Forward : TabDirection::Backward);
+                Q_EMIT tabbed(reason == EndReason::Tab ? TabDirection::Forward : TabDirection::Backward);
         });
         return field;
     }
     auto* button = new RelationshipButton;
     button->setElideMode(Qt::ElideRight);
     button->setFixedHeight(button->fontMetrics().height() + 6); // As high as a field, so that all rows are.
-    button->onAction = [this] { reportCountClick(); };
+    connect(button, &Loom::Button::actionTriggered, this, &ItemView::reportCountClick);
     return button;
 }
 
@@ -168,16 +167,16 @@ void ItemView::applyItem()
 void ItemView::reportEdit(const QVariant& value)
 {
     const auto* attribute = _configuration.item.attribute()->attribute;
-    Keel::notify(onChange, Change{attribute, {Value::fromVariant(value), OrvKit::type(attribute)}});
+    Q_EMIT changed(Change{attribute, {Value::fromVariant(value), OrvKit::type(attribute)}});
 }
 
 void ItemView::reportCountClick()
 {
     const auto* property = _configuration.item.property();
     if (const auto* relationship = property->asRelationship())
-        Keel::notify(onRelationship, relationship);
+        Q_EMIT relationshipChosen(relationship);
     else if (const auto* fetchedProperty = property->asFetchedProperty())
-        Keel::notify(onFetchedProperty, fetchedProperty);
+        Q_EMIT fetchedPropertyChosen(fetchedProperty);
 }
 
 } // namespace OrvUIObject

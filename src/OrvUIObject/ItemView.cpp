@@ -4,7 +4,6 @@
 #include "PropertyNameLabel.h"
 #include "TypeIcon.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Bundle.h>
 #include <Loom/ItemIdentifier.h>
 #include <Loom/Layout.h>
@@ -51,7 +50,8 @@ ItemView::ItemView(Configuration initialConfiguration)
     , _utilsButton(new FadingButton("ellipsis.circle.fill", "Utilities", [this] { showUtils(); }))
 {
     _controlGuide->setObjectName(Loom::identifierPrefix + ".orv.objectview.itemview.controlguide");
-    _errorsButton->onAction = [this] { Keel::notify(onShowErrors, _configuration.item.errors(), _errorsButton); };
+    connect(_errorsButton, &Loom::Button::actionTriggered, this,
+            [this] { Q_EMIT errorsRequested(_configuration.item.errors(), _errorsButton); });
     styleButton(*_errorsButton, Loom::Colors::systemRed());
     styleButton(*_utilsButton, Loom::Colors::systemBlue());
 
@@ -150,8 +150,10 @@ void ItemView::updateHover()
 void ItemView::showUtils()
 {
     setShowsUtils(true);
-    Keel::notify(onShowUtils, _configuration.item.property(), _utilsButton,
-                 Keel::guarded(this, [this] { setShowsUtils(false); }));
+    Q_EMIT utilsRequested(_configuration.item.property(), _utilsButton, [row = QPointer(this)] {
+        if (row)
+            row->setShowsUtils(false);
+    });
 }
 
 void ItemView::setShowsUtils(bool showsUtils)

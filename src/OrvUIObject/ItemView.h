@@ -19,6 +19,8 @@ class TypeIcon;
 /// One row of the object editor: a property's icon, name and value, with buttons for its errors and its utilities.
 /// It never touches the data. An edit is reported, and the new value comes back with the next configuration.
 class ItemView final : public Loom::View {
+    Q_OBJECT
+
 public:
     struct Configuration {
         Item item;
@@ -36,14 +38,6 @@ public:
     explicit ItemView(Configuration initialConfiguration);
     explicit ItemView(Item initialItem);
 
-    std::function<void(const Change&)> onChange;
-    ShowUtils onShowUtils;
-    std::function<void(const ValidationErrorList&, QWidget* mark)> onShowErrors;
-    std::function<void(const NSRelationshipDescription*)> onRelationship;
-    std::function<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
-    /// An edit has ended with Tab or Shift-Tab. Unless this moves the focus, the next key view gets it.
-    std::function<void(TabDirection)> onTab;
-
     const Configuration& configuration() const { return _configuration; }
     /// A text that is being typed stays for the same property, and is committed before another takes its place.
     void setConfiguration(Configuration configuration);
@@ -59,6 +53,17 @@ public:
     bool beginEditing();
     /// In the order in which Tab visits them.
     std::vector<QWidget*> keyViews() const;
+
+Q_SIGNALS:
+    void changed(const OrvUIObject::Change& change);
+    /// The row shows its utilities button pressed until `dismissed` is called.
+    void utilsRequested(const OrvUIObject::NSPropertyDescription* property, QWidget* view,
+                        std::function<void()> dismissed);
+    void errorsRequested(const OrvUIObject::ValidationErrorList& errors, QWidget* mark);
+    void relationshipChosen(const OrvUIObject::NSRelationshipDescription* relationship);
+    void fetchedPropertyChosen(const OrvUIObject::NSFetchedPropertyDescription* property);
+    /// An edit has ended with Tab or Shift-Tab. Unless this moves the focus, the next key view gets it.
+    void tabbed(OrvUIObject::ItemView::TabDirection direction);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

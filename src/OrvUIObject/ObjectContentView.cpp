@@ -1,6 +1,5 @@
 #include "ObjectContentView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/TextField.h>
 
 #include <QScrollArea>
@@ -32,6 +31,7 @@ void ObjectContentView::setItemViews(std::vector<ItemView*> rows)
         row->deleteLater();
     }
     for (ItemView* row : _itemViews) {
+        passOnReports(row);
         configure(row, row->configuration());
         _layout->addWidget(row);
         row->show();
@@ -53,11 +53,15 @@ void ObjectContentView::update(const std::vector<Item>& items)
 void ObjectContentView::configure(ItemView* row, ItemView::Configuration configuration)
 {
     row->setConfiguration(std::move(configuration));
-    row->onShowUtils = Keel::forwardingTo(onShowUtils);
-    row->onShowErrors = Keel::forwardingTo(onShowErrors);
-    row->onRelationship = Keel::forwardingTo(onRelationship);
-    row->onFetchedProperty = Keel::forwardingTo(onFetchedProperty);
-    row->onTab = std::bind_front(&ObjectContentView::editNextField, this, row);
+}
+
+void ObjectContentView::passOnReports(ItemView* row)
+{
+    connect(row, &ItemView::utilsRequested, this, &ObjectContentView::utilsRequested);
+    connect(row, &ItemView::errorsRequested, this, &ObjectContentView::errorsRequested);
+    connect(row, &ItemView::relationshipChosen, this, &ObjectContentView::relationshipChosen);
+    connect(row, &ItemView::fetchedPropertyChosen, this, &ObjectContentView::fetchedPropertyChosen);
+    connect(row, &ItemView::tabbed, this, std::bind_front(&ObjectContentView::editNextField, this, row));
 }
 
 void ObjectContentView::updateTabOrder()

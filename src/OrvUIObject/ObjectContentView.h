@@ -2,8 +2,6 @@
 
 #include "ItemView.h"
 
-#include <Keel/Callback.h>
-
 class QVBoxLayout;
 
 namespace OrvUIObject {
@@ -11,13 +9,10 @@ namespace OrvUIObject {
 /// The column of rows that an object view scrolls. It passes on what its rows report, except edits.
 /// Tab takes an edit from field to field; outside an edit it also visits the buttons.
 class ObjectContentView final : public Loom::View {
+    Q_OBJECT
+
 public:
     ObjectContentView();
-
-    ShowUtils onShowUtils;
-    Keel::Callback<void(const ValidationErrorList&, QWidget* mark)> onShowErrors;
-    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
-    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
 
     const std::vector<ItemView*>& itemViews() const { return _itemViews; }
     /// Takes ownership. The rows before go later, since one of them may be reporting a click.
@@ -26,7 +21,16 @@ public:
     void update(const std::vector<Item>& items);
     void configure(ItemView* row, ItemView::Configuration configuration);
 
+Q_SIGNALS:
+    /// Those of the rows.
+    void utilsRequested(const OrvUIObject::NSPropertyDescription* property, QWidget* view,
+                        std::function<void()> dismissed);
+    void errorsRequested(const OrvUIObject::ValidationErrorList& errors, QWidget* mark);
+    void relationshipChosen(const OrvUIObject::NSRelationshipDescription* relationship);
+    void fetchedPropertyChosen(const OrvUIObject::NSFetchedPropertyDescription* property);
+
 private:
+    void passOnReports(ItemView* row);
     void updateTabOrder();
     void editNextField(const ItemView* row, ItemView::TabDirection direction);
 

@@ -1,6 +1,5 @@
 #include "ObjectController.h"
 
-#include <Keel/Callback.h>
 #include <Loom/TextField.h>
 #include <OrvUIControls/ValidationErrorPopover.h>
 
@@ -10,13 +9,6 @@ using OrvUIControls::ValidationErrorPopover;
 
 ObjectController::ObjectController() = default;
 ObjectController::~ObjectController() = default;
-
-void ObjectController::setConfiguration(std::optional<ObjectView::Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        _objectView->setConfiguration(_configuration);
-}
 
 void ObjectController::setHeaderConfiguration(std::optional<ObjectHeaderView::Configuration> configuration)
 {
@@ -38,14 +30,18 @@ void ObjectController::loadView()
 
 void ObjectController::viewDidLoad()
 {
-    _objectView->onErrors = [this](const ValidationErrorList& errors, QWidget* mark) { showErrors(errors, mark); };
-    _objectView->onShowUtils = Keel::forwardingTo(onShowUtils);
+    connect(_objectView, &ObjectView::errorsRequested, this, &ObjectController::showErrors);
+    connect(_objectView, &ObjectView::utilsRequested, this, &ObjectController::utilsRequested);
     _objectView->onHasUtils = [this](const auto* property) { return onHasUtils && onHasUtils(property); };
-    _objectView->onRelationship = Keel::forwardingTo(onRelationship);
-    _objectView->onFetchedProperty = Keel::forwardingTo(onFetchedProperty);
-    _objectView->onChange = Keel::forwardingTo(onChange);
+    connect(_objectView, &ObjectView::relationshipChosen, this, &ObjectController::relationshipChosen);
+    connect(_objectView, &ObjectView::fetchedPropertyChosen, this, &ObjectController::fetchedPropertyChosen);
+    connect(_objectView, &ObjectView::changed, this, &ObjectController::changed);
     _objectView->setHeaderConfiguration(_headerConfiguration);
-    _objectView->setConfiguration(_configuration);
+}
+
+void ObjectController::applyConfiguration()
+{
+    _objectView->setConfiguration(configuration());
 }
 
 void ObjectController::showErrors(const ValidationErrorList& errors, QWidget* mark)

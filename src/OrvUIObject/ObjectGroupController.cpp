@@ -1,6 +1,5 @@
 #include "ObjectGroupController.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <OrvKit/NSManagedObject+Values.h>
 
@@ -26,11 +25,13 @@ void ObjectGroupController::loadView()
 
 void ObjectGroupController::viewDidLoad()
 {
-    _objectController.onChange = std::bind_front(&ObjectGroupController::write, this);
-    _objectController.onRelationship = Keel::forwardingTo(onRelationship);
-    _objectController.onFetchedProperty = Keel::forwardingTo(onFechedProperty);
+    connect(&_objectController, &ObjectController::changed, this, &ObjectGroupController::write);
+    connect(&_objectController, &ObjectController::relationshipChosen, this,
+            &ObjectGroupController::relationshipChosen);
+    connect(&_objectController, &ObjectController::fetchedPropertyChosen, this,
+            &ObjectGroupController::fetchedPropertyChosen);
     _objectController.onHasUtils = std::bind_front(&ObjectGroupController::hasUtils, this);
-    _objectController.onShowUtils = std::bind_front(&ObjectGroupController::showUtils, this);
+    connect(&_objectController, &ObjectController::utilsRequested, this, &ObjectGroupController::showUtils);
     _container->showChild(&_objectController);
 }
 
@@ -72,9 +73,10 @@ bool ObjectGroupController::hasUtils(const NSPropertyDescription* property) cons
 void ObjectGroupController::showUtils(const NSPropertyDescription* property, QWidget* view,
                                       std::function<void()> dismissed) const
 {
-    if (!utilsPresenter)
-        Keel::notify(dismissed);
-    else if (!objects().isEmpty())
+    if (!utilsPresenter) {
+        if (dismissed)
+            dismissed();
+    } else if (!objects().isEmpty())
         utilsPresenter->presetUtils(std::make_shared<UtilsRequest>(objects(), property), view, nullptr,
                                     std::move(dismissed));
 }

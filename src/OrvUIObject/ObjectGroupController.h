@@ -2,7 +2,7 @@
 
 #include "ObjectController.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <OrvUIControls/UtilsPresenting.h>
 
 namespace Loom {
@@ -12,7 +12,10 @@ class ContainerView;
 namespace OrvUIObject {
 
 /// The editor of a selection: it shows several objects of one entity as one, and writes each edit into all of them.
+/// Not a configured controller: a configuration is compared with the one before, and shown without a view.
 class ObjectGroupController final : public Loom::ViewController {
+    Q_OBJECT
+
 public:
     struct Configuration {
         ObjectList objects;
@@ -26,13 +29,15 @@ public:
 
     /// Kept for the host: edits are written into the objects, and reported by their context.
     std::function<void(const Change&)> onChange;
-    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
-    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFechedProperty;
 
     const std::optional<Configuration>& configuration() const { return _configuration; }
     /// Reads the objects anew, so set it again whenever they have changed. A text that is being typed stays while the
     /// objects are the same, and goes into the old ones when they are not.
     void setConfiguration(std::optional<Configuration> configuration);
+
+Q_SIGNALS:
+    void relationshipChosen(const OrvUIObject::NSRelationshipDescription* relationship);
+    void fetchedPropertyChosen(const OrvUIObject::NSFetchedPropertyDescription* property);
 
 protected:
     void loadView() override;

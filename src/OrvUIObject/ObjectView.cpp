@@ -2,7 +2,6 @@
 
 #include "ObjectContentView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ScrollView.h>
 
 namespace OrvUIObject {
@@ -27,12 +26,12 @@ ObjectView::ObjectView()
     : _scrollView(new ObjectScrollView)
 {
     auto* content = _scrollView->objectDocumentView;
-    content->onShowUtils = Keel::forwardingTo(onShowUtils);
-    content->onShowErrors = Keel::forwardingTo(onErrors);
-    content->onRelationship = Keel::forwardingTo(onRelationship);
-    content->onFetchedProperty = Keel::forwardingTo(onFetchedProperty);
+    connect(content, &ObjectContentView::utilsRequested, this, &ObjectView::utilsRequested);
+    connect(content, &ObjectContentView::errorsRequested, this, &ObjectView::errorsRequested);
+    connect(content, &ObjectContentView::relationshipChosen, this, &ObjectView::relationshipChosen);
+    connect(content, &ObjectContentView::fetchedPropertyChosen, this, &ObjectView::fetchedPropertyChosen);
 
-    _liveScrolling = _scrollView->isLiveScrolling().subscribe([content](bool isScrolling) {
+    connect(_scrollView, &Loom::ScrollView::liveScrollingChanged, content, [content](bool isScrolling) {
         for (ItemView* row : content->itemViews())
             row->setHoverDetectionEnabled(!isScrolling);
     });
@@ -62,7 +61,7 @@ void ObjectView::setConfiguration(std::optional<Configuration> configuration)
     std::vector<ItemView*> rows;
     for (const Item& item : items) {
         rows.push_back(new ItemView(item));
-        rows.back()->onChange = Keel::guarded(this, Keel::forwardingTo(onChange));
+        connect(rows.back(), &ItemView::changed, this, &ObjectView::changed);
     }
     content->setItemViews(std::move(rows));
 }

@@ -4,9 +4,7 @@
 #include "Item.h"
 #include "ObjectHeaderView.h"
 
-#include <Keel/Callback.h>
 #include <Keel/DateStyle.h>
-#include <Keel/Publisher.h>
 #include <OrvKit/UnifiedObject.h>
 
 namespace OrvUIObject {
@@ -16,6 +14,8 @@ class ObjectScrollView;
 /// A header above a scrolling column with one row for each property. It knows nothing of managed objects, and passes
 /// on what its rows report.
 class ObjectView final : public Loom::View {
+    Q_OBJECT
+
 public:
     struct Configuration {
         Configuration(const OrvKit::UnifiedObjectRef& unifiedObject, const Properties& properties,
@@ -41,13 +41,8 @@ public:
 
     ObjectView();
 
-    ShowUtils onShowUtils;
     /// Kept for the host: a row goes by its item.
     HasUtils onHasUtils;
-    Keel::Callback<void(const NSFetchedPropertyDescription*)> onFetchedProperty;
-    Keel::Callback<void(const NSRelationshipDescription*)> onRelationship;
-    Keel::Callback<void(const Change&)> onChange;
-    Keel::Callback<void(const ValidationErrorList&, QWidget* mark)> onErrors;
 
     /// Kept for the host: rows always use the medium styles.
     Formatting formatting;
@@ -59,10 +54,18 @@ public:
     /// The rows stay, and with them the focus, as long as their number does.
     void setConfiguration(std::optional<Configuration> configuration);
 
+Q_SIGNALS:
+    /// Those of the rows.
+    void utilsRequested(const OrvUIObject::NSPropertyDescription* property, QWidget* view,
+                        std::function<void()> dismissed);
+    void fetchedPropertyChosen(const OrvUIObject::NSFetchedPropertyDescription* property);
+    void relationshipChosen(const OrvUIObject::NSRelationshipDescription* relationship);
+    void changed(const OrvUIObject::Change& change);
+    void errorsRequested(const OrvUIObject::ValidationErrorList& errors, QWidget* mark);
+
 private:
     std::optional<Configuration> _configuration;
     ObjectScrollView* _scrollView; // Owned by this view.
-    Keel::Subscription _liveScrolling;
 };
 
 } // namespace OrvUIObject

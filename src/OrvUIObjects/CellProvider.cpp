@@ -2,7 +2,6 @@
 
 #include "PropertyColumn.h"
 
-#include <Keel/Callback.h>
 #include <Logbook/Logger.h>
 #include <OrvKit/NSManagedObject+Relationships.h>
 #include <OrvUIControls/RelationshipButton.h>
@@ -20,7 +19,10 @@ Loom::AnyCellRegistration<ObjectRef> countRegistration(CellProvider::CountAction
                                                                    const Loom::TableColumn& column) {
         const auto* property = static_cast<const Property*>(static_cast<const PropertyColumn&>(column).property());
         OrvUIControls::RelationshipButton::Value::integer(OrvKit::count(object, property)).displayText().showIn(cell);
-        cell.onAction = [action, object, property] { Keel::notify(action, object, property); };
+        cell.buttonAction = [action, object, property] {
+            if (action)
+                action(object, property);
+        };
     });
 }
 

@@ -1,6 +1,5 @@
 #include "HeaderView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/MenuItem.h>
 #include <Loom/TableView.h>
 
@@ -17,7 +16,8 @@ void HeaderView::showColumnMenu(const QPoint& globalPosition)
 
     auto menu = std::make_unique<QMenu>();
     for (const auto& column : table->tableColumns()) {
-        auto* item = Loom::addItem(*menu, column->title, Keel::guarded(table, [this, column] { handleItem(*column); }));
+        auto* item = Loom::addItem(*menu, column->title);
+        connect(item, &Loom::MenuItem::actionTriggered, table, [this, column] { handleItem(*column); });
         item->setCheckable(true);
         item->setChecked(!column->isHidden);
     }
@@ -29,9 +29,9 @@ void HeaderView::contextMenuEvent(QContextMenuEvent* event)
     showColumnMenu(event->globalPos());
 }
 
-void HeaderView::handleItem(Loom::TableColumn& column) const
+void HeaderView::handleItem(Loom::TableColumn& column)
 {
-    Keel::notify(onColumnVisibilty, column, column.isHidden ? ColumnVisibility::Visible : ColumnVisibility::Hidden);
+    Q_EMIT columnVisibilityChosen(&column, column.isHidden ? ColumnVisibility::Visible : ColumnVisibility::Hidden);
 }
 
 } // namespace OrvUIObjects

@@ -1,6 +1,5 @@
 #include "ObjectsController.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <OrvUIControls/UtilsProvider.h>
 #include <OrvUIObjectsCore/Coordinator.h>
@@ -26,13 +25,6 @@ ObjectsController::ObjectsController() = default;
 ObjectsController::~ObjectsController()
 {
     dropWeakReferences();
-}
-
-void ObjectsController::setConfiguration(std::optional<ObjectsTableView::Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        configure();
 }
 
 void ObjectsController::setOptions(const ObjectsTableView::Options& options)
@@ -113,13 +105,13 @@ void ObjectsController::viewDidLoad()
     ViewController::viewDidLoad();
     _objectsView->utilsProvider = utilsProvider();
     table().dataSource = static_cast<ObjectsDataSource*>(this);
-    _objectsView->onRelationship = Keel::guarded(this, Keel::forwardingTo(onRelationship));
-    _objectsView->onColumnConfiguration = Keel::guarded(this, Keel::forwardingTo(onColumnConfiguration));
-    _objectsView->onSelectionChanged = Keel::guarded(this, Keel::forwardingTo(onSelectionChanged));
-    table().onSortDescriptors =
-        Keel::guarded(this, [this](const auto& descriptors) { applySortDescriptors(descriptors); });
+    connect(&table(), &ObjectsTableView::relationshipChosen, this, &ObjectsController::relationshipChosen);
+    connect(&table(), &ObjectsTableView::fetchedPropertyChosen, this, &ObjectsController::fetchedPropertyChosen);
+    connect(&table(), &ObjectsTableView::columnConfigurationChanged, this,
+            &ObjectsController::columnConfigurationChanged);
+    connect(&table(), &ObjectsTableView::selectionChanged, this, &ObjectsController::selectionChanged);
+    connect(&table(), &ObjectsTableView::sortDescriptorsChosen, this, &ObjectsController::applySortDescriptors);
     _objectsView->setOptions(_options);
-    configure();
 }
 
 ObjectRef ObjectsController::objectAtIndex(int index) const
@@ -149,13 +141,13 @@ bool ObjectsController::showsRows() const
     return _coordinator && !_coordinator->fetchFailure();
 }
 
-void ObjectsController::configure()
+void ObjectsController::applyConfiguration()
 {
     Loom::endEditing(&table());
-    _coordinator = _configuration ? _configuration->request.makeCoordinator() : nullptr;
+    _coordinator = configuration() ? configuration()->request.makeCoordinator() : nullptr;
     if (_coordinator)
         _coordinator->refetch();
-    table().transition(_configuration);
+    table().transition(configuration());
     if (_coordinator)
         showFetchState();
 }

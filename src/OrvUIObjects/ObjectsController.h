@@ -2,28 +2,20 @@
 
 #include "ObjectsView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/ViewController.h>
 
 namespace OrvUIObjects {
 
 /// One objects table, kept in step with sorting, filtering, inserting, deleting and the changes of its context, which
 /// the owner hands on. What is set before the view loads takes effect when it does; nothing is fetched until then.
-class ObjectsController final : public Loom::ViewController, private ObjectsDataSource {
+/// A new configuration fetches anew, without the earlier sort order and filter. Nothing empties the table.
+class ObjectsController final : public Loom::ConfiguredViewController<ObjectsTableView::Configuration>,
+                                private ObjectsDataSource {
+    Q_OBJECT
+
 public:
     ObjectsController();
     ~ObjectsController() override;
-
-    /// A click on the count in a relationship's cell.
-    Keel::Callback<void(const RelationshipAction&)> onRelationship;
-    /// With the selected objects in the order of their rows, and with none after a complete reload.
-    Keel::Callback<void(const ObjectList&)> onSelectionChanged;
-    /// After the user has resized, moved, hidden or shown a column.
-    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
-
-    const std::optional<ObjectsTableView::Configuration>& configuration() const { return _configuration; }
-    /// Fetches anew, without the earlier sort order and filter. Nothing empties the table.
-    void setConfiguration(std::optional<ObjectsTableView::Configuration> configuration);
     const ObjectsTableView::Options& options() const { return _options; }
     void setOptions(const ObjectsTableView::Options& options);
     /// Held weakly, and only handed to the view.
@@ -44,9 +36,21 @@ public:
     void contextDidChange(const CoreDataChanges& changes);
     void contextDidSave(const CoreDataChanges& changes);
 
+Q_SIGNALS:
+    /// A click on the count in a relationship's cell.
+    void relationshipChosen(const OrvUIObjects::RelationshipAction& action);
+    /// A click on the count in a fetched property's cell.
+    void fetchedPropertyChosen(const OrvUIObjects::ObjectRef& object,
+                               const OrvUIObjects::NSFetchedPropertyDescription* property);
+    /// With the selected objects in the order of their rows, and with none after a complete reload.
+    void selectionChanged(const OrvUIObjects::ObjectList& objects);
+    /// After the user has resized, moved, hidden or shown a column.
+    void columnConfigurationChanged(const Loom::ColumnConfiguration& configuration);
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void applyConfiguration() override;
 
 private:
     ObjectRef objectAtIndex(int index) const override;
@@ -55,7 +59,6 @@ private:
 
     ObjectsTableView& table() const;
     bool showsRows() const;
-    void configure();
     void applySortDescriptors(const std::vector<NSSortDescriptor>& descriptors);
     void apply(const std::optional<UiInstructionResult>& result);
     void revealInsertedObject();
@@ -63,7 +66,6 @@ private:
 
     std::weak_ptr<OrvUIControls::UtilsProviding> _utilsProvider;
     ObjectsTableView::Options _options;
-    std::optional<ObjectsTableView::Configuration> _configuration;
     std::unique_ptr<Coordinator> _coordinator;
     /// Until the change report that brings its row.
     ObjectRef _insertedObject;

@@ -70,9 +70,8 @@ void ObjectsSelectorVC::applyRequest()
     });
 
     _observer.emplace(_request->context, OrvKit::ContextObserver::HandledNotification::DidChangeObjects);
-    _observer->onChanges = [this](const auto& objects) {
-        _objectsController.contextDidChange(CoreDataChanges(objects));
-    };
+    connect(&*_observer, &OrvKit::ContextObserver::changed, this,
+            [this](const auto& objects) { _objectsController.contextDidChange(CoreDataChanges(objects)); });
     _observer->resume();
 }
 

@@ -1,6 +1,5 @@
 #include "ObjectsSelectorWC.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/Layout.h>
@@ -24,9 +23,10 @@ constexpr QMargins frameAllowance(8, 40, 8, 8);
 
 class ObjectsSelectorWC::ContentController final : public Loom::ViewController {
 public:
-    Keel::Callback<void()> onOk;
-    Keel::Callback<void()> onCancel;
     ObjectsSelectorVC selectorVC;
+    // Owned by the view, once it has loaded.
+    Loom::Button* ok = nullptr;
+    Loom::Button* cancel = nullptr;
 
 protected:
     void viewDidLoad() override
@@ -35,9 +35,9 @@ protected:
 
         ViewController::viewDidLoad();
         auto* container = new ContainerView;
-        auto* cancel = new Button("Cancel", Keel::forwardingTo(onCancel));
+        cancel = new Button("Cancel");
         cancel->setRole(Button::Role::Cancel);
-        auto* ok = new Button("OK", Keel::forwardingTo(onOk));
+        ok = new Button("OK");
         ok->setRole(Button::Role::Default);
         Column{stretched(container), new Separator, Row{stretch(), cancel, ok}.margins(systemSpacing)}
             .spacing(0)
@@ -67,8 +67,6 @@ void ObjectsSelectorWC::setRequest(std::optional<ObjectsSelectorVC::Request> req
 
 ObjectsSelectorWC::ModalResponse ObjectsSelectorWC::runSelectorModally()
 {
-    _contentVC->onOk = [this] { stopModal(okCode); };
-    _contentVC->onCancel = [this] { stopModal(cancelCode); };
     _contentVC->selectorVC.view()->setFocus();
     auto response =
         runModal() == okCode ? ModalResponse::ok(_contentVC->selectorVC.selectedObjects()) : ModalResponse::cancel();
@@ -84,6 +82,8 @@ void ObjectsSelectorWC::didCreateWindow(QMainWindow* window)
     window->setMinimumSize(minimumWindowSize.boundedTo(room));
     window->resize(initialWindowSize.boundedTo(room));
     setContentViewController(_contentVC.get());
+    connect(_contentVC->ok, &Loom::Button::actionTriggered, this, [this] { stopModal(okCode); });
+    connect(_contentVC->cancel, &Loom::Button::actionTriggered, this, [this] { stopModal(cancelCode); });
 }
 
 } // namespace OrvUIObjects

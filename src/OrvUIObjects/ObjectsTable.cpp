@@ -1,7 +1,5 @@
 #include "ObjectsTable.h"
 
-#include <Keel/Callback.h>
-
 #include <QContextMenuEvent>
 
 namespace OrvUIObjects {
@@ -11,7 +9,7 @@ ObjectsTable::ObjectsTable()
 {
     setAllowsMultipleSelection(true);
     setHeaderView(_header);
-    _header->onColumnVisibilty = Keel::forwardingTo(onColumnVisibilty);
+    connect(_header, &HeaderView::columnVisibilityChosen, this, &ObjectsTable::columnVisibilityChosen);
 }
 
 void ObjectsTable::setConfiguration(std::optional<Configuration> configuration)
@@ -42,7 +40,7 @@ void ObjectsTable::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse) {
         if (const auto clicked = location(event->pos()))
-            Keel::notify(onRightClick, *clicked, *event);
+            Q_EMIT rightClicked(*clicked, event);
         return;
     }
 
@@ -52,7 +50,7 @@ void ObjectsTable::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     scrollTo(currentIndex());
-    Keel::notify(onRightClick, *current, *event);
+    Q_EMIT rightClicked(*current, event);
 }
 
 } // namespace OrvUIObjects

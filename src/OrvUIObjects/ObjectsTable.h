@@ -3,13 +3,14 @@
 #include "HeaderView.h"
 #include "PropertyColumn.h"
 
-#include <Keel/Callback.h>
 #include <Loom/TableView.h>
 
 namespace OrvUIObjects {
 
 /// The table inside an ObjectsTableView: property columns, a header that hides them, and a right click on cells.
 class ObjectsTable final : public Loom::TableView {
+    Q_OBJECT
+
 public:
     using Visibility = ColumnVisibility;
 
@@ -21,11 +22,6 @@ public:
 
     ObjectsTable();
 
-    Keel::Callback<void(Loom::TableColumn&, Visibility)> onColumnVisibilty;
-    /// A right click on a cell, or the menu key on the current one. With Shift, or without a current cell, the key
-    /// opens the header's menu instead.
-    std::function<void(Location, const QContextMenuEvent&)> onRightClick;
-
     /// For a table in which objects are only picked: Return then belongs to the default button, even on a count.
     bool leavesReturnToWindow = false;
 
@@ -35,6 +31,13 @@ public:
 
     /// The cell that keys act on.
     std::optional<Location> currentLocation() const;
+
+Q_SIGNALS:
+    /// From the header's menu.
+    void columnVisibilityChosen(Loom::TableColumn* column, OrvUIObjects::ColumnVisibility visibility);
+    /// A right click on a cell, or the menu key on the current one. With Shift, or without a current cell, the key
+    /// opens the header's menu instead.
+    void rightClicked(Loom::TableView::Location location, const QContextMenuEvent* event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

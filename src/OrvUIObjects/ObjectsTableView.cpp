@@ -4,7 +4,6 @@
 #include "ColumnLayout.h"
 #include "ObjectsTable.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <Loom/Layout.h>
 #include <OrvKit/CoreDataChanges.h>
@@ -31,20 +30,25 @@ ObjectsTableView::ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresentin
     , _emptyMessage(new Loom::MessageView)
 {
     _table->setDataSource(this);
-    _table->onSelectionChanged = Keel::guarded(this, [this] { Keel::notify(onSelectionChanged, selectedObjects()); });
-    _table->onSortDescriptors = [this](const std::vector<Loom::SortDescriptor>& requested) {
-        std::vector<NSSortDescriptor> descriptors;
-        descriptors.reserve(requested.size());
-        for (const auto& [key, ascending] : requested)
-            descriptors.push_back({key, ascending});
-        Keel::notify(onSortDescriptors, descriptors);
-    };
-    _table->onColumnConfiguration = Keel::guarded(this, Keel::forwardingTo(onColumnConfiguration));
-    _table->onColumnVisibilty = [this](Loom::TableColumn& column, ObjectsTable::Visibility visibility) {
-        _table->setTableColumnHidden(column, visibility == ObjectsTable::Visibility::Hidden);
-        Keel::notify(onColumnConfiguration, _table->columnConfiguration());
-    };
-    _table->onRightClick = [this](auto location, const QContextMenuEvent& event) { presentUtils(location, &event); };
+    connect(_table, &Loom::TableView::selectedRowsChanged, this, [this] {
+        if (!_isReloading)
+            Q_EMIT selectionChanged(selectedObjects());
+    });
+    connect(_table, &Loom::TableView::sortDescriptorsChanged, this,
+            [this](const std::vector<Loom::SortDescriptor>& requested) {
+                std::vector<NSSortDescriptor> descriptors;
+                descriptors.reserve(requested.size());
+                for (const auto& [key, ascending] : requested)
+                    descriptors.push_back({key, ascending});
+                Q_EMIT sortDescriptorsChosen(descriptors);
+            });
+    connect(_table, &Loom::TableView::columnConfigurationChanged, this, &ObjectsTableView::columnConfigurationChanged);
+    connect(_table, &ObjectsTable::columnVisibilityChosen, this,
+            [this](Loom::TableColumn* column, ObjectsTable::Visibility visibility) {
+                _table->setTableColumnHidden(*column, visibility == ObjectsTable::Visibility::Hidden);
+                Q_EMIT columnConfigurationChanged(_table->columnConfiguration());
+            });
+    connect(_table, &ObjectsTable::rightClicked, this, &ObjectsTableView::presentUtils);
 
     _emptyMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
     Loom::ovLayout(_table, this);
@@ -53,10 +57,7 @@ ObjectsTableView::ObjectsTableView(std::shared_ptr<OrvUIControls::UtilsPresentin
     updateEmptyMessage();
 }
 
-ObjectsTableView::~ObjectsTableView()
-{
-    dropWeakReferences();
-}
+ObjectsTableView::~ObjectsTableView() = default;
 
 const ObjectsTableView::Options& ObjectsTableView::options() const
 {
@@ -93,7 +94,7 @@ void ObjectsTableView::transition(std::optional<Configuration> configuration)
     }
     updateEmptyMessage();
     if (hadSelection)
-        Keel::notify(onSelectionChanged, ObjectList());
+        Q_EMIT selectionChanged(ObjectList());
 }
 
 void ObjectsTableView::apply(const UiInstructionResult& result)
@@ -102,7 +103,7 @@ void ObjectsTableView::apply(const UiInstructionResult& result)
     if (!instructions) {
         reloadWithoutSelection();
         updateEmptyMessage();
-        Keel::notify(onSelectionChanged, ObjectList());
+        Q_EMIT selectionChanged(ObjectList());
         return;
     }
 
@@ -189,14 +190,15 @@ std::unique_ptr<CellProvider> ObjectsTableView::makeCellProvider()
     return std::make_unique<CellProvider>(
         [] { return ObjectRowView(); },
         [](ObjectRowView& view, const ObjectRef& object) { view.snapshot = OrvKit::stateSnapshot(object); },
-        Keel::guarded(this,
-                      [this](const ObjectRef& object, const NSRelationshipDescription* relationship) {
-                          Keel::notify(onRelationship, RelationshipAction{object, relationship});
-                      }),
-        Keel::guarded(this, [this](const ObjectRef& object, const NSFetchedPropertyDescription* property) {
-            if (_configuration)
-                Keel::notify(_configuration->onFetchedProperty, object, property);
-        }));
+        // The cells keep copies of these, which may outlive this view.
+        [view = QPointer(this)](const ObjectRef& object, const NSRelationshipDescription* relationship) {
+            if (view)
+                Q_EMIT view->relationshipChosen(RelationshipAction{object, relationship});
+        },
+        [view = QPointer(this)](const ObjectRef& object, const NSFetchedPropertyDescription* property) {
+            if (view && view->_configuration)
+                Q_EMIT view->fetchedPropertyChosen(object, property);
+        });
 }
 
 ObjectRef ObjectsTableView::objectOfRow(int row)
@@ -214,7 +216,7 @@ ObjectRef ObjectsTableView::objectOfRow(int row)
 
 void ObjectsTableView::reloadWithoutSelection()
 {
-    const QScopedValueRollback<std::function<void()>> silence(_table->onSelectionChanged, nullptr);
+    const QScopedValueRollback silence(_isReloading, true);
     _table->selectRows({});
     _objectsByRow.clear();
     _table->reloadData();

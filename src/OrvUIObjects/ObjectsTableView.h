@@ -4,7 +4,7 @@
 #include "RelationshipAction.h"
 #include "TableOptions.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>
 #include <OrvUIControls/Forward.h>
@@ -15,6 +15,8 @@ namespace OrvUIObjects {
 /// The objects of one request in a table: a row for each object, a column for each supported property.
 /// It writes edits straight into the objects, and offers a cell's utilities on a right click or the menu key.
 class ObjectsTableView final : public Loom::View, private Loom::TableViewDataSource {
+    Q_OBJECT
+
 public:
     using Options = TableOptions;
 
@@ -24,8 +26,6 @@ public:
         ObjectsViewRequest request;
         /// The stored layout, if there is one.
         std::optional<Loom::ColumnConfiguration> columnConfiguration = std::nullopt;
-        /// A click on the count in a fetched property's cell.
-        std::function<void(const ObjectRef&, const NSFetchedPropertyDescription*)> onFetchedProperty = nullptr;
         bool isEditable = true;
         bool allowsMultipleSelection = true;
 
@@ -36,11 +36,6 @@ public:
     ~ObjectsTableView() override;
 
     Keel::Weak<ObjectsDataSource> dataSource;
-    std::function<void(const ObjectList&)> onSelectionChanged;
-    std::function<void(const RelationshipAction&)> onRelationship;
-    std::function<void(const std::vector<NSSortDescriptor>&)> onSortDescriptors;
-    /// After the user has resized, moved, hidden or shown a column.
-    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
 
     const Options& options() const;
     void setOptions(const Options& options);
@@ -65,6 +60,17 @@ public:
     /// What stands in the middle of the table while it has no rows.
     void setEmptyMessage(const Loom::MessageView::Configuration& message);
 
+Q_SIGNALS:
+    void selectionChanged(const OrvUIObjects::ObjectList& objects);
+    /// A click on the count in a relationship's cell.
+    void relationshipChosen(const OrvUIObjects::RelationshipAction& action);
+    /// A click on the count in a fetched property's cell.
+    void fetchedPropertyChosen(const OrvUIObjects::ObjectRef& object,
+                               const OrvUIObjects::NSFetchedPropertyDescription* property);
+    void sortDescriptorsChosen(const std::vector<OrvUIObjects::NSSortDescriptor>& descriptors);
+    /// After the user has resized, moved, hidden or shown a column.
+    void columnConfigurationChanged(const Loom::ColumnConfiguration& configuration);
+
 private:
     int numberOfRows() const override;
     Loom::ReusableTableCellView* cell(int row, const Loom::TableColumn& column) override;
@@ -81,6 +87,8 @@ private:
     std::optional<Configuration> _configuration;
     /// The objects of the rows that were painted last, so that a row's cells do not each make theirs.
     std::unordered_map<int, ObjectRef> _objectsByRow;
+    /// While the rows are replaced, whatever is selected on the way is no news.
+    bool _isReloading = false;
     // Owned by this view.
     ObjectsTable* _table;
     Loom::MessageView* _emptyMessage;

@@ -1,6 +1,5 @@
 #include "ObjectsView.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Layout.h>
 #include <OrvUIControls/UtilsPresenter.h>
 #include <OrvUIControls/UtilsProvider.h>
@@ -13,9 +12,6 @@ ObjectsView::ObjectsView(std::shared_ptr<OrvUIControls::UtilsProviding> utilsPro
           std::make_shared<OrvUIControls::UtilsPresenter>(std::make_shared<OrvUIControls::UtilsProvider>())))
 {
     setObjectName(Loom::identifierPrefix + ".orvel6.objectsview");
-    _table->onColumnConfiguration = Keel::forwardingTo(onColumnConfiguration);
-    _table->onSelectionChanged = Keel::forwardingTo(onSelectionChanged);
-    _table->onRelationship = Keel::forwardingTo(onRelationship);
     Loom::ovLayout(_table, this);
     setFocusProxy(_table);
 }

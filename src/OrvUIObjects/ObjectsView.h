@@ -2,21 +2,19 @@
 
 #include "ObjectsTableView.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvUIObjects {
 
 /// The view of an ObjectsController. It holds the table, and gives it the standard utilities.
 class ObjectsView final : public Loom::View {
+    Q_OBJECT
+
 public:
     explicit ObjectsView(std::shared_ptr<OrvUIControls::UtilsProviding> utilsProvider);
 
     /// Only kept: the table has a provider of its own.
     std::shared_ptr<OrvUIControls::UtilsProviding> utilsProvider;
-    Keel::Callback<void(const ObjectList&)> onSelectionChanged;
-    Keel::Callback<void(const RelationshipAction&)> onRelationship;
-    Keel::Callback<void(const Loom::ColumnConfiguration&)> onColumnConfiguration;
 
+    /// Its reports are the view's.
     ObjectsTableView& table() const { return *_table; }
     const ObjectsTableView::Options& options() const { return _table->options(); }
     void setOptions(const ObjectsTableView::Options& options) { _table->setOptions(options); }

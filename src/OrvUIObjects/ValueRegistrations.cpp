@@ -32,9 +32,10 @@ std::unique_ptr<Loom::TextField> makeEditor(const ObjectRef& object, const NSAtt
     auto editor = std::make_unique<TextInputValueControl>();
     editor->setConfiguration(configuration);
     editor->setObjectValue(shownValue(object, attribute));
-    editor->onEndEditing = [object, attribute](const QVariant& value) {
-        OrvKit::setValueForAttribute(object, Value::fromVariant(value), attribute);
-    };
+    QObject::connect(editor.get(), &Loom::TextField::editingEnded, editor.get(),
+                     [object, attribute](const QVariant& value) {
+                         OrvKit::setValueForAttribute(object, Value::fromVariant(value), attribute);
+                     });
     return editor;
 }
 

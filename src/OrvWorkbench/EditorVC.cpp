@@ -75,19 +75,20 @@ void EditorVC::viewDidLoad()
 
 void EditorVC::connectPanes()
 {
-    const auto followProperty =
-        Keel::guarded(this, [this](const ObjectRef& object, const auto* property) { follow(object, property); });
+    using OrvUIGraph::GraphController;
+    using OrvUIInspector::InspectorVC;
+    const auto followProperty = [this](const ObjectRef& object, const auto* property) { follow(object, property); };
 
     navigator().setDelegate(this);
-    navigator().onRelationship = [=](const auto* relationship, const ObjectRef& object) {
-        followProperty(object, relationship);
-    };
-    navigator().onFetchedProperty = followProperty;
-    navigator().onDeleteCurrentlyDisplayedObject =
-        Keel::guarded(this, [this](const ObjectRef& object) { deleteAndGoBack(object); });
-    _inspectorVC.onRelationship = followProperty;
-    _inspectorVC.onFetchedProperty = followProperty;
-    _sidebarVC.onSelection = Keel::guarded(this, [this](const auto& selection) { showSelection(selection); });
+    connect(&navigator(), &GraphController::relationshipChosen, this,
+            [=](const NSRelationshipDescription* relationship, const ObjectRef& object) {
+                followProperty(object, relationship);
+            });
+    connect(&navigator(), &GraphController::fetchedPropertyChosen, this, followProperty);
+    connect(&navigator(), &GraphController::deleteCurrentlyDisplayedObjectRequested, this, &EditorVC::deleteAndGoBack);
+    connect(&_inspectorVC, &InspectorVC::relationshipChosen, this, followProperty);
+    connect(&_inspectorVC, &InspectorVC::fetchedPropertyChosen, this, followProperty);
+    connect(&_sidebarVC, &SidebarVC::entryChosen, this, &EditorVC::showSelection);
 }
 
 void EditorVC::configure()
@@ -115,19 +116,21 @@ void EditorVC::observe(const ContextRef& context)
     using Notification = ContextObserver::HandledNotification;
 
     _didChangeObjectsObserver = std::make_unique<ContextObserver>(context, Notification::DidChangeObjects);
-    _didChangeObjectsObserver->onChanges = [this](const ContextObserver::ChangedObjects& objects) {
-        const OrvKit::CoreDataChanges changes(objects);
-        if (!changes.hasChanges())
-            return;
-        navigator().contextDidChange(changes);
-        _inspectorVC.contextDidChange(changes);
-    };
+    connect(_didChangeObjectsObserver.get(), &ContextObserver::changed, this,
+            [this](const ContextObserver::ChangedObjects& objects) {
+                const OrvKit::CoreDataChanges changes(objects);
+                if (!changes.hasChanges())
+                    return;
+                navigator().contextDidChange(changes);
+                _inspectorVC.contextDidChange(changes);
+            });
     _didSaveObserver = std::make_unique<ContextObserver>(context, Notification::DidSave);
-    _didSaveObserver->onChanges = [this](const ContextObserver::ChangedObjects& objects) {
-        const OrvKit::CoreDataChanges changes(objects);
-        navigator().contextDidSave(changes);
-        _inspectorVC.contextDidSave(changes);
-    };
+    connect(_didSaveObserver.get(), &ContextObserver::changed, this,
+            [this](const ContextObserver::ChangedObjects& objects) {
+                const OrvKit::CoreDataChanges changes(objects);
+                navigator().contextDidSave(changes);
+                _inspectorVC.contextDidSave(changes);
+            });
     _didChangeObjectsObserver->resume();
     _didSaveObserver->resume();
 }

@@ -5,6 +5,7 @@
 #include "NavigatorCommands.h"
 #include "SidebarVC.h"
 
+#include <Keel/Weak.h>
 #include <Loom/SplitViewController.h>
 #include <OrvKit/ContextObserver.h>
 #include <OrvKit/CoreDataStack.h>
@@ -27,6 +28,7 @@ public:
 
 /// The editor of an open project: model tree, navigator and inspector side by side.
 /// It observes the project's context and passes every change on to the navigator and then to the inspector.
+/// Not a configured controller: it is a split view controller, and keeps the old stack until the panes let go of it.
 class EditorVC final : public Loom::SplitViewController,
                        public NavigatorCommands,
                        private OrvUIGraph::GraphControllerDelegate {

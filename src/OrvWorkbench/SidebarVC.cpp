@@ -1,7 +1,5 @@
 #include "SidebarVC.h"
 
-#include <Keel/Callback.h>
-
 namespace OrvWorkbench {
 
 void SidebarVC::loadView()
@@ -11,7 +9,7 @@ void SidebarVC::loadView()
 
 void SidebarVC::viewDidLoad()
 {
-    _modelVC.onSelection = Keel::forwardingTo(onSelection);
+    connect(&_modelVC, &Plinth::ModelVC::entryChosen, this, &SidebarVC::entryChosen);
 }
 
 void SidebarVC::applyConfiguration()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Keel/Callback.h>
 #include <Loom/ContainerView.h>
 #include <Loom/MessageView.h>
 #include <Plinth/ModelVC.h>
@@ -9,8 +8,11 @@ namespace OrvWorkbench {
 
 /// The editor's left pane: the model tree, or a message while no project is open.
 class SidebarVC final : public Loom::ConfiguredViewController<Plinth::ModelView::Configuration> {
-public:
-    Keel::Callback<void(const std::optional<Plinth::Selection>&)> onSelection;
+    Q_OBJECT
+
+Q_SIGNALS:
+    /// As the model tree reports it.
+    void entryChosen(const std::optional<Plinth::Selection>& selection);
 
 protected:
     void loadView() override;

@@ -20,14 +20,16 @@ void DefaultOrvSetupVC::loadView()
 void DefaultOrvSetupVC::viewDidLoad()
 {
     _container->showChild(&_vc);
-    _vc.onModel = [this](const auto& item) { chooseModel(item); };
-    _vc.onModelUrl = [this](const auto& url) {
+    using OrvSetup::OrvSetupVC;
+    connect(&_vc, &OrvSetupVC::modelChosen, this, &DefaultOrvSetupVC::chooseModel);
+    connect(&_vc, &OrvSetupVC::modelUrlChosen, this, [this](const std::optional<QUrl>& url) {
         // A model chosen below another location means nothing below this one.
         if (url != _project.modelUrl())
             _project.setRelativeModelPath(std::nullopt);
         chooseLocation(&SBProject::setModelUrl, url);
-    };
-    _vc.onStoreUrl = [this](const auto& url) { chooseLocation(&SBProject::setStoreUrl, url); };
+    });
+    connect(&_vc, &OrvSetupVC::storeUrlChosen, this,
+            [this](const std::optional<QUrl>& url) { chooseLocation(&SBProject::setStoreUrl, url); });
     showProject(ModelFileCache::Listing::Reuse);
 }
 

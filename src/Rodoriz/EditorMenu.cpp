@@ -31,16 +31,16 @@ EditorMenu::EditorMenu()
     , _deleteItem(Loom::addItem(*this, "Delete Object"))
 {
     _insertItem->setShortcut(insertKeys);
-    _insertItem->onAction = [this] {
+    connect(_insertItem, &Loom::MenuItem::actionTriggered, this, [this] {
         if (actionsDelegate)
             actionsDelegate->editorMenuDidRequestInsert(*this);
-    };
+    });
     _deleteItem->setShortcuts({deleteKeys, deleteKey});
     _deleteItem->setAutoRepeat(false);
-    _deleteItem->onAction = [this] {
+    connect(_deleteItem, &Loom::MenuItem::actionTriggered, this, [this] {
         if (actionsDelegate)
             actionsDelegate->editorMenuDidRequestDelete(*this);
-    };
+    });
 
     menuNeedsUpdate();
     connect(this, &QMenu::aboutToShow, this, &EditorMenu::menuNeedsUpdate);

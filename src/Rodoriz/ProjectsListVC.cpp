@@ -22,15 +22,14 @@ void ProjectsListVC::updateUI()
     if (!isViewLoaded())
         return;
 
-    // What is selected on the way, while the rows are replaced, is nobody's choice.
-    _table->onSelectionChanged = nullptr;
+    _reportsSelection = false;
     _table->reloadData();
     if (const auto& selected = _configuration.selectedProject; !_configuration.projects.empty()) {
         const int row = selected ? _configuration.indexOfProject(selected->id).value_or(0) : 0;
         _table->selectRows({row});
         _table->scrollRowToVisible(row);
     }
-    _table->onSelectionChanged = [this] { reportSelection(); };
+    _reportsSelection = true;
     readSelection();
     showTableOrMessage();
 }
@@ -84,16 +83,16 @@ void ProjectsListVC::loadView()
 void ProjectsListVC::viewDidLoad()
 {
     configureTable();
-    _createButton->onAction = [this] {
+    connect(_createButton, &Button::actionTriggered, this, [this] {
         if (delegate)
             delegate->projectsListVCDidRequestCreationOfProject(*this);
-    };
-    _deleteButton->onAction = [this] {
+    });
+    connect(_deleteButton, &Button::actionTriggered, this, [this] {
         // The project may have been renamed since it was selected.
         readSelection();
         if (const auto project = _configuration.selectedProject; project && delegate)
             delegate->projectsListVCDidRequestDeletionOf(*this, *project);
-    };
+    });
     updateUI();
 }
 
@@ -119,10 +118,14 @@ void ProjectsListVC::configureTable()
     _table->addColumns({std::make_shared<TableColumn>()});
     _table->setAllowsEmptySelection(false);
     _table->setDataSource(this);
-    _table->onDoubleAction = [this](int row) {
+    connect(_table, &TableView::selectedRowsChanged, this, [this] {
+        if (_reportsSelection)
+            reportSelection();
+    });
+    connect(_table, &TableView::doubleAction, this, [this](int row) {
         if (delegate && row < numberOfRows())
             delegate->projectsListVCOnSecondaryAction(*this, RodorizProjectMetadata(_configuration.projects[row]));
-    };
+    });
 }
 
 void ProjectsListVC::showTableOrMessage()

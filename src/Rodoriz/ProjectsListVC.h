@@ -2,6 +2,7 @@
 
 #include "ProjectListCellContentView.h"
 
+#include <Keel/Weak.h>
 #include <Loom/Button.h>
 #include <Loom/MessageView.h>
 #include <Loom/TableView.h>
@@ -71,6 +72,8 @@ private:
     Loom::CellRegistration<ProjectListCellContentView, RodorizProjectMetadata> _registration;
     // Owned by the view.
     Loom::TableView* _table = nullptr;
+    /// What is selected on the way, while the rows are replaced, is nobody's choice.
+    bool _reportsSelection = false;
     Loom::MessageView* _emptyMessageView = nullptr;
     Loom::Button* _createButton = nullptr;
     Loom::Button* _deleteButton = nullptr;

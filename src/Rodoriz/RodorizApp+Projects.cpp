@@ -82,16 +82,16 @@ void RodorizApp::rodorizVCDidChangeTitle(RodorizVC&, const QString& title, const
 
 void RodorizApp::rodorizVCDeleteProjectFor(RodorizVC& content, const RodorizProjectMetadata& project)
 {
-    const auto deleteIfConfirmed = [this, project](int button) {
-        if (button == 0)
-            deleteProject(project);
+    const auto deleteIfConfirmed = [app = QPointer(this), project](int button) {
+        if (app && button == 0)
+            app->deleteProject(project);
     };
     Alert::alertWith("Are you sure you want to permanently delete the project?",
                      "The model and store files referenced by this project won't be deleted. "
                      "Only the actual project configuration. You can’t undo this action.")
         .addButton("Delete Project", Loom::Button::Role::Destructive)
         .addButton("Cancel")
-        .beginSheetModal(content.view(), Keel::guarded(this, deleteIfConfirmed));
+        .beginSheetModal(content.view(), deleteIfConfirmed);
 }
 
 void RodorizApp::deleteProject(const RodorizProjectMetadata& project)

@@ -44,7 +44,7 @@ RodorizWC& RodorizApp::makeNewWindowController()
     RodorizWC& window = *_windowControllers.emplace_back(std::make_unique<RodorizWC>());
     window.delegate = static_cast<RodorizWCDelegate*>(this);
     window.rodorizVC().projectsDelegate = static_cast<RodorizProjectsDelegate*>(this);
-    window.onClose = Keel::guarded(this, [this, &window] { forgetWindow(&window); });
+    connect(&window, &Loom::WindowController::closed, this, [this, &window] { forgetWindow(&window); });
     window.setPickerConfiguration(std::move(list));
     window.rodorizVC().updatePickerUI();
     return window;
@@ -68,7 +68,10 @@ void RodorizApp::closeAllWindows()
     const auto unsaved =
         std::ranges::find_if(_windowControllers, [](auto& window) { return window->rodorizVC().hasUnsavedChanges(); });
     RodorizWC& next = unsaved != _windowControllers.end() ? **unsaved : *_windowControllers.back();
-    next.closeAndThen(Keel::guarded(this, [this] { closeAllWindows(); }));
+    next.closeAndThen([app = QPointer(this)] {
+        if (app)
+            app->closeAllWindows();
+    });
 }
 
 Preferences RodorizApp::preferences() const
@@ -80,14 +83,15 @@ void RodorizApp::openPreferences()
 {
     OrvSettings::OrvSettingsWC settings;
     settings.setPreferences(preferences());
-    const auto subscription =
-        settings.preferences().subscribe([this](const Preferences& preferences) { emitPreferences(preferences); });
+    // What the window shows now, then each change.
+    emitPreferences(settings.preferences());
+    connect(&settings, &OrvSettings::OrvSettingsWC::preferencesChanged, this, &RodorizApp::emitPreferences);
     if (preferencesProvider)
         settings.setUpdatesConfiguration(preferencesProvider->updatesConfiguration());
-    settings.onAutomaticallyChecksForUpdates = [this](bool isOn) {
+    connect(&settings, &OrvSettings::OrvSettingsWC::automaticallyChecksForUpdatesSwitched, this, [this](bool isOn) {
         if (preferencesProvider)
             preferencesProvider->setAutomaticallyChecksForUpdates(isOn);
-    };
+    });
     settings.centerWindow();
     settings.runModal();
 }

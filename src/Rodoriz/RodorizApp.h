@@ -6,6 +6,7 @@
 #include "RodorizWC.h"
 
 #include <Cabinet/Store.h>
+#include <Keel/Weak.h>
 #include <OrvKit/ModelCompiler.h>
 
 class QMenuBar;
@@ -18,7 +19,8 @@ OrvWorkbench::EditorVC::Options editorOptions(const OrvSettings::Preferences::Fo
 /// The one object through which a host drives the shell. It owns the main windows, keeps their lists of projects in
 /// step with the project store, runs the preferences window and answers the Editor menu from the active window.
 /// Set the delegate, the store and the preferences provider before making a window.
-class RodorizApp final : public OrvKit::ModelCompilerProvider,
+class RodorizApp final : public QObject,
+                         public OrvKit::ModelCompilerProvider,
                          private RodorizWCDelegate,
                          private RodorizProjectsDelegate,
                          private EditorMenuActions,

@@ -1,6 +1,5 @@
 #include "RodorizDetailVC.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 
 namespace Rodoriz {
@@ -27,7 +26,7 @@ void RodorizDetailVC::loadView()
 void RodorizDetailVC::viewDidLoad()
 {
     _detailVC.delegate = static_cast<RodorizProjectDetailVCDelegate*>(this);
-    _detailVC.onOpen = Keel::forwardingTo(onOpen);
+    connect(&_detailVC, &RodorizProjectDetailVC::openRequested, this, &RodorizDetailVC::openRequested);
     updateUI();
 }
 

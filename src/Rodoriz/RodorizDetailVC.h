@@ -2,7 +2,7 @@
 
 #include "RodorizProjectDetailVC.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <Loom/MessageView.h>
 
 namespace Rodoriz {
@@ -16,11 +16,12 @@ public:
 };
 
 /// The right-hand pane of the picker: the selected project, or a message that there is none.
+/// Not a configured controller: a configuration is only stored, and shown when its owner calls updateUI().
 class RodorizDetailVC final : public Loom::ViewController, private RodorizProjectDetailVCDelegate {
+    Q_OBJECT
+
 public:
     using Configuration = RodorizProjectDetailVC::Configuration;
-
-    Keel::Callback<void()> onOpen;
 
     Keel::Weak<RodorizDetailVCDelegate> delegate;
 
@@ -31,6 +32,10 @@ public:
     void updateUI();
 
     RodorizProjectDetailVC& detailVC() { return _detailVC; }
+
+Q_SIGNALS:
+    /// The user pressed "Open Project".
+    void openRequested();
 
 protected:
     void loadView() override;

@@ -2,7 +2,6 @@
 
 #include "RodorizProjectConfigurator.h"
 
-#include <Keel/Callback.h>
 #include <Keel/Fatal.h>
 #include <Loom/Font.h>
 #include <Loom/ImageView.h>
@@ -58,11 +57,11 @@ void RodorizProjectDetailVC::loadView()
 void RodorizProjectDetailVC::viewDidLoad()
 {
     _titleLabel->setReporting(TextField::Reporting::Always);
-    _titleLabel->onEndEditing = [this](const QVariant& value) {
+    connect(_titleLabel, &TextField::editingEnded, this, [this](const QVariant& value) {
         if (delegate)
             delegate->projectDetailVCDidChangeTitle(*this, value.toString());
-    };
-    _openButton->onAction = Keel::forwardingTo(onOpen);
+    });
+    connect(_openButton, &Button::actionTriggered, this, &RodorizProjectDetailVC::openRequested);
     updateUI(std::nullopt);
 }
 

@@ -3,7 +3,7 @@
 #include "Forward.h"
 #include "RodorizProjectMetadata.h"
 
-#include <Keel/Callback.h>
+#include <Keel/Weak.h>
 #include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/TextField.h>
@@ -18,15 +18,16 @@ public:
 };
 
 /// One project in the picker: its editable title, its setup view and the button that opens it.
+/// Not a configured controller: a configuration is only stored, and shown by updateUI() with the one before it.
 class RodorizProjectDetailVC final : public Loom::ViewController {
+    Q_OBJECT
+
 public:
     /// Callers know it as RodorizDetailVC::Configuration.
     struct Configuration {
         RodorizProjectMetadata project;
         ConfiguratorRef configurator;
     };
-
-    Keel::Callback<void()> onOpen;
 
     Keel::Weak<RodorizProjectDetailVCDelegate> delegate;
 
@@ -38,6 +39,10 @@ public:
 
     /// Loads the view.
     Loom::TextField* titleLabel();
+
+Q_SIGNALS:
+    /// The user pressed "Open Project".
+    void openRequested();
 
 protected:
     void loadView() override;

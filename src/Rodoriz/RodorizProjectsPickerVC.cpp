@@ -48,10 +48,10 @@ void RodorizProjectsPickerVC::viewDidLoad()
     addSplitViewItem({.viewController = &_detailVC});
     _detailVC.delegate = static_cast<RodorizDetailVCDelegate*>(this);
     _listVC.delegate = static_cast<ProjectsListVCDelegate*>(this);
-    _detailVC.onOpen = [this] {
+    connect(&_detailVC, &RodorizDetailVC::openRequested, this, [this] {
         if (const auto project = projectInDetail(); project && delegate)
             delegate->projectsPickerVCDidRequestOpeningOf(*this, *project);
-    };
+    });
     updateUI();
 }
 

@@ -3,6 +3,7 @@
 #include "ProjectsListVC.h"
 #include "RodorizDetailVC.h"
 
+#include <Keel/Weak.h>
 #include <Loom/SplitViewController.h>
 
 namespace Rodoriz {

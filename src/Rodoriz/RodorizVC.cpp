@@ -49,13 +49,6 @@ void RodorizVC::setPickerConfiguration(ProjectsListVC::Configuration configurati
         _pickerVC.setConfiguration(_pickerConfiguration);
 }
 
-void RodorizVC::setConfiguration(std::optional<Configuration> configuration)
-{
-    _configuration = std::move(configuration);
-    if (isViewLoaded())
-        configure();
-}
-
 bool RodorizVC::saveContext()
 {
     if (!editing())
@@ -100,16 +93,15 @@ void RodorizVC::viewDidLoad()
     _editorVC.setDelegate(this);
     _editorVC.setUtilsPresenter(&_utilsPresenter);
     _pickerVC.setConfiguration(_pickerConfiguration);
-    configure();
     updatePickerUI();
 }
 
-void RodorizVC::configure()
+void RodorizVC::applyConfiguration()
 {
     _refusedEdits = editing() ? editing()->stack->context()->didRefuseEdit().subscribe(
                         [this](const NSError& error) { alertRefusedEdit(error); })
                               : Keel::Subscription();
-    if (!_configuration) {
+    if (!configuration()) {
         _container->removeChild();
     } else if (editing()) {
         _editorVC.setConfiguration({{Loom::identifierPrefix + ".orv6", editing()->stack, true}});

@@ -2,6 +2,7 @@
 
 #include "RodorizProjectsPickerVC.h"
 
+#include <Keel/Weak.h>
 #include <Loom/Sheet.h>
 #include <OrvUIControls/UtilsPresenter.h>
 #include <OrvWorkbench/EditorVC.h>
@@ -36,19 +37,22 @@ public:
     virtual void rodorizVCDidRequestOpeningOf(RodorizVC& content, const RodorizProjectMetadata& project) = 0;
 };
 
+/// What a window's content shows: one open project, or the projects picker.
+struct RodorizEditing {
+    std::shared_ptr<OrvKit::CoreDataStack> stack;
+    RodorizProjectMetadata project;
+};
+struct RodorizBrowsing {};
+
 /// The content of a main window: the projects picker, or the editor of one open project.
 /// It passes what both report on to its delegates.
-class RodorizVC final : public Loom::ViewController,
+class RodorizVC final : public Loom::ConfiguredViewController<std::variant<RodorizEditing, RodorizBrowsing>>,
                         public OrvWorkbench::NavigatorCommands,
                         private OrvWorkbench::EditorVCDelegate,
                         private RodorizProjectsPickerVCDelegate {
 public:
-    struct Editing {
-        std::shared_ptr<OrvKit::CoreDataStack> stack;
-        RodorizProjectMetadata project;
-    };
-    struct Browsing {};
-    using Configuration = std::variant<Editing, Browsing>;
+    using Editing = RodorizEditing;
+    using Browsing = RodorizBrowsing;
 
     RodorizVC();
     ~RodorizVC() override;
@@ -64,10 +68,8 @@ public:
 
     const ProjectsListVC::Configuration& pickerConfiguration() const { return _pickerConfiguration; }
     void setPickerConfiguration(ProjectsListVC::Configuration configuration);
-    const std::optional<Configuration>& configuration() const { return _configuration; }
-    void setConfiguration(std::optional<Configuration> configuration);
     /// Null unless a project is open.
-    const Editing* editing() const { return _configuration ? std::get_if<Editing>(&*_configuration) : nullptr; }
+    const Editing* editing() const { return configuration() ? std::get_if<Editing>(&*configuration()) : nullptr; }
 
     void updatePickerUI() { _pickerVC.updateUI(); }
 
@@ -101,11 +103,10 @@ private:
     void projectsPickerVCDidRequestCreationOfProject(RodorizProjectsPickerVC&) override;
     void projectsPickerVCDidRequestOpeningOf(RodorizProjectsPickerVC&, const RodorizProjectMetadata& project) override;
 
-    void configure();
+    void applyConfiguration() override;
     void alertRefusedEdit(const Persistence::NSError& error);
 
     ProjectsListVC::Configuration _pickerConfiguration;
-    std::optional<Configuration> _configuration;
     OrvUIControls::UtilsPresenter _utilsPresenter;
     RodorizProjectsPickerVC _pickerVC;
     OrvWorkbench::EditorVC _editorVC;

@@ -33,22 +33,30 @@ void RodorizWC::connectEditingToolbar()
     const auto calling = [this](auto command) { return [this, command] { (_rodorizVC.*command)(); }; };
     const EditingToolbar::Items& items = _editingToolbar->items();
 
-    items.insertItem->onEntityInsertObject = calling(&RodorizVC::onEntityInsertObject);
-    items.insertItem->onToManyCreateAndAssignObject = calling(&RodorizVC::onToManyCreateAndAssignObject);
-    items.insertItem->onToManyAssignExistingObject = calling(&RodorizVC::onToManyAssignExistingObject);
-    items.insertItem->onToOneCreateAndAssignObject = calling(&RodorizVC::onToOneCreateAndAssignObject);
-    items.insertItem->onToOneAssignExistingObject = calling(&RodorizVC::onToOneAssignExistingObject);
+    const auto* insert = items.insertItem;
+    connect(insert, &InsertToolbarItem::entityInsertObjectRequested, this, calling(&RodorizVC::onEntityInsertObject));
+    connect(insert, &InsertToolbarItem::toManyCreateAndAssignObjectRequested, this,
+            calling(&RodorizVC::onToManyCreateAndAssignObject));
+    connect(insert, &InsertToolbarItem::toManyAssignExistingObjectRequested, this,
+            calling(&RodorizVC::onToManyAssignExistingObject));
+    connect(insert, &InsertToolbarItem::toOneCreateAndAssignObjectRequested, this,
+            calling(&RodorizVC::onToOneCreateAndAssignObject));
+    connect(insert, &InsertToolbarItem::toOneAssignExistingObjectRequested, this,
+            calling(&RodorizVC::onToOneAssignExistingObject));
 
-    items.deleteItem->onEntityDeleteObject = calling(&RodorizVC::onEntityDeleteObject);
-    items.deleteItem->onToManyDeleteObjects = calling(&RodorizVC::onToManyDeleteObjects);
-    items.deleteItem->onToManyUnassignObjects = calling(&RodorizVC::onToManyUnassignObjects);
-    items.deleteItem->onToOneDeleteObject = calling(&RodorizVC::onToOneDeleteObject);
-    items.deleteItem->onToOneUnassignObject = calling(&RodorizVC::onToOneUnassignObject);
-    items.deleteItem->onDeleteObjects = calling(&RodorizVC::deleteObjects);
+    const auto* remove = items.deleteItem;
+    connect(remove, &DeleteToolbarItem::entityDeleteObjectRequested, this, calling(&RodorizVC::onEntityDeleteObject));
+    connect(remove, &DeleteToolbarItem::toManyDeleteObjectsRequested, this, calling(&RodorizVC::onToManyDeleteObjects));
+    connect(remove, &DeleteToolbarItem::toManyUnassignObjectsRequested, this,
+            calling(&RodorizVC::onToManyUnassignObjects));
+    connect(remove, &DeleteToolbarItem::toOneDeleteObjectRequested, this, calling(&RodorizVC::onToOneDeleteObject));
+    connect(remove, &DeleteToolbarItem::toOneUnassignObjectRequested, this, calling(&RodorizVC::onToOneUnassignObject));
+    connect(remove, &DeleteToolbarItem::deleteObjectsRequested, this, calling(&RodorizVC::deleteObjects));
 
-    items.actionItem->onSaveContext = calling(&RodorizVC::saveContext);
-    items.actionItem->onReload = calling(&RodorizVC::reload);
-    items.historyItem->onPop = [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); };
+    connect(items.actionItem, &ActionToolbarItem::saveContextRequested, this, calling(&RodorizVC::saveContext));
+    connect(items.actionItem, &ActionToolbarItem::reloadRequested, this, calling(&RodorizVC::reload));
+    connect(items.historyItem, &HistoryToolbarItem::popped, this,
+            [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); });
 }
 
 void RodorizWC::rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,

@@ -2,7 +2,6 @@
 
 #include "LoadingWindow.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Alert.h>
 #include <Loom/TextField.h>
 
@@ -103,24 +102,25 @@ void RodorizWC::openProject(const RodorizProjectMetadata& project)
     const QPointer<LoadingWindow> loading = new LoadingWindow;
     const auto isPending = std::make_shared<bool>(true);
     _pendingProvider = provider;
-    provider->provideCoreDataStack(
-        Keel::guarded(this, [=, this, requested = provider.get()](std::shared_ptr<OrvKit::CoreDataStack> stack,
-                                                                  const QString& reason) {
-            *isPending = false;
-            if (loading)
-                loading->end(stack ? 1 : 0);
-            // The window has been closed since.
-            if (_pendingProvider.get() != requested)
-                return;
-            _pendingProvider = nullptr;
-            if (stack)
-                return showEditor({std::move(stack), project});
-            noStackAlert("Your Orvel project is probably misconfigured. "
-                         "You can fix the configuration and continue to use this project.")
-                .withInformativeText(reason)
-                .addButton("Dismiss")
-                .beginSheetModal(window());
-        }));
+    provider->provideCoreDataStack([=, this, self = QPointer(this), requested = provider.get()](
+                                       std::shared_ptr<OrvKit::CoreDataStack> stack, const QString& reason) {
+        if (!self)
+            return;
+        *isPending = false;
+        if (loading)
+            loading->end(stack ? 1 : 0);
+        // The window has been closed since.
+        if (_pendingProvider.get() != requested)
+            return;
+        _pendingProvider = nullptr;
+        if (stack)
+            return showEditor({std::move(stack), project});
+        noStackAlert("Your Orvel project is probably misconfigured. "
+                     "You can fix the configuration and continue to use this project.")
+            .withInformativeText(reason)
+            .addButton("Dismiss")
+            .beginSheetModal(window());
+    });
     if (*isPending)
         loading->begin(window());
 }
@@ -175,7 +175,8 @@ void RodorizWC::closeAndThen(std::function<void()> onClosed)
     confirmLeavingProject([this, onClosed = std::move(onClosed)] {
         showPicker();
         close();
-        Keel::notify(onClosed);
+        if (onClosed)
+            onClosed();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "RodorizVC.h"
 #include "toolbar/EditingToolbar.h"
 
+#include <Keel/Weak.h>
 #include <Loom/Sheet.h>
 #include <Loom/WindowController.h>
 #include <OrvKit/CoreDataStackProvider.h>

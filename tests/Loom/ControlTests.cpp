@@ -32,7 +32,7 @@ TEST(Picker, ReportsOnlyTheUsersChoice)
     std::vector<int> chosen;
     Picker<int> picker;
     picker.makeMenuItem = [](int item) { return std::make_unique<MenuItem>(QString("R&D %1").arg(item)); };
-    picker.onSelection = [&](std::optional<int> item) { chosen.push_back(*item); };
+    QObject::connect(&picker, &PopUpButton::itemChosen, [&](int index) { chosen.push_back(picker.items()[index]); });
     picker.setNoSelectionPlaceholder("Nothing");
     picker.setItems({1, 2, 3});
     EXPECT_EQ(picker.title(), "Nothing");
@@ -93,7 +93,7 @@ TEST(SegmentedControl, ReportsOnlyTheUsersChoice)
 {
     std::vector<int> chosen;
     SegmentedControl control({{"cube", "A"}, {"plus", "B"}, {"minus", "C"}});
-    control.onSelection = [&](int index) { chosen.push_back(index); };
+    QObject::connect(&control, &SegmentedControl::segmentSelected, [&](int index) { chosen.push_back(index); });
     const TestWindow window(control);
     control.setSelectedIndex(1);
     clickButton(&control, "C");
@@ -105,7 +105,7 @@ TEST(SearchField, WaitsForAPauseUnlessCleared)
 {
     QStringList searches;
     SearchField field;
-    field.onSearch = [&](const QString& text) { searches << text; };
+    QObject::connect(&field, &SearchField::searchRequested, [&](const QString& text) { searches << text; });
     const TestWindow window(field);
     click(&field);
     type("abc");
@@ -123,7 +123,7 @@ TEST(FilePanel, ControlsReportTheChosenFile)
     const auto report = [&](const std::optional<QUrl>& url) { reported.push_back(url); };
 
     SingleFilePickerPopupButton picker;
-    picker.onFileUrl = report;
+    QObject::connect(&picker, &SingleFilePickerPopupButton::fileChosen, report);
     const TestWindow pickerWindow(picker);
     for (const bool cancels : {false, true}) {
         click(&picker);
@@ -133,7 +133,7 @@ TEST(FilePanel, ControlsReportTheChosenFile)
     }
 
     PathControl path;
-    path.onUrl = report;
+    QObject::connect(&path, &PathControl::urlChosen, report);
     const TestWindow pathWindow(path);
     for (const bool cancels : {false, true}) {
         click(&path);
@@ -178,7 +178,7 @@ TEST(Popover, ReportsEachClosingOnceAndMayBeDroppedByItsContent)
     DateTimePickerController& picker = *ownedPicker;
     auto popover = std::make_unique<DetailsPopover>(std::move(ownedPicker));
     int closings = 0;
-    popover->onClose = [&] { ++closings; };
+    QObject::connect(popover.get(), &Popover::closed, [&] { ++closings; });
     const auto show = [&] { popover->show({100, 20, 10, 10}, anchor.view(), Qt::BottomEdge); };
 
     show();
@@ -189,11 +189,11 @@ TEST(Popover, ReportsEachClosingOnceAndMayBeDroppedByItsContent)
     EXPECT_FALSE(popover->isShown());
 
     std::optional<Keel::Date> picked;
-    picker.onDateSelection = [&](const std::optional<Keel::Date>& date) {
+    QObject::connect(&picker, &DateTimePickerController::dateChosen, [&](const std::optional<Keel::Date>& date) {
         picked = date;
         popover->close();
         destroyLater(std::move(popover));
-    };
+    });
     picker.setDate({3600.5});
     show();
     find<QCalendarWidget>(openPopover())->setSelectedDate({2001, 1, 2});
@@ -212,13 +212,13 @@ TEST(ScrollView, KeepsItsHeaderInPlaceAndTellsWhileTheUserScrolls)
     ScrollView view(document);
     view.setFloatingHeaderView(header);
     const TestWindow window(view);
-    std::vector<bool> states;
-    const auto subscription =
-        view.isLiveScrolling().subscribe([&](bool isScrolling) { states.push_back(isScrolling); });
+    std::vector<bool> states{view.isLiveScrolling()};
+    QObject::connect(&view, &ScrollView::liveScrollingChanged,
+                     [&](bool isScrolling) { states.push_back(isScrolling); });
 
     find<QScrollArea>(&view)->verticalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd);
     EXPECT_LT(document->mapTo(&view, QPoint()).y(), 0);
     EXPECT_EQ(header->y(), 0);
-    ASSERT_TRUE(eventually([&] { return !view.isLiveScrolling().value(); }));
+    ASSERT_TRUE(eventually([&] { return !view.isLiveScrolling(); }));
     EXPECT_THAT(states, ElementsAre(false, true, false));
 }

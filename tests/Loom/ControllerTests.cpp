@@ -49,7 +49,7 @@ TEST(ContainerView, APendingEditIsCommittedByASwapButNotByDestruction)
 {
     QStringList reported;
     auto* field = new TextField;
-    field->onEndEditing = [&](const QVariant& value) { reported << value.toString(); };
+    QObject::connect(field, &TextField::editingEnded, [&](const QVariant& value) { reported << value.toString(); });
     auto controller = ViewController::view(Column{field}.makeView());
     TestWindow window(*controller);
 
@@ -78,7 +78,7 @@ TEST(NavigationController, ReportsEachNewTopAndLetsAPagePopItself)
     for (const char* title : {"a", "b", "c", "d"})
         navigation.pushViewController(ViewController::view(new Button(title, [&] { navigation.popViewController(); })));
 
-    const Keel::Weak<ViewController> popped = navigation.topViewController();
+    const QPointer<ViewController> popped = navigation.topViewController();
     clickButton(navigation.view(), "d");
     EXPECT_FALSE(popped);
     navigation.popToViewController(navigation.viewControllers().front());
@@ -119,7 +119,7 @@ TEST(WindowController, AModalRunEndsWithItsButtonsKeysOrWhenClosed)
     const auto content = ViewController::view(Row{cancel, ok}.makeView());
     controller.setContentViewController(content.get());
     int closings = 0;
-    controller.onClose = [&] { ++closings; };
+    QObject::connect(&controller, &WindowController::closed, [&] { ++closings; });
 
     whenModal([](QWidget*) { press(Qt::Key_Return); });
     EXPECT_EQ(controller.runModal(), 1);

@@ -38,7 +38,7 @@ TEST(OutlineView, GroupsAreSkippedAndAReloadKeepsWhatStillExists)
     OutlineView outline;
     const QAbstractItemModelTester tester(outline.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::vector<std::optional<IndexPath>> reports;
-    outline.onSelectionChanged = [&] { reports.push_back(outline.selectedItem()); };
+    QObject::connect(&outline, &OutlineView::selectedItemChanged, [&] { reports.push_back(outline.selectedItem()); });
     outline.setDataSource(&tree);
     outline.reloadData();
     const TestWindow window(outline);

@@ -32,7 +32,7 @@ protected:
         }
         table.setDataSource(this);
         table.setAllowsMultipleSelection(true);
-        table.onSelectionChanged = [this] { ++selectionReports; };
+        QObject::connect(&table, &TableView::selectedRowsChanged, [this] { ++selectionReports; });
         setItemCount(100);
     }
 
@@ -81,13 +81,14 @@ protected:
         cell.editorProvider = [this, text = cell.text] {
             auto field = std::make_unique<TextField>();
             field->setStringValue(text);
-            field->onEndEditing = [this, text](const QVariant& value) { log << text + "=" + value.toString(); };
+            QObject::connect(field.get(), &TextField::editingEnded,
+                             [this, text](const QVariant& value) { log << text + "=" + value.toString(); });
             return field;
         };
     }};
     CellRegistration<ButtonCell, int> buttons{[this](int item, ButtonCell& cell, const TableColumn&) {
         cell.title = "Open";
-        cell.onAction = [this, item] { log << "open " + QString::number(item); };
+        cell.buttonAction = [this, item] { log << "open " + QString::number(item); };
     }};
     TableView table;
     TestWindow window{table, {600, 300}};
@@ -214,9 +215,9 @@ TEST_F(TableViewTest, AListCanInsistOnASelection)
 
 TEST_F(TableViewTest, HeaderClicksSortWhereAColumnCanBeSorted)
 {
-    table.onSortDescriptors = [this](const auto& descriptors) {
+    QObject::connect(&table, &TableView::sortDescriptorsChanged, [this](const auto& descriptors) {
         log << descriptors.at(0).key + (descriptors.at(0).ascending ? "+" : "-");
-    };
+    });
     for (const int column : {0, 0, 2, 1})
         clickHeader(&table, column);
     EXPECT_THAT(log, ElementsAre("a+", "a-", "c+"));
@@ -227,7 +228,8 @@ TEST_F(TableViewTest, HeaderClicksSortWhereAColumnCanBeSorted)
 TEST_F(TableViewTest, ReportsTheUsersColumnChangesOnceAndAHiddenColumnKeepsItsWidth)
 {
     std::vector<ColumnConfiguration> reports;
-    table.onColumnConfiguration = [&](const auto& configuration) { reports.push_back(configuration); };
+    QObject::connect(&table, &TableView::columnConfigurationChanged,
+                     [&](const auto& configuration) { reports.push_back(configuration); });
     QWidget* header = table.horizontalHeader()->viewport();
     QTest::mousePress(header, Qt::LeftButton, {}, {99, 10});
     for (const int x : {120, 149})

@@ -33,7 +33,7 @@ protected:
     TextFieldTest()
     {
         field->setRequireBeginEditing(true);
-        field->onEndEditing = [this](const QVariant& value) { reported.push_back(value); };
+        QObject::connect(field, &TextField::editingEnded, [this](const QVariant& value) { reported.push_back(value); });
     }
 
     void showPi()

@@ -19,7 +19,8 @@ protected:
     {
         CoreDataChanges changes;
         ContextObserver observer(store.context(), DidChangeObjects);
-        observer.onChanges = [&](const ChangedObjects& objects) { changes = CoreDataChanges(objects); };
+        QObject::connect(&observer, &ContextObserver::changed,
+                         [&](const ChangedObjects& objects) { changes = CoreDataChanges(objects); });
         observer.resume();
         store.context()->processPendingChanges();
         return changes;
@@ -41,7 +42,8 @@ TEST_F(Changes, ObserverReportsOncePerNotificationFromResumeUntilItGoes)
         notes->setValue(++pages, "pages");
         store.save();
     };
-    observer->onChanges = [&](const ChangedObjects& objects) { reports.push_back(objects); };
+    QObject::connect(observer.get(), &ContextObserver::changed,
+                     [&](const ChangedObjects& objects) { reports.push_back(objects); });
     saveAnEdit();
     EXPECT_TRUE(reports.empty());
 
@@ -56,13 +58,13 @@ TEST_F(Changes, ObserverReportsOncePerNotificationFromResumeUntilItGoes)
     EXPECT_THAT(reports[0].deleted, ElementsAre(deleted));
     EXPECT_EQ(reports[0].reason, ChangedObjects::Reason::DidSave);
 
-    observer->onChanges = nullptr;
+    QObject::disconnect(observer.get(), &ContextObserver::changed, nullptr, nullptr);
     saveAnEdit();
     int calls = 0;
-    observer->onChanges = [&](const ChangedObjects&) {
+    QObject::connect(observer.get(), &ContextObserver::changed, [&](const ChangedObjects&) {
         observer.reset();
         ++calls;
-    };
+    });
     saveAnEdit();
     saveAnEdit();
     EXPECT_EQ(calls, 1);

@@ -25,7 +25,9 @@ protected:
     PreferencesWindow()
     {
         controller.setPreferences(expected);
-        subscription = controller.preferences().subscribe([this](const auto& value) { published.push_back(value); });
+        published.push_back(controller.preferences());
+        QObject::connect(&controller, &OrvSettingsWC::preferencesChanged,
+                         [this](const auto& value) { published.push_back(value); });
         activate(window);
     }
 
@@ -41,7 +43,6 @@ protected:
     OrvSettingsWC controller;
     QWidget* window = controller.window();
     std::vector<Preferences> published;
-    Keel::Subscription subscription;
 };
 
 } // namespace
@@ -107,7 +108,8 @@ TEST_F(PreferencesWindow, FractionDigitsStayAsStoredUntilTheUserGivesACountInRan
 TEST_F(PreferencesWindow, TheUpdateSwitchGoesToTheHostAndKeepsItsState)
 {
     std::vector<bool> switches;
-    controller.onAutomaticallyChecksForUpdates = [&](bool isOn) { switches.push_back(isOn); };
+    QObject::connect(&controller, &OrvSettingsWC::automaticallyChecksForUpdatesSwitched,
+                     [&](bool isOn) { switches.push_back(isOn); });
     takePublished();
     showPane("Updates");
     EXPECT_THAT(shownTexts(window), Contains("never"));

@@ -23,9 +23,13 @@ class SetupScreen : public testing::Test {
 protected:
     SetupScreen()
     {
-        screen.onModel = [this](const auto& item) { models.append(item ? item->title : "none"); };
-        screen.onModelUrl = [this](const auto& url) { modelUrls.append(url.value()); };
-        screen.onStoreUrl = [this](const auto& url) { storeUrls.append(url.value()); };
+        using OrvSetup::OrvSetupVC;
+        QObject::connect(&screen, &OrvSetupVC::modelChosen,
+                         [this](const auto& item) { models.append(item ? item->title : "none"); });
+        QObject::connect(&screen, &OrvSetupVC::modelUrlChosen,
+                         [this](const auto& url) { modelUrls.append(url.value()); });
+        QObject::connect(&screen, &OrvSetupVC::storeUrlChosen,
+                         [this](const auto& url) { storeUrls.append(url.value()); });
     }
 
     /// Through the window, which finds the widget that takes drops as it does for a real drag.

@@ -48,9 +48,10 @@ TEST(RelationshipButton, ShowsTheCountAndCanBeClickedUnlessTheObjectsDisagree)
     };
     RelationshipButton button;
     TestWindow window(button);
+    int clicks = 0;
+    QObject::connect(&button, &Loom::Button::actionTriggered, [&] { ++clicks; });
     for (const auto& [configuration, shown, expectedClicks] : cases) {
-        int clicks = 0;
-        button.onAction = [&] { ++clicks; };
+        clicks = 0;
         button.setRelationshipConfiguration(configuration);
         QTest::mouseClick(&button, Qt::LeftButton);
 

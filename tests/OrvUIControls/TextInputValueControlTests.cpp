@@ -33,7 +33,8 @@ class TextInputValueControl : public testing::Test {
 protected:
     TextInputValueControl()
     {
-        control.onEndEditing = [this](const QVariant& value) { reported.push_back(value); };
+        QObject::connect(&control, &Loom::TextField::editingEnded,
+                         [this](const QVariant& value) { reported.push_back(value); });
     }
 
     void show(OrvKit::AttributeType type, const QVariant& value)

@@ -150,8 +150,11 @@ TEST_F(Navigation, APageMayBePoppedFromInsideItsOwnCallbacks)
         onState = nullptr;
         navigator->back();
     };
-    navigator->onRelationship = goBack;
-    navigator->onFetchedProperty = goBack;
+    // In place of following the click.
+    QObject::disconnect(navigator.get(), &GraphController::relationshipChosen, nullptr, nullptr);
+    QObject::disconnect(navigator.get(), &GraphController::fetchedPropertyChosen, nullptr, nullptr);
+    QObject::connect(navigator.get(), &GraphController::relationshipChosen, goBack);
+    QObject::connect(navigator.get(), &GraphController::fetchedPropertyChosen, goBack);
 
     const std::vector<std::pair<GraphRequestRef, std::function<void()>>> cases{
         {following(mara, "books"), [&] { clickCell(table(), 0, column("genres")); }},

@@ -29,18 +29,21 @@ GraphRequestRef Requests::following(const ObjectRef& object, const QString& prop
 Navigator::Navigator()
 {
     navigator->setDelegate(this);
-    navigator->onRelationship = [this](const auto* relationship, const ObjectRef& object) {
-        navigator->push(following(object, relationship->name()));
-    };
-    navigator->onFetchedProperty = [this](const ObjectRef& object, const auto* property) {
-        navigator->push(following(object, property->name()));
-    };
+    QObject::connect(navigator.get(), &GraphController::relationshipChosen,
+                     [this](const NSRelationshipDescription* relationship, const ObjectRef& object) {
+                         navigator->push(following(object, relationship->name()));
+                     });
+    QObject::connect(navigator.get(), &GraphController::fetchedPropertyChosen,
+                     [this](const ObjectRef& object, const NSFetchedPropertyDescription* property) {
+                         navigator->push(following(object, property->name()));
+                     });
 
-    _changes.onChanges = [this](const auto& objects) {
+    QObject::connect(&_changes, &OrvKit::ContextObserver::changed, [this](const auto& objects) {
         if (navigator)
             navigator->contextDidChange(CoreDataChanges(objects));
-    };
-    _saves.onChanges = [this](const auto& objects) { navigator->contextDidSave(CoreDataChanges(objects)); };
+    });
+    QObject::connect(&_saves, &OrvKit::ContextObserver::changed,
+                     [this](const auto& objects) { navigator->contextDidSave(CoreDataChanges(objects)); });
     _changes.resume();
     _saves.resume();
 }

@@ -64,7 +64,8 @@ TEST_F(Requests, TheHistoryViewListsThemAndCutsBackToTheChosenOne)
     HistoryView history;
     const TestWindow window(history, {200, 40});
     std::vector<GraphRequestRef> popped;
-    history.onPop = [&](const GraphRequestRef& request) { popped.push_back(request); };
+    QObject::connect(&history, &HistoryView::popped,
+                     [&](const GraphRequestRef& request) { popped.push_back(request); });
     for (const auto& request : requests)
         history.push(request);
 
@@ -82,7 +83,7 @@ TEST_F(Requests, TheHistoryViewListsThemAndCutsBackToTheChosenOne)
     EXPECT_THAT(history.items(), ElementsAre(requests[0], requests[1]));
     EXPECT_EQ(history.title(), "books");
 
-    history.onPop = [&](const GraphRequestRef& request) { history.replace(request); };
+    QObject::connect(&history, &HistoryView::popped, [&](const GraphRequestRef& request) { history.replace(request); });
     click(&history);
     chooseMenuItem("books");
     EXPECT_THAT(history.items(), ElementsAre(requests[1]));

@@ -93,7 +93,7 @@ TEST_F(ToOnePage, FollowsItsRequestAndShowsNothingWithoutOne)
 {
     ToOneVC page;
     int timesShownNothing = 0;
-    page.onWillShowNothing = [&] { ++timesShownNothing; };
+    QObject::connect(&page, &ToOneVC::willShowNothing, [&] { ++timesShownNothing; });
     const TestWindow pageWindow(page);
 
     for (const QString name : {"author", "publisher"}) {

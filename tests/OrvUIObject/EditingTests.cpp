@@ -184,8 +184,8 @@ TEST_F(Editing, AClickOnACountIsReportedAndMayTakeTheRowsAway)
         clicked.push_back(property->name());
         controller.setConfiguration(std::nullopt);
     };
-    controller.onRelationship = turnToAnotherEntity;
-    controller.onFechedProperty = turnToAnotherEntity;
+    QObject::connect(&controller, &OrvUIObject::ObjectGroupController::relationshipChosen, turnToAnotherEntity);
+    QObject::connect(&controller, &OrvUIObject::ObjectGroupController::fetchedPropertyChosen, turnToAnotherEntity);
 
     for (const QString name : {"genres", "bySameAuthor", "author"}) {
         edit({salt}, {"author", "genres", "bySameAuthor"});

@@ -24,7 +24,8 @@ protected:
         , store(std::move(sampleStore))
     {
         clickHeader(table, column("title"));
-        controller.onSelectionChanged = [this](const ObjectList& objects) { selections.push_back(titles(objects)); };
+        QObject::connect(&controller, &ObjectsController::selectionChanged,
+                         [this](const ObjectList& objects) { selections.push_back(titles(objects)); });
     }
 
     void beginTyping(int row, const QString& text)
@@ -165,10 +166,10 @@ TEST_F(BooksTable, CountsReportClicksAndKeys)
     const auto follow = [&](const ObjectRef& object, const NSPropertyDescription* property) {
         followed.insert(followed.end(), {object->value("title"), property->name()});
     };
-    auto configuration = *controller.configuration();
-    configuration.onFetchedProperty = follow;
-    controller.setConfiguration(configuration);
-    controller.onRelationship = [&](const RelationshipAction& action) { follow(action.object, action.relationship); };
+    controller.setConfiguration(*controller.configuration());
+    QObject::connect(&controller, &ObjectsController::fetchedPropertyChosen, follow);
+    QObject::connect(&controller, &ObjectsController::relationshipChosen,
+                     [&](const RelationshipAction& action) { follow(action.object, action.relationship); });
     clickHeader(table, column("title"));
 
     clickCell(table, 3, column("chapters"));
@@ -196,7 +197,8 @@ TEST_F(BooksTable, ARightClickOrTheMenuKeyOffersTheUtilitiesOfOneCell)
 TEST_F(BooksTable, AMovedAndAHiddenColumnAreReportedAndRestored)
 {
     auto configuration = *controller.configuration();
-    controller.onColumnConfiguration = [&](const auto& layout) { configuration.columnConfiguration = layout; };
+    QObject::connect(&controller, &ObjectsController::columnConfigurationChanged,
+                     [&](const auto& layout) { configuration.columnConfiguration = layout; });
     table->horizontalScrollBar()->setValue(0);
     QWidget* header = table->horizontalHeader()->viewport();
     QTest::mousePress(header, Qt::LeftButton, {}, {50, 10});

@@ -50,8 +50,10 @@ public:
         : _changes(context, OrvKit::ContextObserver::HandledNotification::DidChangeObjects)
         , _saves(context, OrvKit::ContextObserver::HandledNotification::DidSave)
     {
-        _changes.onChanges = [didChange](const auto& objects) { didChange(CoreDataChanges(objects)); };
-        _saves.onChanges = [didSave](const auto& objects) { didSave(CoreDataChanges(objects)); };
+        QObject::connect(&_changes, &OrvKit::ContextObserver::changed,
+                         [didChange](const auto& objects) { didChange(CoreDataChanges(objects)); });
+        QObject::connect(&_saves, &OrvKit::ContextObserver::changed,
+                         [didSave](const auto& objects) { didSave(CoreDataChanges(objects)); });
         _changes.resume();
         _saves.resume();
     }

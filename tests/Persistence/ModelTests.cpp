@@ -181,7 +181,7 @@ TEST(Model, NamesTheEntitiesThatDifferFromAStore)
 
     const Testing::LogCatcher log;
     EXPECT_FALSE(model->isCompatibleWithStoreMetadata(metadata));
-    EXPECT_THAT(log.text(), HasSubstr("Changed, Gone, New"));
+    EXPECT_THAT(log.text(), HasSubstr("Changed, Gone and New"));
     EXPECT_THAT([] { StoreMetadata::fromPropertyList(PropertyList(1).toBinary()); }, throwsWith("no version hashes"));
 }
 

@@ -57,7 +57,7 @@ TEST(StoreFiles, WhatIsNoStoreForTheModelIsRefusedWithOneLine)
     EXPECT_THAT([&] { open(store.model(), store.folder().url("missing")); },
                 isRefusedWith(NSPersistentStoreOpenError, "no such file"));
     EXPECT_THAT([&] { open(modelFromSourceText(R"(<model><entity name="Other"/></model>)"), store.storeUrl()); },
-                isRefusedWith(NSPersistentStoreIncompatibleVersionHashError, "Item, Other"));
+                isRefusedWith(NSPersistentStoreIncompatibleVersionHashError, "Item and Other"));
 }
 
 TEST(StoreFiles, AFileStaysEmptyWhenNoStoreCanBeSetUp)
@@ -113,6 +113,22 @@ TEST(StoreFiles, ExternalDataIsReadOnlyUnderAUuid)
     for (const auto& [name, expected] : {std::pair(uuid, Value(QByteArray("a picture"))), std::pair(escape, Value())}) {
         store.sql("UPDATE ZBOOK SET ZCOVER = x'02" + name.toLatin1().toHex() + "00'");
         EXPECT_EQ(store.book("Field Notes")->value("cover"), expected);
+    }
+}
+
+TEST(StoreFiles, ExternalDataIsNotReadThroughALinkedFolder)
+{
+    const QString uuid = "6F1C2A9E-3B7D-4E58-9A10-C4D2E8F7B351";
+    const TemporaryFolder outside;
+    outside.write(uuid, "a secret");
+    outside.write("_EXTERNAL_DATA/" + uuid, "a secret");
+
+    for (const QString linked : {".Store_SUPPORT/_EXTERNAL_DATA", ".Store_SUPPORT"}) {
+        SampleStore store;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(store.folder().path(linked)).path()));
+        ASSERT_TRUE(QFile::link(outside.path(), store.folder().path(linked)));
+        store.sql("UPDATE ZBOOK SET ZCOVER = x'02" + uuid.toLatin1().toHex() + "00'");
+        EXPECT_EQ(store.book("Field Notes")->value("cover"), Value()) << linked.toStdString();
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(Application, ASheetBlocksTheContentButNotTheClosingOfTheWindowWhileItsMod
 TEST_F(Application, ClosingOrQuittingWhileTheModelIsCompiledEndsTheCompilerAndTheWindow)
 {
     for (const bool quits : {false, true}) {
-        const Keel::Weak<RodorizWC> window = &openSlowly();
+        const QPointer<RodorizWC> window = &openSlowly();
         ASSERT_NE(qApp->findChild<QProcess*>(), nullptr);
         if (quits)
             app->closeAllWindows();

@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include <Persistence/model/StoreMetadata.h>
 #include <support/base/OtherProgram.h>
 #include <support/base/SqlConnection.h>
 
@@ -254,6 +255,14 @@ TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
     library.sql("VACUUM INTO '" + locked + "'");
     SqlConnection lockHolder(locked);
     lockHolder.run("BEGIN EXCLUSIVE");
+    // A store can list any number of entities that the model lacks.
+    const QString crowded = library.folder().path("Crowded.sqlite");
+    library.sql("VACUUM INTO '" + crowded + "'");
+    auto metadata = Persistence::StoreMetadata::fromPropertyList(
+        *library.sql("SELECT Z_PLIST FROM Z_METADATA").at(0).at(0).getIf<QByteArray>());
+    for (int index = 0; index < 25; ++index)
+        metadata.entityVersionHashes[QString("Invented%1").arg(index, 2, 10, QChar('0'))] = QByteArray(32, 'x');
+    OtherProgram::run(crowded, "UPDATE Z_METADATA SET Z_PLIST = x'" + metadata.toPropertyList().toHex() + "'");
 
     const std::pair<QUrl, const char*> cases[] = {
         {library.folder().write("Text.sqlite", QByteArray(4096, 'x')), "The file is not an SQLite database."},
@@ -261,6 +270,8 @@ TEST_F(Conflicts, AProjectThatDoesNotOpenSaysWhy)
         {otherBook.storeUrl(), "another version of the model: Book differs."},
         {QUrl::fromLocalFile(missingTable), "ZBOOK"},
         {QUrl::fromLocalFile(locked), "Another program holds a lock on the store."},
+        {QUrl::fromLocalFile(crowded), "model: Invented00, Invented01, Invented02, Invented03, Invented04, Invented05, "
+                                       "Invented06, Invented07, Invented08, Invented09 and 15 more differ."},
     };
     RodorizWC& picker = newWindow();
     for (const auto& [storeUrl, reason] : cases) {

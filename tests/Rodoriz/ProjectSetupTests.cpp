@@ -130,7 +130,7 @@ TEST_F(ProjectRecord, AlwaysAgreesWithTheSelectedModel)
         folder.write(file);
     DefaultRodorizProjectConfigurator configurator(project);
     const TestWindow window(configurator.viewController());
-    const auto drop = configurator.viewController().vc().onModelUrl;
+    const auto drop = [&](const QUrl& url) { Q_EMIT configurator.viewController().vc().modelUrlChosen(url); };
 
     auto* table = find<Loom::TableView>(configurator.viewController().view());
     drop(folder.url("one"));

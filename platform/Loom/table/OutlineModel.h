@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Keel/Weak.h>
 #include <Loom/OutlineView.h>
 
 #include <QAbstractItemModel>

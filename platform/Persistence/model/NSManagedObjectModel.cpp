@@ -4,6 +4,7 @@
 #include "ModelFile.h"
 #include "StoreMetadata.h"
 
+#include <Keel/NameList.h>
 #include <Logbook/Logger.h>
 #include <Persistence/NSError.h>
 #include <Persistence/predicate/NSPredicate.h>
@@ -111,7 +112,7 @@ bool NSManagedObjectModel::isCompatibleWithStoreMetadata(const StoreMetadata& me
     const QStringList names = entitiesDifferingFrom(metadata);
     if (!names.isEmpty()) {
         Logbook::logbook().write(QStringLiteral("The store was written for another model. These entities differ: %1.")
-                                     .arg(names.join(", ")));
+                                     .arg(Keel::joinedNames(names)));
     }
     return names.isEmpty();
 }

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ConfinedVfs.h"
 #include "SqlFunctions.h"
 
 #include <sqlite3.h>
@@ -11,6 +12,9 @@ namespace Persistence {
 namespace {
 
 constexpr size_t keptStatementLimit = 512;
+/// For all connections together. A hostile statement then fails as out of memory, before the system stops Orvel. A
+/// value can be as large as 1 GB, and a save may hold it twice.
+constexpr sqlite3_int64 heapLimit = 4LL << 30;
 
 /// With the schema trusted, a trigger could copy what SQLite tells about the connection into the file: the text of
 /// Orvel's statements, the paths of its files. Those tables are for Orvel's own statements only.
@@ -27,10 +31,11 @@ int refuseIntrospectionToTriggers(void*, int action, const char* table, const ch
 Database::Database(const QString& uri, Access access)
     : _connection(nullptr, sqlite3_close_v2)
 {
+    [[maybe_unused]] static const sqlite3_int64 formerHeapLimit = sqlite3_hard_heap_limit64(heapLimit);
     const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI
                       | SQLITE_OPEN_NOMUTEX;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(uri.toUtf8().constData(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.toUtf8().constData(), &connection, flags, ConfinedVfs::name());
     _connection.reset(connection);
     if (result != SQLITE_OK)
         throw SQLiteError(connection);

@@ -24,7 +24,7 @@ bool isUuid(const QString& name)
 ExternalData::ExternalData(const QString& storePath)
 {
     const QFileInfo store(storePath);
-    _folder = store.path() + "/." + store.completeBaseName() + "_SUPPORT/_EXTERNAL_DATA/";
+    _folder = store.path() + "/." + store.completeBaseName() + "_SUPPORT/_EXTERNAL_DATA";
 }
 
 Value ExternalData::resolve(const QByteArray& column) const
@@ -36,9 +36,11 @@ Value ExternalData::resolve(const QByteArray& column) const
     if (!column.startsWith(fileMarker) || !isUuid(name))
         throw NSError(NSCoreDataError, "A reference to external data is damaged.");
 
-    QFile file(_folder + name);
+    QFile file(_folder + '/' + name);
     const QFileInfo info(file);
-    if (info.isFile() && !info.isSymLink() && info.size() <= sizeLimit && file.open(QIODevice::ReadOnly)) {
+    // The store's path is canonical, so a link anywhere on the way out of its folder shows here.
+    if (info.isFile() && !info.isSymLink() && info.canonicalPath() == _folder && info.size() <= sizeLimit
+        && file.open(QIODevice::ReadOnly)) {
         const QByteArray data = file.readAll();
         if (file.error() == QFile::NoError)
             return data;

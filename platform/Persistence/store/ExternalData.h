@@ -11,6 +11,7 @@ public:
     static constexpr char inlineMarker = 1;
     static constexpr char fileMarker = 2;
 
+    /// The path must be canonical: a value is read only from the store's own support folder, never through a link.
     explicit ExternalData(const QString& storePath);
 
     /// The value that a column with a marker stands for. Throws an NSError when it names no file that can be read.

@@ -4,6 +4,8 @@
 #include "StoreSetup.h"
 #include "StoreWriting.h"
 
+#include <Keel/NameList.h>
+
 namespace Persistence {
 
 namespace {
@@ -20,7 +22,7 @@ std::unique_ptr<StoreLayout> readLayoutFor(Database& database, const NSManagedOb
 {
     if (const QStringList differing = model.entitiesDifferingFrom(metadata); !differing.isEmpty()) {
         throw NSError(NSPersistentStoreIncompatibleVersionHashError,
-                      "It was written for another model. These entities differ: " + differing.join(", ") + '.');
+                      "It was written for another model. These entities differ: " + Keel::joinedNames(differing) + '.');
     }
     return readLayout(database, model, ends);
 }

@@ -11,13 +11,6 @@ namespace Persistence {
 
 namespace {
 
-constexpr int instructionsPerProgressCall = 1000;
-/// A few seconds' worth, and far more than any statement of a save needs.
-constexpr int progressLimit = 100'000;
-/// For all the statements of a save together, with triggers whose instructions are few but slow. In processor time,
-/// which a slow disk does not use up.
-constexpr std::clock_t timeLimit = 20 * CLOCKS_PER_SEC;
-
 constexpr const char* reportingFunctions[] = {
     "NSCoreDataDATriggerUpdatedAffectedObjectValue",
     "NSCoreDataDATriggerInsertUpdatedAffectedObjectValue",
@@ -87,41 +80,9 @@ void textLength(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int64(context, length);
 }
 
-void reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    static_cast<TriggerSupport::AffectedRows*>(sqlite3_user_data(context))
-        ->emplace(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]));
-}
-
 void currentDate(sqlite3_context* context, int, sqlite3_value**)
 {
     sqlite3_result_double(context, Keel::Date::now().timeIntervalSinceReferenceDate);
-}
-
-int restartProgress(unsigned, void* data, void*, void* sql)
-{
-    auto& progress = *static_cast<TriggerSupport::Progress*>(data);
-    // A trigger is traced too, as a comment that names it, and so is each of its steps.
-    if (const QString text = QString::fromUtf8(static_cast<const char*>(sql)); text.startsWith("--")) {
-        if (const QString mark = "-- TRIGGER "; text.startsWith(mark))
-            progress.trigger = text.mid(mark.size()).trimmed();
-        return 0;
-    }
-    if (progress.calls > 0)
-        progress.used += progress.latest - progress.start;
-    progress.calls = 0;
-    return 0;
-}
-
-int isOverProgressLimit(void* data)
-{
-    auto& progress = *static_cast<TriggerSupport::Progress*>(data);
-    progress.latest = std::clock();
-    if (++progress.calls == 1)
-        progress.start = progress.latest;
-    progress.hasRunOut =
-        progress.calls > progressLimit || progress.used + (progress.latest - progress.start) > timeLimit;
-    return progress.hasRunOut;
 }
 
 } // namespace
@@ -147,27 +108,32 @@ QByteArray keyList(const std::vector<qint64>& keys)
     return list;
 }
 
-TriggerSupport::TriggerSupport(Database& database)
+TriggerSupport::TriggerSupport(Database& database, const StoreLayout& layout)
     : _database(database)
+    , _layout(layout)
+    , _changesBefore(sqlite3_total_changes64(database.handle()))
+    , _budget(database)
 {
     for (const char* name : reportingFunctions)
-        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow, &_affectedRows);
+        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow, this);
     setFunction(database, "NSCoreDataNow", 0, Callers::StoreTriggersToo, currentDate);
-    sqlite3_trace_v2(database.handle(), SQLITE_TRACE_STMT, restartProgress, &_progress);
-    sqlite3_progress_handler(database.handle(), instructionsPerProgressCall, isOverProgressLimit, &_progress);
-}
-
-std::optional<QString> TriggerSupport::stoppedTrigger() const
-{
-    return _progress.hasRunOut ? std::optional(_progress.trigger) : std::nullopt;
 }
 
 TriggerSupport::~TriggerSupport()
 {
-    sqlite3_progress_handler(_database.handle(), 0, nullptr, nullptr);
-    sqlite3_trace_v2(_database.handle(), 0, nullptr, nullptr);
     for (const char* name : reportingFunctions)
         setFunction(_database, name, 5, Callers::StoreTriggersToo, nullptr);
+}
+
+/// Any trigger of the file can call this, as often as it likes and with any key.
+void TriggerSupport::reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    auto& self = *static_cast<TriggerSupport*>(sqlite3_user_data(context));
+    const qint64 entity = sqlite3_value_int64(arguments[1]);
+    const auto changed = qint64(self._affectedRows.size());
+    if (self._layout.entityNumbered(entity)
+        && changed < sqlite3_total_changes64(self._database.handle()) - self._changesBefore)
+        self._affectedRows.emplace(entity, sqlite3_value_int64(arguments[2]));
 }
 
 } // namespace Persistence

@@ -1,5 +1,7 @@
 #include "Statement.h"
 
+#include "ConfinedVfs.h"
+
 #include <Keel/Overloaded.h>
 
 #include <sqlite3.h>
@@ -31,6 +33,8 @@ QString describeError(sqlite3* connection)
 
 QString describeFailure(sqlite3* connection)
 {
+    if (auto refusal = ConfinedVfs::takeRefusal())
+        return *refusal;
     if (sqlite3_extended_errcode(connection) == SQLITE_CONSTRAINT_TRIGGER)
         return explained("A trigger of the store refused the change.", connection);
     switch (sqlite3_errcode(connection) & 0xff) {
@@ -44,6 +48,8 @@ QString describeFailure(sqlite3* connection)
         return "The disk is full.";
     case SQLITE_READONLY:
         return "The store or its folder is read-only.";
+    case SQLITE_NOMEM:
+        return explained("The store's own SQL took more memory than SQLite may use here.", connection);
     case SQLITE_INTERRUPT:
         return "A trigger in the store does not come to an end.";
     case SQLITE_ERROR:

@@ -1,5 +1,8 @@
 #include "StoreFile.h"
 
+#include "ConfinedVfs.h"
+#include "SchemaSize.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -85,6 +88,7 @@ void StoreFile::write(const Work& work)
     Database writer(uri(), Database::Access::ReadWrite);
     // A log that the application left is its own to remove.
     sqlite3_db_config(writer.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(_hadLogFile), nullptr);
+    requireSchemaOfUsualSize(writer);
     work(writer);
     checkpoint(writer);
 }
@@ -111,6 +115,7 @@ bool StoreFile::isWritable() const
 void StoreFile::openReader()
 {
     ++_readerGeneration;
+    _isReaderSchemaChecked = false;
     _reader = std::make_unique<Database>(uri(), Database::Access::ReadOnly);
     _reader->setBusyTimeout(_readerBusyTimeout);
 
@@ -120,7 +125,8 @@ void StoreFile::openReader()
     if (!_readsWithoutLocks)
         return;
     const bool hasLog = QFileInfo(_path + "-wal").size() > 0;
-    _reader = std::make_unique<Database>(uri(hasLog ? "vfs=unix-none" : "immutable=1"), Database::Access::ReadOnly);
+    _reader = std::make_unique<Database>(uri(hasLog ? QString("vfs=") + ConfinedVfs::locklessName() : "immutable=1"),
+                                         Database::Access::ReadOnly);
     sqlite3_db_config(_reader->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // In this mode SQLite keeps the index in memory.
     _reader->execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -133,6 +139,10 @@ void StoreFile::readOnce(const Work& work)
     closeReaderWhenIdle();
     try {
         Transaction transaction(*_reader, Transaction::Kind::Read);
+        if (!_isReaderSchemaChecked) {
+            requireSchemaOfUsualSize(*_reader);
+            _isReaderSchemaChecked = true;
+        }
         work(*_reader);
         transaction.commit();
         setReaderBusyTimeout(Database::defaultBusyTimeout);

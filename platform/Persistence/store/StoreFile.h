@@ -53,6 +53,7 @@ private:
     bool _readsWithoutLocks = false;
     std::unique_ptr<Database> _reader;
     quint64 _readerGeneration = 0;
+    bool _isReaderSchemaChecked = false;
     std::chrono::milliseconds _readerBusyTimeout = Database::defaultBusyTimeout;
     QTimer _idleTimer;
 };

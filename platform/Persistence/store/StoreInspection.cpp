@@ -22,13 +22,21 @@ void requireTable(const QSet<QString>& tables, const QString& name)
         throw NSError(NSPersistentStoreOpenError, QString("The store lacks the table %1.").arg(name));
 }
 
-/// In upper case.
+/// In upper case. A generated column would be computed as it is read, where no budget limits the work, and no real
+/// store has one; nor any column that a table hides.
 QSet<QString> readColumnNames(Database& database, const QString& table)
 {
     QSet<QString> names;
-    Statement columns = database.prepare("SELECT name FROM pragma_table_info(?)");
-    for (columns.with({table}); columns.step();)
+    Statement columns = database.prepare("SELECT name, hidden FROM pragma_table_xinfo(?)");
+    for (columns.with({table}); columns.step();) {
+        if (columns.integer(1) != 0) {
+            throw NSError(NSPersistentStoreOpenError,
+                          QString("The table %1 has a generated or hidden column, %2, which no store of an application "
+                                  "has. It is not read.")
+                              .arg(table, columns.text(0)));
+        }
         names.insert(columns.text(0).toUpper());
+    }
     return names;
 }
 
@@ -112,6 +120,7 @@ StoreLayout::EntityNumbers readEntityNumbers(Database& database, const NSManaged
 StoreMetadata readMetadata(Database& database)
 {
     requireTable(readTableNames(database), "Z_METADATA");
+    readColumnNames(database, "Z_METADATA");
     Statement row = database.prepare("SELECT Z_UUID, Z_PLIST FROM Z_METADATA");
     if (!row.step())
         throw NSError(NSPersistentStoreOpenError, "The store has no metadata.");
@@ -125,6 +134,7 @@ std::unique_ptr<StoreLayout> readLayout(Database& database, const NSManagedObjec
 {
     const QSet<QString> tables = readTableNames(database);
     requireTable(tables, "Z_PRIMARYKEY");
+    readColumnNames(database, "Z_PRIMARYKEY");
     auto layout = std::make_unique<StoreLayout>(model, ends, readEntityNumbers(database, model), tables);
     adoptRenamedJoinColumns(database, *layout);
     for (const TableLayout& table : layout->tables()) {

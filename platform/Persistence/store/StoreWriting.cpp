@@ -90,7 +90,7 @@ QString tooLong(const QString& trigger)
 
 SaveResult writeChanges(Database& database, const StoreLayout& layout, const SaveRequest& request)
 {
-    const TriggerSupport triggers(database);
+    const TriggerSupport triggers(database, layout);
     SaveResult result{allocateKeys(database, layout, request.inserted)};
     try {
         RowWriter rows(database, layout, result.permanentKeys);

@@ -60,9 +60,11 @@ void PredicateEditor::insertRow(const std::vector<PredicateRow::Subject>& subjec
     auto* row = new PredicateRow(subjects, depth);
     // What is added goes into a group, and next to a condition.
     const int additionDepth = row->rowTemplate().isCompound() ? depth + 1 : depth;
-    row->onAddCondition = [this, row, additionDepth] { insertCondition(endOfRow(indexOf(row)), additionDepth); };
-    row->onAddGroup = [this, row, additionDepth] { insertGroup(endOfRow(indexOf(row)), additionDepth); };
-    row->onRemove = [this, row] { removeRow(indexOf(row)); };
+    connect(row, &PredicateRow::addConditionRequested, this,
+            [this, row, additionDepth] { insertCondition(endOfRow(indexOf(row)), additionDepth); });
+    connect(row, &PredicateRow::addGroupRequested, this,
+            [this, row, additionDepth] { insertGroup(endOfRow(indexOf(row)), additionDepth); });
+    connect(row, &PredicateRow::removeRequested, this, [this, row] { removeRow(indexOf(row)); });
     _rows.insert(_rows.begin() + index, row);
     _layout->insertWidget(index, row);
     updateRows();

@@ -1,6 +1,5 @@
 #include "PredicateRow.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Button.h>
 #include <Loom/Layout.h>
 
@@ -15,11 +14,11 @@ PredicateRow::PredicateRow(std::vector<Subject> subjects, int depth)
     , _depth(depth)
     , _subjectButton(new QComboBox)
     , _views(new QWidget)
-    , _removeButton(new Loom::IconButton("minus", "Remove", [this] { Keel::notify(onRemove); }))
+    , _removeButton(new Loom::IconButton("minus", "Remove", [this] { Q_EMIT removeRequested(); }))
 {
     using namespace Loom;
-    auto* addConditionButton = new IconButton("plus", "Add Condition", [this] { Keel::notify(onAddCondition); });
-    auto* addGroupButton = new IconButton("folder", "Add Group", [this] { Keel::notify(onAddGroup); });
+    auto* addConditionButton = new IconButton("plus", "Add Condition", [this] { Q_EMIT addConditionRequested(); });
+    auto* addGroupButton = new IconButton("folder", "Add Group", [this] { Q_EMIT addGroupRequested(); });
     Row{_subjectButton, stretched(_views), Row{_removeButton, addConditionButton, addGroupButton}.spacing(0)}
         .margins({systemSpacing + depth * indentation, 0, systemSpacing, 0})
         .attachTo(this);

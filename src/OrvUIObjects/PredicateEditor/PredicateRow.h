@@ -2,13 +2,13 @@
 
 #include "PredicateRowTemplate.h"
 
-#include <functional>
-
 namespace OrvUIObjects {
 
 /// One row of a predicate editor. Its first pop-up joins those of several templates, and the choice there decides
 /// whose other views follow.
 class PredicateRow final : public QWidget {
+    Q_OBJECT
+
 public:
     /// An item of the leading pop-up of a template, which outlives the row.
     struct Subject {
@@ -21,15 +21,16 @@ public:
     /// There must be a subject. The outermost row has the depth 0.
     PredicateRow(std::vector<Subject> subjects, int depth);
 
-    std::function<void()> onRemove;
-    std::function<void()> onAddCondition;
-    std::function<void()> onAddGroup;
-
     int depth() const { return _depth; }
     /// The row's own copy.
     const PredicateRowTemplate& rowTemplate() const { return *_template; }
 
     void setRemovable(bool isRemovable);
+
+Q_SIGNALS:
+    void removeRequested();
+    void addConditionRequested();
+    void addGroupRequested();
 
 private:
     void showSubject(const Subject& subject);

@@ -1,16 +1,14 @@
 #include "ActionToolbarItem.h"
 
-#include <Keel/Callback.h>
-
 namespace Rodoriz {
 
 ActionToolbarItem::ActionToolbarItem()
     : SplitButton("Action")
 {
     setObjectName(identifier);
-    setConfiguration(
-        {"ellipsis.circle", std::vector<SecondaryAction>{{"Save Context", {}, Keel::forwardingTo(onSaveContext)},
-                                                         {"Reload", {}, Keel::forwardingTo(onReload)}}});
+    setConfiguration({"ellipsis.circle",
+                      std::vector<SecondaryAction>{{"Save Context", {}, [this] { Q_EMIT saveContextRequested(); }},
+                                                   {"Reload", {}, [this] { Q_EMIT reloadRequested(); }}}});
 }
 
 } // namespace Rodoriz

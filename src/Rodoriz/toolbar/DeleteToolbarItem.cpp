@@ -31,20 +31,26 @@ void DeleteToolbarItem::setMode(std::optional<Mode> mode)
     setConfiguration(configurationForMode());
 }
 
-Loom::SplitButton::Configuration DeleteToolbarItem::configurationForMode() const
+Loom::SplitButton::Configuration DeleteToolbarItem::configurationForMode()
 {
     using Choices = std::vector<SecondaryAction>;
+    using Item = DeleteToolbarItem;
 
     if (!_mode)
-        return {"minus", onDeleteObjects};
+        return {"minus", emitting(&Item::deleteObjectsRequested)};
     if (std::holds_alternative<DeleteMode::Entity>(*_mode))
-        return {"minus", onEntityDeleteObject};
+        return {"minus", emitting(&Item::entityDeleteObjectRequested)};
     if (std::holds_alternative<DeleteMode::ToMany>(*_mode)) {
-        return {"minus", Choices{{"Delete Objects", {}, onToManyDeleteObjects},
-                                 {"Unassign Objects", {}, onToManyUnassignObjects}}};
+        return {"minus", Choices{{"Delete Objects", {}, emitting(&Item::toManyDeleteObjectsRequested)},
+                                 {"Unassign Objects", {}, emitting(&Item::toManyUnassignObjectsRequested)}}};
     }
-    return {"minus",
-            Choices{{"Delete Object", {}, onToOneDeleteObject}, {"Unassign Object", {}, onToOneUnassignObject}}};
+    return {"minus", Choices{{"Delete Object", {}, emitting(&Item::toOneDeleteObjectRequested)},
+                             {"Unassign Object", {}, emitting(&Item::toOneUnassignObjectRequested)}}};
+}
+
+Loom::Button::Action DeleteToolbarItem::emitting(void (DeleteToolbarItem::*signal)())
+{
+    return [this, signal] { Q_EMIT(this->*signal)(); };
 }
 
 } // namespace Rodoriz

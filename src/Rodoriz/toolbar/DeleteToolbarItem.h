@@ -26,6 +26,8 @@ struct ToOne {
 
 /// The minus button. Its mode says which ways of removing objects the navigator's top page offers.
 class DeleteToolbarItem final : public Loom::SplitButton {
+    Q_OBJECT
+
 public:
     using Mode = std::variant<DeleteMode::Entity, DeleteMode::ToMany, DeleteMode::ToOne>;
 
@@ -33,21 +35,22 @@ public:
 
     DeleteToolbarItem();
 
-    // These take effect with the next mode.
-    Action onEntityDeleteObject;
-    Action onToManyDeleteObjects;
-    Action onToManyUnassignObjects;
-    Action onToOneDeleteObject;
-    Action onToOneUnassignObject;
-    /// For a button that has been enabled without a mode.
-    Action onDeleteObjects;
-
     const std::optional<Mode>& mode() const { return _mode; }
     /// Also enables or disables the button.
     void setMode(std::optional<Mode> mode);
 
+Q_SIGNALS:
+    void entityDeleteObjectRequested();
+    void toManyDeleteObjectsRequested();
+    void toManyUnassignObjectsRequested();
+    void toOneDeleteObjectRequested();
+    void toOneUnassignObjectRequested();
+    /// For a button that has been enabled without a mode.
+    void deleteObjectsRequested();
+
 private:
-    Configuration configurationForMode() const;
+    Configuration configurationForMode();
+    Action emitting(void (DeleteToolbarItem::*signal)());
 
     std::optional<Mode> _mode;
 };

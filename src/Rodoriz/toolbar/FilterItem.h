@@ -12,7 +12,7 @@ public:
     explicit FilterItem(std::function<void(const QString&)> action)
     {
         setObjectName(identifier);
-        onSearch = std::move(action);
+        connect(this, &SearchField::searchRequested, this, std::move(action));
         setEnabled(false);
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     }

@@ -1,6 +1,5 @@
 #include "HistoryToolbarItem.h"
 
-#include <Keel/Callback.h>
 #include <Loom/Layout.h>
 
 namespace Rodoriz {
@@ -13,7 +12,7 @@ HistoryToolbarItem::HistoryToolbarItem()
     // As wide as its widest title, up to the limit, however little room the toolbar has.
     _historyView->setMaximumWidth(100);
     _historyView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    _historyView->onPop = Keel::forwardingTo(onPop);
+    connect(_historyView, &OrvUIGraph::HistoryView::popped, this, &HistoryToolbarItem::popped);
     Loom::Row{_historyView}.attachTo(this);
 }
 

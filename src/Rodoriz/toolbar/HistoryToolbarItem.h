@@ -1,21 +1,23 @@
 #pragma once
 
-#include <Keel/Callback.h>
 #include <OrvUIGraph/HistoryView.h>
 
 namespace Rodoriz {
 
 /// The pop-up of the navigator's pages.
 class HistoryToolbarItem final : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr const char* identifier = "history";
 
     HistoryToolbarItem();
 
-    /// With the page that the user chose.
-    Keel::Callback<void(const OrvUIGraph::GraphRequestRef&)> onPop;
-
     OrvUIGraph::HistoryView& historyView() { return *_historyView; }
+
+Q_SIGNALS:
+    /// With the page that the user chose.
+    void popped(const OrvUIGraph::GraphRequestRef& request);
 
 private:
     OrvUIGraph::HistoryView* _historyView; // Owned by this item.

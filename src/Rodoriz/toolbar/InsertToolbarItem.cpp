@@ -19,13 +19,20 @@ void InsertToolbarItem::setMode(std::optional<Mode> mode)
     _mode = mode;
     Configuration configuration{.symbolName = "plus"};
     if (mode == Mode::Entity)
-        configuration.actions = onEntityInsertObject;
+        configuration.actions = emitting(&InsertToolbarItem::entityInsertObjectRequested);
     else if (mode == Mode::ToMany)
-        configuration.actions = choices(onToManyCreateAndAssignObject, onToManyAssignExistingObject);
+        configuration.actions = choices(emitting(&InsertToolbarItem::toManyCreateAndAssignObjectRequested),
+                                        emitting(&InsertToolbarItem::toManyAssignExistingObjectRequested));
     else if (mode == Mode::ToOneEmpty)
-        configuration.actions = choices(onToOneCreateAndAssignObject, onToOneAssignExistingObject);
+        configuration.actions = choices(emitting(&InsertToolbarItem::toOneCreateAndAssignObjectRequested),
+                                        emitting(&InsertToolbarItem::toOneAssignExistingObjectRequested));
     setEnabled(!std::holds_alternative<std::monostate>(configuration.actions));
     setConfiguration(std::move(configuration));
+}
+
+Loom::Button::Action InsertToolbarItem::emitting(void (InsertToolbarItem::*signal)())
+{
+    return [this, signal] { Q_EMIT(this->*signal)(); };
 }
 
 } // namespace Rodoriz

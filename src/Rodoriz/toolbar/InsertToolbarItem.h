@@ -6,6 +6,8 @@ namespace Rodoriz {
 
 /// The plus button. Its mode says which ways of adding an object the navigator's top page offers.
 class InsertToolbarItem final : public Loom::SplitButton {
+    Q_OBJECT
+
 public:
     enum class Mode { Entity, ToMany, ToOneEmpty, ToOneWithObject };
 
@@ -13,18 +15,20 @@ public:
 
     InsertToolbarItem();
 
-    // These take effect with the next mode.
-    Action onEntityInsertObject;
-    Action onToManyCreateAndAssignObject;
-    Action onToManyAssignExistingObject;
-    Action onToOneCreateAndAssignObject;
-    Action onToOneAssignExistingObject;
-
     std::optional<Mode> mode() const { return _mode; }
     /// Also enables or disables the button.
     void setMode(std::optional<Mode> mode);
 
+Q_SIGNALS:
+    void entityInsertObjectRequested();
+    void toManyCreateAndAssignObjectRequested();
+    void toManyAssignExistingObjectRequested();
+    void toOneCreateAndAssignObjectRequested();
+    void toOneAssignExistingObjectRequested();
+
 private:
+    Action emitting(void (InsertToolbarItem::*signal)());
+
     std::optional<Mode> _mode;
 };
 

@@ -19,7 +19,7 @@ public:
     {
         setObjectName(identifier);
         setAccessibleName("Inspector");
-        onSelection = std::move(action);
+        connect(this, &SegmentedControl::segmentSelected, this, std::move(action));
         setSelectedIndex(static_cast<int>(Item::Object));
     }
 };
