@@ -154,7 +154,7 @@ void Screen::editInInspector(const QString& title, const QString& text)
     field->beginEditing();
     typeAndReturn(field, text);
     finish();
-    const auto updated = std::ssize(context()->updatedObjectsMade()) + context()->updatedRows().size();
+    const auto updated = context()->updatedObjects().size();
     require(updated >= selectedObjects().size(), "edit the selection");
 }
 

@@ -23,9 +23,8 @@ public:
 
         /// Kept as IDs, since a delete may take a million.
         ObjectList deleted;
-        ObjectSet updated;
-        /// Updated too, as lists of IDs with the one value that each set: a value set on a million.
-        std::vector<RowUpdate> updatedRows;
+        /// By their IDs, as deletions: a value set on a million is one group.
+        UpdatedObjects updated;
         ObjectSet inserted;
         ObjectSet refreshed;
         /// For a save, what it inserted and updated, in place of those two sets: a save may take a million.

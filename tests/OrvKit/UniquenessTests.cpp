@@ -98,7 +98,8 @@ TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullC
     ConstraintConflicts conflicts;
     const auto change = [&](const ObjectRef& object, const QString& key, const Value& value) {
         object->setValue(value, key);
-        const CoreDataChanges changes({}, {}, {{object, ContextObserver::ChangedObjects::Reason::DidChange}}, {});
+        const CoreDataChanges changes(
+            {}, {}, UpdatedObjects::of({{ObjectList{object}, {object->entity()->propertyNamed(key)}}}), {});
         store.context()->processPendingChanges();
         conflicts = updatedConstraintConflicts(store.context(), conflicts, changes);
         EXPECT_EQ(conflicts, detectConstraintConflicts(store.context()));
@@ -189,12 +190,9 @@ TEST(UniquenessAfterAChange, FindsWhatTheStoredRowsShareWhenAllObjectsBecomeUpda
         edit(all);
         store.context()->processPendingChanges();
         const auto before = detectConstraintConflicts(store.context());
-        ObjectUpdateSet updates;
-        for (const auto& person : all) {
+        for (const auto& person : all)
             person->setValue(7, "views");
-            updates.insert({person, ContextObserver::ChangedObjects::Reason::DidChange});
-        }
-        const CoreDataChanges changes({}, {}, updates, {});
+        const CoreDataChanges changes({}, {}, UpdatedObjects::of({{all, {store.property("Person.views")}}}), {});
         store.context()->processPendingChanges();
         EXPECT_EQ(updatedConstraintConflicts(store.context(), before, changes),
                   detectConstraintConflicts(store.context()));

@@ -110,8 +110,10 @@ private:
     EditedRow* editedRow(const ObjectKey& key);
     /// The edits of the set, with the attribute given the value.
     quint32 rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value);
-    /// An object deleted after its row update is announced only as deleted, as it is after an edit.
-    void withoutDeletions(std::vector<RowUpdate>& updates, std::vector<ObjectKey> deletions) const;
+    /// The updated objects by their IDs, grouped by what changed in them.
+    UpdatedObjects unannouncedUpdates();
+    /// An object deleted after its edit by key is announced only as deleted, as it is after an edit.
+    void withoutDeletions(UpdatedObjects::Updates& updates, std::vector<ObjectKey> deletions) const;
     void noteDeletion(const ObjectState& object);
     void noteChange();
 
@@ -125,9 +127,11 @@ private:
     size_t _editedRowCount = 0;
     /// Shared by the rows that a change edited alike.
     std::vector<std::unique_ptr<const Edits>> _rowEdits;
-    std::vector<RowUpdate> _unannouncedRowUpdates;
-    /// But for its deleted objects, which are these.
+    /// The rows edited by key, each change with its attribute.
+    UpdatedObjects::Updates _unannouncedRowEdits;
+    /// But for its updated and deleted objects, which are these.
     ContextNotification _unannounced;
+    ObjectSet _unannouncedUpdates;
     std::vector<ObjectKey> _unannouncedDeletions;
     std::shared_ptr<ObjectRegistry> _registry;
     /// Each once, since an object's event lasts until the next announcement.
