@@ -22,7 +22,26 @@
 #include <clocale>
 #include <cstdio>
 
-using namespace Bench;
+using Bench::createModelLocation;
+using Bench::createWideModel;
+using Bench::discoveryFloor;
+using Bench::filterFloor;
+using Bench::finishPainting;
+using Bench::ItemStore;
+using Bench::longText;
+using Bench::longTextFloor;
+using Bench::measureDiscovery;
+using Bench::millisecondsOf;
+using Bench::openWideStore;
+using Bench::PlainDatabase;
+using Bench::Results;
+using Bench::RuledStore;
+using Bench::saveFloor;
+using Bench::Screen;
+using Bench::scrolledPages;
+using Bench::scrollFloor;
+using Bench::searchText;
+using Bench::sortFloor;
 
 namespace {
 
@@ -192,17 +211,19 @@ void measureLongText(const ItemStore& store, int length, Results& results)
     results.add("long-text", typing, longTextFloor(text, field->size()));
 }
 
-/// A trigger of the kind that a hostile store can hold, whose few instructions take more than half a second for each
-/// row. The save goes on until the triggers' budget is spent. Once only, being slow.
+/// A trigger of the kind that a hostile store can hold, whose one slow instruction takes seconds and 1 GB for each row.
+/// The save goes on until the triggers' budget is spent. Once only, being slow.
 void measureHostileSave(const ItemStore& store, Results& results)
 {
     PlainDatabase(store.storePath())
-        .run("CREATE TRIGGER slow BEFORE UPDATE ON ZITEM BEGIN SELECT length(hex(randomblob(50000000))); END");
+        .run("CREATE TRIGGER slow BEFORE UPDATE ON ZITEM "
+             "BEGIN SELECT length(replace(printf('%.*c', 500000000, 'a'), 'a', 'b')); END");
     {
         Screen screen;
         screen.open(store);
         screen.select(manyRows(screen.table()->numberOfRows(), 1));
-        screen.editInInspector("quantity", "5");
+        // No row holds it yet, whichever measurements ran before.
+        screen.editInInspector("quantity", "1000");
         results.add("hostile-save", millisecondsOf([&] { screen.saveRefused(); }), hostileSaveFloor);
     }
     PlainDatabase(store.storePath()).run("DROP TRIGGER slow");

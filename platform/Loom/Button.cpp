@@ -13,7 +13,8 @@ namespace Loom {
 namespace {
 
 constexpr int iconGap = 6;
-constexpr int chevronWidth = 14;
+/// The chevron and the gap before it.
+constexpr int chevronWidth = 12;
 constexpr int narrowestTitledButton = 72;
 
 } // namespace

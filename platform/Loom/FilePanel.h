@@ -18,6 +18,8 @@ struct OpenPanel {
     QUrl location;
     /// Such as "Stores (*.sqlite)". Without any, all files are offered.
     QStringList nameFilters;
+    /// Folders that stand for one file, such as "*.app": choosing or opening one chooses it.
+    QStringList packages;
 
     /// Blocks the view's window and returns at once.
     void beginSheetModal(QWidget* view, FilePanelCompletion completion) const;

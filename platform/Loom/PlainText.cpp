@@ -43,7 +43,11 @@ QString plainToolTip(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    const QString wrapping = text.size() > longestUnwrappedToolTip ? "pre-wrap" : "pre";
+    // Lines that are short enough keep their breaks and nothing else.
+    const QStringList lines = text.split(u'\n');
+    const bool isLong =
+        std::ranges::any_of(lines, [](const QString& line) { return line.size() > longestUnwrappedToolTip; });
+    const QString wrapping = isLong ? "pre-wrap" : "pre";
     return "<p style='white-space:" + wrapping + "'>" + withoutMiddle(text, longestToolTip).toHtmlEscaped() + "</p>";
 }
 

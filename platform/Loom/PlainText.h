@@ -9,7 +9,8 @@ namespace Loom {
 /// For QAction, QMenu, QCheckBox and QToolButton titles, where & is a mnemonic and a tab starts the shortcut.
 QString plainTitle(const QString& text);
 
-/// For QWidget::setToolTip(), which takes `<b>` for markup. A very long text is cut.
+/// For QWidget::setToolTip(), which takes `<b>` for markup. Its line breaks stay, a long line wraps, and a very long
+/// text is cut.
 QString plainToolTip(const QString& text);
 
 /// One line that is quick to lay out: a line break becomes ↵, and a very long text loses its middle.

@@ -200,7 +200,7 @@ void TextField::setMarkedUnreadable(bool isMarked)
 QString TextField::refusal() const
 {
     const QString expectation = _formatter ? _formatter->expectation() : QString();
-    return "This text is not a valid value." + (expectation.isEmpty() ? "" : ' ' + expectation);
+    return "This text is not a valid value." + (expectation.isEmpty() ? "" : '\n' + expectation);
 }
 
 bool commitEditing(const QWidget* view)

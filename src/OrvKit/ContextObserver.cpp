@@ -5,6 +5,9 @@
 
 namespace OrvKit {
 
+using Persistence::ContextNotification;
+using Persistence::SaveNotification;
+
 QString ContextObserver::ChangedObjects::debugDescription() const
 {
     // A few IDs of each group: a group may hold a million.

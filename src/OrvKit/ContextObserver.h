@@ -10,6 +10,8 @@
 
 namespace OrvKit {
 
+using Persistence::UpdatedObjects;
+
 /// Reports one kind of notification of one context, from resume() until it is destroyed.
 class ContextObserver final : public QObject {
     Q_OBJECT

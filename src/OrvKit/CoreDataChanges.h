@@ -5,6 +5,8 @@
 
 namespace OrvKit {
 
+using Persistence::UpdatedObjects;
+
 /// What one notification of a context changed. Updated objects come by their IDs, whether or not they have been made,
 /// with the properties that changed in each group of them.
 struct CoreDataChanges {

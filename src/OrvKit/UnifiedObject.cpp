@@ -8,6 +8,12 @@
 
 namespace OrvKit {
 
+using Persistence::AnnouncedChanges;
+using Persistence::ContextNotification;
+using Persistence::NSError;
+using Persistence::SharedValue;
+using Persistence::UpdatedObjects;
+
 namespace {
 
 /// Below this, reading the objects costs less than asking the store.

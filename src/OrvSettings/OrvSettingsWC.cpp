@@ -6,31 +6,6 @@
 
 namespace OrvSettings {
 
-namespace {
-
-/// Sees the Escape that no control inside the window has used: one that ends an edit or a menu never arrives.
-class EscapeFilter final : public QObject {
-public:
-    EscapeFilter(QObject* parent, std::function<void()> onEscape)
-        : QObject(parent)
-        , _onEscape(std::move(onEscape))
-    {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
-            return false;
-        _onEscape();
-        return true;
-    }
-
-private:
-    std::function<void()> _onEscape;
-};
-
-} // namespace
-
 OrvSettingsWC::OrvSettingsWC()
 {
     connect(&_preferencesVC, &OrvSettingsVC::preferencesChanged, this, &OrvSettingsWC::preferencesChanged);
@@ -47,9 +22,18 @@ void OrvSettingsWC::didCreateWindow(QMainWindow* window)
             &OrvSettingsWC::automaticallyChecksForUpdatesSwitched);
 
     // As any settings window does, it closes with Escape and with Ctrl+W.
-    window->installEventFilter(new EscapeFilter(window, [this] { close(); }));
+    window->installEventFilter(this);
     auto* closeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
     QObject::connect(closeShortcut, &QShortcut::activated, window, [this] { close(); });
+}
+
+// The Escape that no control inside the window has used: one that ends an edit or a menu never arrives.
+bool OrvSettingsWC::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }
 
 } // namespace OrvSettings

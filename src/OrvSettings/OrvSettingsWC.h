@@ -27,6 +27,8 @@ Q_SIGNALS:
 
 protected:
     void didCreateWindow(QMainWindow* window) override;
+    /// On the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OrvSettingsVC _preferencesVC;

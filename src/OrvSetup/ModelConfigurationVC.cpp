@@ -2,9 +2,23 @@
 
 namespace OrvSetup {
 
+void ModelConfigurationVC::setFileFolder(const std::optional<QUrl>& folder)
+{
+    _fileFolder = folder;
+    if (isViewLoaded())
+        _listView->setFileFolder(_fileFolder);
+}
+
+void ModelConfigurationVC::chooseModel()
+{
+    view();
+    _listView->chooseModel();
+}
+
 void ModelConfigurationVC::loadView()
 {
     _listView = setView(new ModelConfigurationView);
+    _listView->setFileFolder(_fileFolder);
 }
 
 void ModelConfigurationVC::viewDidLoad()

@@ -20,6 +20,12 @@ class ModelConfigurationVC final : public Loom::ConfiguredViewController<ModelCo
                                    private Loom::TableViewDataSource {
     Q_OBJECT
 
+public:
+    /// Where the file dialog starts.
+    void setFileFolder(const std::optional<QUrl>& folder);
+    /// Opens the file dialog, whose model is reported as fileDropped().
+    void chooseModel();
+
 Q_SIGNALS:
     void fileDropped(const QUrl& file);
     /// For the user's choice, and once for the row that each configuration selects. A configuration without a selected
@@ -37,6 +43,7 @@ private:
     void applyConfiguration() override;
     void reportSelection();
 
+    std::optional<QUrl> _fileFolder;
     ModelConfigurationView* _listView = nullptr; // The view.
     /// What is selected on the way, while the rows are replaced, is nobody's choice.
     bool _reportsSelection = false;

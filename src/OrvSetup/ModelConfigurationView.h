@@ -3,6 +3,7 @@
 #include "ModelItem.h"
 
 #include <Loom/CellRegistration.h>
+#include <Loom/FilePanel.h>
 #include <Loom/ScrollView.h>
 #include <Loom/TableView.h>
 
@@ -25,13 +26,23 @@ public:
     ModelConfigurationView();
 
     Table* table() const { return _table; }
-    void setPlaceholderShown(bool isShown) { _placeholder->setVisible(isShown); }
+    /// While it is shown, a click on the empty list or Return there opens the file dialog.
+    void setPlaceholderShown(bool isShown);
+    /// Where the file dialog starts.
+    void setFileFolder(const std::optional<QUrl>& folder) { _openPanel.location = folder.value_or(QUrl()); }
+    /// Opens the file dialog, whose model is reported as a drop would be.
+    void chooseModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 Q_SIGNALS:
-    /// The last of the dropped files or folders, whatever it is.
+    /// The last of the dropped files or folders, whatever it is, or the model chosen in the file dialog.
     void fileDropped(const QUrl& file);
 
 private:
+    Loom::OpenPanel _openPanel;
     // Owned by this view.
     Table* _table;
     Loom::FloatingView* _placeholder;

@@ -19,7 +19,7 @@ class OrvSetupVC final : public Loom::ConfiguredViewController<OrvSetupConfigura
     Q_OBJECT
 
 Q_SIGNALS:
-    /// A model location was dropped.
+    /// A model location was dropped, or chosen in the file dialog.
     void modelUrlChosen(const std::optional<QUrl>& url);
     /// A store was chosen or created.
     void storeUrlChosen(const std::optional<QUrl>& url);

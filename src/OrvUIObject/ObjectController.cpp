@@ -32,7 +32,7 @@ void ObjectController::viewDidLoad()
 {
     connect(_objectView, &ObjectView::errorsRequested, this, &ObjectController::showErrors);
     connect(_objectView, &ObjectView::utilsRequested, this, &ObjectController::utilsRequested);
-    _objectView->onHasUtils = [this](const auto* property) { return onHasUtils && onHasUtils(property); };
+    _objectView->hasUtils = [this](const auto* property) { return hasUtils && hasUtils(property); };
     connect(_objectView, &ObjectView::relationshipChosen, this, &ObjectController::relationshipChosen);
     connect(_objectView, &ObjectView::fetchedPropertyChosen, this, &ObjectController::fetchedPropertyChosen);
     connect(_objectView, &ObjectView::changed, this, &ObjectController::changed);

@@ -19,7 +19,8 @@ public:
     ObjectController();
     ~ObjectController() override;
 
-    HasUtils onHasUtils;
+    /// Handed to the view, which keeps it: rows go by the flags of their items.
+    HasUtils hasUtils;
 
     const std::optional<ObjectHeaderView::Configuration>& headerConfiguration() const { return _headerConfiguration; }
     void setHeaderConfiguration(std::optional<ObjectHeaderView::Configuration> configuration);

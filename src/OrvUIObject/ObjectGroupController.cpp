@@ -30,7 +30,7 @@ void ObjectGroupController::viewDidLoad()
             &ObjectGroupController::relationshipChosen);
     connect(&_objectController, &ObjectController::fetchedPropertyChosen, this,
             &ObjectGroupController::fetchedPropertyChosen);
-    _objectController.onHasUtils = std::bind_front(&ObjectGroupController::hasUtils, this);
+    _objectController.hasUtils = std::bind_front(&ObjectGroupController::hasUtils, this);
     connect(&_objectController, &ObjectController::utilsRequested, this, &ObjectGroupController::showUtils);
     _container->showChild(&_objectController);
 }

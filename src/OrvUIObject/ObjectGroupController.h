@@ -27,15 +27,14 @@ public:
     /// Asked when a configuration is set, so set it first.
     Keel::Weak<OrvUIControls::UtilsPresenting> utilsPresenter;
 
-    /// Kept for the host: edits are written into the objects, and reported by their context.
-    std::function<void(const Change&)> onChange;
-
     const std::optional<Configuration>& configuration() const { return _configuration; }
     /// Reads the objects anew, so set it again whenever they have changed. A text that is being typed stays while the
     /// objects are the same, and goes into the old ones when they are not.
     void setConfiguration(std::optional<Configuration> configuration);
 
 Q_SIGNALS:
+    /// Kept for the host: edits are written into the objects and reported by their context, so this never comes.
+    void changed(const OrvUIObject::Change& change);
     void relationshipChosen(const OrvUIObject::NSRelationshipDescription* relationship);
     void fetchedPropertyChosen(const OrvUIObject::NSFetchedPropertyDescription* property);
 

@@ -42,7 +42,7 @@ public:
     ObjectView();
 
     /// Kept for the host: a row goes by its item.
-    HasUtils onHasUtils;
+    HasUtils hasUtils;
 
     /// Kept for the host: rows always use the medium styles.
     Formatting formatting;

@@ -8,6 +8,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::mayReadKey;
+
 namespace {
 
 using Group = UpdatedObjects::Group;

@@ -9,6 +9,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::UpdatedObjects;
+
 /// For a list of the entity's objects that satisfy the predicate. Updated objects are made and placed one by one only
 /// where the predicate may read what changed in them; the others keep their places. Rows keep their order and new ones
 /// come last, first the inserted objects and then the updated ones. No object is listed twice, and a deleted one

@@ -12,6 +12,11 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSAttributeType;
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+using Persistence::NSFetchRequestResultType;
+
 namespace {
 
 bool hasUnboundVariable(const ExpressionRef& expression, const Value::Dictionary& bindings)

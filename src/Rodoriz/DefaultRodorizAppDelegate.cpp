@@ -2,6 +2,7 @@
 
 #include "DefaultRodorizProjectConfigurator.h"
 #include "ProjectRecords.h"
+#include "SBProject+Setup.h"
 
 #include <Keel/Fatal.h>
 #include <Loom/MessageView.h>
@@ -18,6 +19,7 @@ namespace {
 class DeletedProjectConfigurator final : public RodorizProjectConfigurator {
 public:
     Loom::ViewController& viewController() override { return _message; }
+    std::optional<QString> reasonItCannotOpen() override { return "The project no longer exists."; }
 
 private:
     Loom::MessageVC _message{{.text = "This project no longer exists."}};
@@ -38,15 +40,13 @@ DefaultRodorizAppDelegate::rodorizAppStackProviderFor(RodorizApp&, const Rodoriz
     const auto record = findProject(requiredStore(), project);
     if (!record)
         return nullptr;
-    const auto modelUrl = record->modelUrl();
-    const auto storeUrl = record->storeUrl();
-    if (!modelUrl || !storeUrl)
+    if (reasonItCannotOpen(*record, modelChoices(*record, ModelFileCache::Listing::Reuse)))
         return nullptr;
 
-    auto model =
-        std::make_shared<OrvKit::FileBasedModel>(OrvKit::defaultFileManager(), *modelUrl, record->relativeModelPath());
+    auto model = std::make_shared<OrvKit::FileBasedModel>(OrvKit::defaultFileManager(), *record->modelUrl(),
+                                                          record->relativeModelPath());
     model->setModelCompilerDelegate(this);
-    return std::make_shared<OrvKit::CoreDataStackProvider>(std::move(model), *storeUrl);
+    return std::make_shared<OrvKit::CoreDataStackProvider>(std::move(model), *record->storeUrl());
 }
 
 void DefaultRodorizAppDelegate::rodorizAppDidChangeTitle(RodorizApp&, const QString& title,

@@ -14,7 +14,7 @@ public:
     void setStore(std::shared_ptr<Cabinet::Store> store) { _store = std::move(store); }
 
     ConfiguratorRef rodorizAppConfiguratorFor(RodorizApp& app, const RodorizProjectMetadata& project) override;
-    /// Opens no file. Null unless the project has both a model and a store location.
+    /// Opens no file. Null while the project has a reason not to open.
     std::shared_ptr<OrvKit::CoreDataStackProviding>
     rodorizAppStackProviderFor(RodorizApp& app, const RodorizProjectMetadata& project) override;
     void rodorizAppDidChangeTitle(RodorizApp& app, const QString& title,

@@ -2,6 +2,7 @@
 
 #include "ProjectRecords.h"
 #include "RodorizApp.h"
+#include "RodorizProjectConfigurator.h"
 
 #include <Keel/Fatal.h>
 #include <Loom/Alert.h>
@@ -43,6 +44,12 @@ std::shared_ptr<OrvKit::CoreDataStackProviding>
 RodorizApp::rodorizWCStackProviderFor(RodorizWC&, const RodorizProjectMetadata& project)
 {
     return delegate ? delegate->rodorizAppStackProviderFor(*this, project) : nullptr;
+}
+
+QString RodorizApp::rodorizWCReasonItCannotOpen(RodorizWC&, const RodorizProjectMetadata& project)
+{
+    const ConfiguratorRef configurator = delegate ? delegate->rodorizAppConfiguratorFor(*this, project) : nullptr;
+    return configurator ? configurator->reasonItCannotOpen().value_or(QString()) : QString();
 }
 
 ConfiguratorRef RodorizApp::rodorizVCProjectConfiguratorFor(RodorizVC&, const RodorizProjectMetadata& project)

@@ -54,6 +54,7 @@ public:
 private:
     std::shared_ptr<OrvKit::CoreDataStackProviding>
     rodorizWCStackProviderFor(RodorizWC&, const RodorizProjectMetadata& project) override;
+    QString rodorizWCReasonItCannotOpen(RodorizWC&, const RodorizProjectMetadata& project) override;
     ConfiguratorRef rodorizVCProjectConfiguratorFor(RodorizVC&, const RodorizProjectMetadata& project) override;
     void rodorizVCDidChangeTitle(RodorizVC&, const QString& title, const RodorizProjectMetadata& project) override;
     void rodorizVCDeleteProjectFor(RodorizVC& content, const RodorizProjectMetadata& project) override;

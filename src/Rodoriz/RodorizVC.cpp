@@ -54,8 +54,18 @@ bool RodorizVC::saveContext()
     if (!editing())
         return true;
     Loom::commitEditing(view());
+    const ContextRef context = editing()->stack->context();
+    QString triggerNote;
+    const auto saves = context->didSaveObjects().subscribe(
+        [&](const Persistence::SaveNotification& saved) { triggerNote = saved.triggerNote; });
     try {
-        editing()->stack->context()->save();
+        context->save();
+        // What the store's own triggers did besides is not the user's doing, and the user should know of it.
+        if (!triggerNote.isEmpty()) {
+            Loom::Alert::alertWith("Your changes were saved", triggerNote)
+                .withInformativeText("The window shows what the file holds now.")
+                .beginSheetModal(view());
+        }
         return true;
     } catch (const Keel::ExceptionError& error) {
         Loom::Alert::critical("Your changes could not be saved", error.message())

@@ -2,6 +2,8 @@
 
 #include "RodorizWC.h"
 
+#include <QShortcut>
+
 namespace Rodoriz {
 
 using OrvUIGraph::GraphRequestRef;
@@ -57,6 +59,15 @@ void RodorizWC::connectEditingToolbar()
     connect(items.actionItem, &ActionToolbarItem::reloadRequested, this, calling(&RodorizVC::reload));
     connect(items.historyItem, &HistoryToolbarItem::popped, this,
             [this](const GraphRequestRef& request) { _rodorizVC.navigator().popTo(request); });
+
+    // As in any window with a search field. While the page has nothing to search, the keys do nothing.
+    auto* find = new QShortcut(QKeySequence::Find, window());
+    QObject::connect(find, &QShortcut::activated, items.filterItem, [field = items.filterItem] {
+        if (!field->isEnabled() || !field->isVisible())
+            return;
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
 }
 
 void RodorizWC::rodorizVCDidChangeState(RodorizVC&, const OrvUIGraph::GraphState& state,

@@ -94,6 +94,7 @@ void RodorizWC::openProject(const RodorizProjectMetadata& project)
     const auto provider = delegate ? delegate->rodorizWCStackProviderFor(*this, project) : nullptr;
     if (!provider) {
         noStackAlert("Your Orvel project is probably not configured correctly. Fix the configuration and try again.")
+            .withInformativeText(delegate ? delegate->rodorizWCReasonItCannotOpen(*this, project) : QString())
             .beginSheetModal(window());
         return;
     }

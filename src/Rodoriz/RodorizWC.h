@@ -20,6 +20,8 @@ public:
     /// Null for a project that cannot be opened.
     virtual std::shared_ptr<OrvKit::CoreDataStackProviding>
     rodorizWCStackProviderFor(RodorizWC& window, const RodorizProjectMetadata& project) = 0;
+    /// For the alert about a project that has no stack provider. Empty when there is nothing more to say.
+    virtual QString rodorizWCReasonItCannotOpen(RodorizWC&, const RodorizProjectMetadata&) { return {}; }
 };
 
 /// One main window. It opens and leaves projects and keeps its toolbar in step with the navigator; what it cannot

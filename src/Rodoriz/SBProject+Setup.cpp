@@ -39,7 +39,36 @@ std::optional<QUrl> fileFolder(const Cabinet::SBProject& project)
     return QUrl::fromLocalFile(QFileInfo(file->toLocalFile()).absolutePath());
 }
 
+/// “A”, “A” and “B”, “A”, “B” and “C”.
+QString quotedList(QStringList names)
+{
+    for (QString& name : names)
+        name = "“" + name + "”";
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(", ") + " and " + last;
+}
+
 } // namespace
+
+std::optional<QString> reasonItCannotOpen(const Cabinet::SBProject& project, const DefaultRodorizModel& choices)
+{
+    if (!project.modelUrl())
+        return "No model has been added to the project.\n"
+               "Drop one on the model list, or choose one with “Choose Model…”.";
+    const auto& rows = choices.modelConfig.items;
+    if (rows.empty())
+        return "There is no model at “" + project.modelUrl()->toString(QUrl::PreferLocalFile) + "”.";
+    if (!choices.modelConfig.indexOfSelectedItem) {
+        QStringList versions;
+        for (const auto& row : rows)
+            versions.append(choices.file(row).value().relativePath.value_or(row.title));
+        return "No version of the model has been chosen.\nThe model location holds " + quotedList(versions)
+               + ".\nChoose the one that the store was written with.";
+    }
+    if (!project.storeUrl())
+        return "No store has been chosen for the project.";
+    return std::nullopt;
+}
 
 DefaultRodorizModel modelChoices(const Cabinet::SBProject& project, const OrvSetup::FileSystem& fs)
 {

@@ -3,9 +3,16 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::ContextObserver;
+using OrvKit::CoreDataChanges;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Persistence::UpdatedObjects;
 using testing::ElementsAre;
+using Testing::SampleStore;
 using testing::UnorderedElementsAre;
 
 namespace {

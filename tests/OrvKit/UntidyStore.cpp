@@ -8,6 +8,20 @@
 #include <QCoreApplication>
 #include <QFile>
 
+using OrvKit::CoreDataStackProvider;
+using OrvKit::defaultFileManager;
+using OrvKit::FileBasedModel;
+using OrvKit::ModelCompiler;
+using OrvKit::ModelCompilerProvider;
+using OrvKit::StackRef;
+using OrvKit::XcodeModelCompiler;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::eventually;
+using Testing::GraphDump;
+using Testing::GraphSnapshot;
+using Testing::TestStore;
+
 namespace {
 
 class CompilerDelegate final : public ModelCompilerProvider {
@@ -95,6 +109,13 @@ void UntidyStore::saveReopenAndCompare()
     const GraphDump expected = held.dump();
     open();
     EXPECT_EQ(GraphSnapshot(stack->context()).dump().firstDifferenceFrom(expected), std::nullopt);
+}
+
+void UntidyStore::reopenAndCompare()
+{
+    const GraphDump shown = GraphSnapshot(stack->context()).dump();
+    open();
+    EXPECT_EQ(GraphSnapshot(stack->context()).dump().firstDifferenceFrom(shown), std::nullopt);
 }
 
 Rows UntidyStore::pairs(const QString& table, const QString& column, const QString& otherTable) const

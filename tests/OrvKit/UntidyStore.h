@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::StackRef;
+using Persistence::ObjectRef;
+using Testing::SqlConnection;
+using Testing::TestStore;
 using Rows = SqlConnection::Rows;
 
 /// A store made from a model source, then left untidy with SQL, as its application might have left it, and opened
@@ -34,6 +36,8 @@ protected:
     QString nameAt(const QString& entity, const QString& name, const QString& relationship) const;
 
     void saveReopenAndCompare();
+    /// Compares what the context shows now with what the reopened store holds.
+    void reopenAndCompare();
 
     /// The names of a table's columns, in the file's order.
     QStringList columnsOf(const QString& table) const;

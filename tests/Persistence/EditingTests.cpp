@@ -5,6 +5,17 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSValidationMultipleErrorsError;
+using Persistence::NSValidationRelationshipDeniedDeleteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::SaveNotification;
+using Persistence::Value;
+
 namespace {
 
 using testing::ElementsAre;

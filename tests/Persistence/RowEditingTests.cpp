@@ -4,6 +4,18 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSFetchRequest;
+using Persistence::NSPredicate;
+using Persistence::ObjectKey;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::SaveNotification;
+using Persistence::UpdatedObjects;
+using Persistence::Value;
+
 namespace {
 
 using Rows = SqlConnection::Rows;

@@ -5,7 +5,21 @@
 #include <support/base/RandomEditor.h>
 #include <support/base/SampleStore.h>
 
+#include <QDir>
+
 namespace Testing {
+
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectConstraintMergeError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSManagedObjectMergeError;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPersistentStoreSaveError;
+using Persistence::NSSQLiteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 namespace {
 
@@ -252,29 +266,45 @@ TEST(Saving, FindsWhatAnotherProgramChangedAmongFewOrManyRows)
     }
 }
 
+/// How many of the process's open files are the store.
+int openFilesOf(const QString& path)
+{
+    const QDir descriptors("/proc/self/fd");
+    return int(std::ranges::count_if(descriptors.entryList(QDir::Files | QDir::System), [&](const QString& name) {
+        return QFile::symLinkTarget(descriptors.filePath(name)) == path;
+    }));
+}
+
 TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
 {
-    SampleStore sample;
-    TemporaryFolder folder;
-    const QString path = folder.path("Store.sqlite");
-    sample.sql("VACUUM INTO '" + path + "'");
-    OtherProgram::run(path, "PRAGMA journal_mode = WAL");
-    NSPersistentContainer container{"test", sample.model()};
-    container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
-    const ContextRef& context = container.viewContext();
-    const ObjectList books = context->fetch({sample.entity("Book")});
-    books.at(0)->setValue(9, "copies");
-    context->save();
-    EXPECT_FALSE(books.at(1)->value("title").isNil());
-    turnEventLoop();
+    // A connection to a rollback journal holds no lock between two transactions, and is kept for its parsed schema.
+    for (const char* mode : {"wal", "delete"}) {
+        SCOPED_TRACE(mode);
+        SampleStore sample;
+        TemporaryFolder folder;
+        const QString path = folder.path("Store.sqlite");
+        sample.sql("VACUUM INTO '" + path + "'");
+        OtherProgram::run(path, QString("PRAGMA journal_mode = ") + mode);
+        NSPersistentContainer container{"test", sample.model()};
+        container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
+        const ContextRef& context = container.viewContext();
+        const ObjectList books = context->fetch({sample.entity("Book")});
+        books.at(0)->setValue(9, "copies");
+        context->save();
+        EXPECT_FALSE(books.at(1)->value("title").isNil());
+        turnEventLoop();
+        EXPECT_EQ(openFilesOf(path), mode == std::string_view("delete"));
 
-    EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
-    EXPECT_EQ(OtherProgram::run(
-                  path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
-                        "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
-              "[[9], [3]]");
-    context->fetch({sample.entity("Book")});
-    EXPECT_EQ(books.at(1)->value("copies"), Value(3));
+        EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
+        EXPECT_EQ(OtherProgram::run(
+                      path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
+                            "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
+                  "[[9], [3]]");
+        context->fetch({sample.entity("Book")});
+        EXPECT_EQ(books.at(1)->value("copies"), Value(3));
+        turnEventLoop();
+        EXPECT_EQ(openFilesOf(path), 0);
+    }
 }
 
 TEST_P(RunningApplication, MakesASaveFailWhileItHoldsALock)

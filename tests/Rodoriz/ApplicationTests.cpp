@@ -35,6 +35,11 @@ protected:
         turnEventLoop();
     }
 
+    static Loom::Button* openButton(RodorizWC& window)
+    {
+        return findByText<Loom::Button>(window.window(), "Open Project");
+    }
+
     /// A project with a model source, whose compiler does not start before finishCompiling().
     RodorizWC& openSlowly()
     {
@@ -97,11 +102,17 @@ TEST_F(Application, AProjectThatCannotBeOpenedSaysSoAndStaysOnThePicker)
 {
     auto project = addProject();
     project.setStoreUrl(std::nullopt);
-    RodorizWC& window = openLibrary();
-    EXPECT_THAT(alertText().toStdString(), HasSubstr("Stack\nYour Orvel project is probably not configured correctly"));
+    app->store()->save();
+    RodorizWC& window = newWindow();
+    EXPECT_FALSE(openButton(window)->isEnabled());
+    doubleClickCell(window.rodorizVC().pickerVC().listVC().table(), 0);
+    EXPECT_EQ(alertText(), "Unable to create Core Data Stack\nYour Orvel project is probably not configured correctly. "
+                           "Fix the configuration and try again.\nNo store has been chosen for the project.");
     answerAlert("OK");
 
     project.setStoreUrl(library.folder().write("Damaged.sqlite", "no database"));
+    app->store()->save();
+    EXPECT_TRUE(openButton(window)->isEnabled());
     clickButton(window.window(), "Open Project");
     EXPECT_THAT(alertText().toStdString(), HasSubstr("Stack\nYour Orvel project is probably misconfigured"));
     answerAlert("Dismiss");
@@ -109,6 +120,54 @@ TEST_F(Application, AProjectThatCannotBeOpenedSaysSoAndStaysOnThePicker)
     EXPECT_FALSE(window.rodorizVC().editing());
     EXPECT_TRUE(window.toolbar().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Application, OpenProjectWaitsForAModelAndAChoiceAmongItsVersionsAndSaysWhichAreThere)
+{
+    auto project = addProject();
+    project.setModelUrl(std::nullopt);
+    app->store()->save();
+    RodorizWC& first = newWindow();
+    EXPECT_FALSE(openButton(first)->isEnabled());
+    EXPECT_THAT(openButton(first)->toolTip().toStdString(), HasSubstr("No model has been added to the project."));
+    EXPECT_TRUE(findByText<Loom::Label>(first.window(), "No model has been added to the project."));
+    doubleClickCell(first.rodorizVC().pickerVC().listVC().table(), 0);
+    EXPECT_THAT(alertText().toStdString(), HasSubstr("\nNo model has been added to the project."));
+    answerAlert("OK");
+
+    for (const char* version : {"Versions/A.mom", "Versions/B.mom"})
+        library.writeCompiledModel(version);
+    project.setModelUrl(library.folder().url("Versions"));
+    app->store()->save();
+    RodorizWC& window = newWindow();
+    const QString versions = "The model location holds “A.mom” and “B.mom”";
+    EXPECT_FALSE(openButton(window)->isEnabled());
+    EXPECT_TRUE(findByText<Loom::Label>(window.window(), "No version of the model has been chosen."));
+    EXPECT_THAT(openButton(window)->toolTip().toStdString(), HasSubstr(versions.toStdString()));
+    doubleClickCell(window.rodorizVC().pickerVC().listVC().table(), 0);
+    EXPECT_THAT(alertText().toStdString(), HasSubstr(versions.toStdString()));
+    answerAlert("OK");
+
+    auto* models = findByAccessibleName<Loom::TableView>(window.window(), "Model");
+    clickCell(models, models->cellText({0, 0}).endsWith("B.mom") ? 0 : 1);
+    EXPECT_TRUE(openButton(window)->isEnabled());
+    EXPECT_TRUE(openButton(first)->isEnabled());
+    EXPECT_EQ(findByText<Loom::Label>(window.window(), "No version of the model has been chosen."), nullptr);
+    clickButton(window.window(), "Open Project");
+    EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
+}
+
+TEST_F(Application, OpenProjectStaysInSightWhenTheSetupScrolls)
+{
+    addProject();
+    app->store()->save();
+    RodorizWC& window = newWindow();
+    window.window()->resize(window.window()->minimumSize().expandedTo({640, 1}));
+    turnEventLoop();
+    const Loom::Button* button = openButton(window);
+    const QRect shown(button->mapTo(window.window(), QPoint()), button->size());
+    EXPECT_TRUE(window.window()->rect().contains(shown)) << shown.y() << " in " << window.window()->height();
+    EXPECT_FALSE(button->visibleRegion().isEmpty());
 }
 
 TEST_F(Application, ASheetBlocksTheContentButNotTheClosingOfTheWindowWhileItsModelIsCompiled)

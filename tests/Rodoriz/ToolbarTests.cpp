@@ -11,6 +11,9 @@
 #include <QSplitter>
 
 namespace Testing {
+using Persistence::ContextRef;
+using Persistence::NSFetchRequest;
+
 namespace {
 
 using testing::ElementsAre;
@@ -233,6 +236,19 @@ TEST_F(Toolbar, ShortcutsActOnTheActiveWindowButNotOnTextThatIsBeingEdited)
     clickCell(table(window), 0);
     press(Qt::Key_Delete);
     EXPECT_THAT(column(window, 0), IsEmpty());
+}
+
+TEST_F(Toolbar, FindGoesToTheSearchFieldWhereThereIsSomethingToSearch)
+{
+    clickCell(table(window), 0);
+    press(Qt::Key_F, Qt::ControlModifier);
+    type("Bo");
+    press(Qt::Key_Return);
+    EXPECT_THAT(column(window, 0), ElementsAre("Bob"));
+
+    clickButton(window.window(), "Back");
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(items.filterItem->hasFocus());
 }
 
 TEST(HistoryItem, GivesMostOfItsWidthToTheTitleHoweverNarrowTheToolbar)

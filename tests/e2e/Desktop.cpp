@@ -98,6 +98,17 @@ void Desktop::click(const QPoint& point)
     xdotool({"mousemove", "--window", _window, QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
+QRect Desktop::windowGeometry() const
+{
+    // Lines such as "X=80".
+    QMap<QString, int> values;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", _window}).split('\n')) {
+        const QStringList pair = line.split('=');
+        values[pair.front()] = pair.back().toInt();
+    }
+    return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+}
+
 void Desktop::press(const QString& keys)
 {
     xdotool(QStringList("key") + keys.split(' '));

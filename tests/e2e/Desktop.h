@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 
 namespace Testing {
 
@@ -17,6 +18,8 @@ public:
     /// Holds the folders "config" and "data".
     const TemporaryFolder& home() const { return _home; }
 
+    /// For the launches that follow, such as QT_SCALE_FACTOR.
+    void setVariable(const QString& name, const QString& value) { _environment.insert(name, value); }
     void launch(const QStringList& arguments = {});
     /// Waits for the program to end.
     int exitCode();
@@ -25,6 +28,8 @@ public:
     void focusWindow(const QString& titlePattern);
     /// In the window that was focused last.
     void click(const QPoint& point);
+    /// Of the window that was focused last, in the screen's pixels. The screen is 1600 × 1000.
+    QRect windowGeometry() const;
     /// Such as "ctrl+s", several of them apart by spaces.
     void press(const QString& keys);
     void type(const QString& text);

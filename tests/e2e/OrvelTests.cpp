@@ -122,6 +122,30 @@ TEST_F(Orvel, LeavesTheChoiceAmongSeveralModelsToTheUser)
     EXPECT_TRUE(files.read("Library.sqlite").isEmpty());
 }
 
+TEST_F(Orvel, FitsItsFirstWindowOnTheScreenAtTwiceTheScale)
+{
+    desktop.setVariable("QT_SCALE_FACTOR", "2");
+    desktop.launch({model, store});
+    desktop.focusWindow("^Library");
+    const auto isOnScreen = [&] {
+        const QRect window = desktop.windowGeometry();
+        return QRect(0, 0, 1600, 1000).contains(window) ? testing::AssertionSuccess()
+                                                        : testing::AssertionFailure()
+                                                              << window.width() << " × " << window.height() << " at "
+                                                              << window.x() << ", " << window.y();
+    };
+    EXPECT_TRUE(isOnScreen());
+
+    // The picker, which shows the project's setup, is taller than the editor.
+    desktop.press("ctrl+w");
+    ASSERT_EQ(desktop.exitCode(), 0);
+    desktop.launch();
+    desktop.focusWindow("^Orvel$");
+    EXPECT_TRUE(isOnScreen());
+    desktop.press("ctrl+q");
+    EXPECT_EQ(desktop.exitCode(), 0);
+}
+
 TEST_F(Orvel, CompilesWithTheCommandRunnerOfThePreferences)
 {
     const QString compiler = QFileInfo(orvelPath()).path() + "/orvel-momc";

@@ -3,6 +3,7 @@
 #include <Loom/PlainText.h>
 
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <cmath>
@@ -11,6 +12,44 @@ namespace Loom {
 namespace {
 
 constexpr int popupRadius = 7;
+
+/// Qt's middle elision takes letters from both ends in turn, and stops at the first that does not fit, which can
+/// leave the room of a letter or two unused. This goes on with the other end, and measures each letter once.
+QString elidedInTheMiddle(const QFontMetricsF& metrics, const QString& text, double width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    std::vector<qsizetype> bounds{0};
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    while (letters.toNextBoundary() != -1)
+        bounds.push_back(letters.position());
+    const auto count = static_cast<qsizetype>(bounds.size()) - 1;
+    const auto letterWidth = [&](qsizetype index) {
+        return metrics.horizontalAdvance(text.mid(bounds[index], bounds[index + 1] - bounds[index]));
+    };
+    const QString ellipsis = QStringLiteral("…");
+    const auto joined = [&](qsizetype head, qsizetype tail) {
+        return text.left(bounds[head]) + ellipsis + text.mid(bounds[count - tail]);
+    };
+
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    double used = metrics.horizontalAdvance(ellipsis);
+    for (bool isHeadBlocked = false, isTailBlocked = false; head + tail < count && !(isHeadBlocked && isTailBlocked);) {
+        const bool takesHead = !isHeadBlocked && (head <= tail || isTailBlocked);
+        const double next = letterWidth(takesHead ? head : count - tail - 1);
+        if (used + next > width) {
+            (takesHead ? isHeadBlocked : isTailBlocked) = true;
+            continue;
+        }
+        used += next;
+        ++(takesHead ? head : tail);
+    }
+    // Letters can be narrower together than apart.
+    while (head + tail > 0 && metrics.horizontalAdvance(joined(head, tail)) > width)
+        --(head > tail ? head : tail);
+    return joined(head, tail);
+}
 
 void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width)
 {
@@ -124,8 +163,10 @@ void drawTextLine(QPainter& painter, const QRect& rect, const QString& text, con
     // No letter is narrower than three points, so either half of this many overfills the room.
     const QString line = singleLine(text, rect.width() * 2 / 3 + 8);
     painter.setPen(color);
-    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(line, elideMode, rect.width()));
+    const QString shown = elideMode == Qt::ElideMiddle
+                              ? elidedInTheMiddle(QFontMetricsF(painter.font()), line, rect.width())
+                              : painter.fontMetrics().elidedText(line, elideMode, rect.width());
+    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 int textLineWidth(const QFont& font, const QString& text)

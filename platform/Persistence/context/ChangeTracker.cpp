@@ -273,6 +273,18 @@ void ChangeTracker::didVanish(const ObjectRef& object)
     noteDeletion(state);
 }
 
+void ChangeTracker::didVanishRows(const std::shared_ptr<ObjectRegistry>& registry, const std::vector<ObjectKey>& keys)
+{
+    if (keys.empty())
+        return;
+    _registry = registry;
+    for (const ObjectKey& key : keys) {
+        registry->recordDeletion(key);
+        _unannouncedDeletions.push_back(key);
+    }
+    noteChange();
+}
+
 void ChangeTracker::didRevert(const ObjectRef& object)
 {
     stateOf(object).isUpdated = false;

@@ -88,6 +88,8 @@ public:
     void didRefresh(const ObjectRef& object);
     /// Another program has deleted the object's row: it is deleted here too, with nothing left to save.
     void didVanish(const ObjectRef& object);
+    /// The same for rows that have no live object.
+    void didVanishRows(const std::shared_ptr<ObjectRegistry>& registry, const std::vector<ObjectKey>& keys);
     /// The object's edits were all taken back.
     void didRevert(const ObjectRef& object);
     /// What didSave() found saved.

@@ -40,8 +40,12 @@ struct SaveNotification {
     /// Those of them that it inserted.
     ObjectList insertedObjects;
     ObjectList deletedObjects;
-    /// Those whose derived attributes the save changed.
+    /// Those whose rows the store's own triggers changed: derived attributes, those that the triggers keep, or any
+    /// other value. Objects whose rows they deleted are announced as deleted.
     ObjectSet refreshedObjects;
+    /// One plain line when the triggers changed, added or deleted objects beyond what the save wrote and the values
+    /// that the model says the store keeps; empty otherwise.
+    QString triggerNote;
 };
 
 /// The changes that an announcement tells of. Whatever was read at a change count no lower than `since` is up to date

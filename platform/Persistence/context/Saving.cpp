@@ -1,6 +1,7 @@
 #include "Saving.h"
 
 #include "EqualValues.h"
+#include "Refreshing.h"
 #include "RowEditing.h"
 #include "Validation.h"
 
@@ -148,6 +149,76 @@ private:
     std::vector<NSError> _errors;
 };
 
+/// The rows that the save wrote itself, in their order.
+std::vector<ObjectKey> writtenKeys(const SaveRequest& request, const SaveResult& result)
+{
+    std::vector<ObjectKey> keys;
+    keys.reserve(request.inserted.size() + request.updated.size() + request.deleted.size());
+    for (const auto& [temporary, permanent] : result.permanentKeys)
+        keys.push_back(permanent);
+    for (const auto* changes : {&request.updated, &request.deleted})
+        std::ranges::transform(*changes, std::back_inserter(keys), &RowChange::key);
+    std::ranges::sort(keys);
+    return keys;
+}
+
+/// "changed 4 objects, added 1 and deleted 2", or nothing.
+QString countedChanges(const std::vector<std::pair<QString, qint64>>& counts)
+{
+    QStringList parts;
+    for (const auto& [verb, count] : counts) {
+        if (count == 0)
+            continue;
+        const QString noun = parts.isEmpty() ? (count == 1 ? " object" : " objects") : QString();
+        parts << verb + ' ' + QString::number(count) + noun;
+    }
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(", ") + " and " + last;
+}
+
+/// The objects whose rows the store's triggers changed read them again, and those whose rows they deleted are gone.
+/// Tells what the triggers did beyond the save and what they keep.
+QString followTriggers(ObjectGraph& graph, const SaveRequest& request, const SaveResult& result, ObjectSet& refreshed)
+{
+    if (result.isTriggeredIncomplete) {
+        mergeStoredRows(graph);
+        return "The store's triggers also changed more objects than can be followed one by one, so all were read "
+               "again.";
+    }
+    if (result.triggered.empty())
+        return {};
+    const std::vector<ObjectKey> written = writtenKeys(request, result);
+    qint64 changed = 0;
+    qint64 added = 0;
+    qint64 deleted = 0;
+    // Those without objects are gone from the lists that hold them.
+    std::vector<ObjectKey> vanishedRows;
+    for (const TriggeredChange& change : result.triggered) {
+        ObjectRef object = graph.registry().liveObject(change.key);
+        if (change.kind == TriggeredChange::Kind::Deleted) {
+            ++deleted;
+            if (!object)
+                vanishedRows.push_back(change.key);
+            else if (stateOf(object).life != ObjectState::Life::Removed)
+                graph.changes().didVanish(object);
+            continue;
+        }
+        if (object)
+            refreshed.insert(std::move(object));
+        if (change.isUpkeep)
+            continue;
+        if (change.kind == TriggeredChange::Kind::Added)
+            ++added;
+        else if (!std::ranges::binary_search(written, change.key))
+            ++changed;
+    }
+    graph.changes().didVanishRows(graph.registry().shared_from_this(), vanishedRows);
+    const QString counts = countedChanges({{"changed", changed}, {"added", added}, {"deleted", deleted}});
+    return counts.isEmpty() ? QString() : "The store's triggers also " + counts + '.';
+}
+
 } // namespace
 
 SavedChanges saveChanges(ObjectGraph& graph)
@@ -155,7 +226,8 @@ SavedChanges saveChanges(ObjectGraph& graph)
     ChangeTracker& changes = graph.changes();
     graph.store().catchUp();
     checkEditedRows(graph);
-    const SaveResult result = graph.store().save(Preparation(graph).request());
+    const SaveRequest request = Preparation(graph).request();
+    const SaveResult result = graph.store().save(request);
 
     ObjectList deleted = graph.list(changes.deletedKeys());
     for (const auto& [temporary, permanent] : result.permanentKeys)
@@ -167,10 +239,8 @@ SavedChanges saveChanges(ObjectGraph& graph)
                                .insertedObjects = graph.list(std::move(saved.insertedKeys)),
                                .deletedObjects = std::move(deleted)},
                               std::move(saved.objects)};
-    for (const ObjectKey& key : result.rederived) {
-        if (ObjectRef object = graph.object(key); !object->isDeleted())
-            savedChanges.notification.refreshedObjects.insert(std::move(object));
-    }
+    savedChanges.notification.triggerNote =
+        followTriggers(graph, request, result, savedChanges.notification.refreshedObjects);
     return savedChanges;
 }
 

@@ -44,6 +44,9 @@ public:
 
     /// True for an NSDerivedAttributeDescription.
     virtual bool isDerived() const { return false; }
+    /// Whether triggers of the store's own keep the value up to date, as the user info says with the formula under
+    /// NSTriggerKey. Unlike a derived value it can be written, but a save may leave another one in the file.
+    bool isKeptByTriggers() const { return userInfo().contains(QStringLiteral("NSTriggerKey")); }
     const NSAttributeDescription* asAttribute() const override { return this; }
 
 private:

@@ -24,12 +24,6 @@ const RelationshipEnd* countedEnd(const StoreLayout& layout, const NSDerivedAttr
                       .arg(attribute->entity()->name(), attribute->name()));
 }
 
-/// The name that a quoted identifier stands for.
-QString unquoted(const QString& identifier)
-{
-    return identifier.mid(1, identifier.size() - 2).replace("\"\"", "\"");
-}
-
 } // namespace
 
 std::vector<SchemaObject> createCountTriggers(const StoreLayout& layout, const NSDerivedAttributeDescription* attribute)
@@ -44,7 +38,7 @@ std::vector<SchemaObject> createCountTriggers(const StoreLayout& layout, const N
                             const QString& event, const QString& body) {
         const QString name =
             QString("Z_DA_%1_%2_%3_%4").arg(StoreLayout::tableName(watched), entity->name(), attribute->name(), role);
-        return SchemaObject{SchemaObject::Kind::Trigger, name, unquoted(onTable),
+        return SchemaObject{SchemaObject::Kind::Trigger, name, Sql::nameIn(onTable),
                             QString("CREATE TRIGGER %1 AFTER %2 BEGIN %3 END").arg(Sql::identifier(name), event, body)};
     };
     const auto assign = [&](const QString& count, const QString& key, const QString& reportingFunction) {

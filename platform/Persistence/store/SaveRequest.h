@@ -22,11 +22,26 @@ struct SaveRequest {
 
 using PermanentKeys = std::unordered_map<ObjectKey, ObjectKey>;
 
+/// A row that the store's own triggers changed while a save wrote its rows.
+struct TriggeredChange {
+    enum class Kind { Changed, Added, Deleted };
+
+    ObjectKey key;
+    Kind kind = Kind::Changed;
+    /// Only values that the model says the store keeps itself were changed: derived ones, those that its triggers keep
+    /// and the row's version.
+    bool isUpkeep = false;
+
+    bool operator==(const TriggeredChange&) const = default;
+};
+
 struct SaveResult {
     /// By their temporary keys.
     PermanentKeys permanentKeys;
-    /// The objects whose derived attributes the store has changed.
-    std::vector<ObjectKey> rederived;
+    /// What the store's triggers changed, each row once, in the order of the keys.
+    std::vector<TriggeredChange> triggered;
+    /// They changed more rows than are listed.
+    bool isTriggeredIncomplete = false;
 };
 
 } // namespace Persistence

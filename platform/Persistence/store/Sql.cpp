@@ -7,6 +7,11 @@ QString identifier(QString name)
     return '"' + name.replace('"', "\"\"") + '"';
 }
 
+QString nameIn(const QString& identifier)
+{
+    return identifier.mid(1, identifier.size() - 2).replace("\"\"", "\"");
+}
+
 QString literal(QString text)
 {
     return '\'' + text.replace('\'', "''") + '\'';

@@ -10,6 +10,8 @@ namespace Persistence::Sql {
 
 /// The name of a table, column, index or trigger.
 QString identifier(QString name);
+/// The name that an identifier() stands for.
+QString nameIn(const QString& identifier);
 /// A text inside a trigger, where nothing can be bound.
 QString literal(QString text);
 

@@ -80,6 +80,13 @@ void textLength(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int64(context, length);
 }
 
+/// The rows that it reports are known from SQLite, whatever wrote them (see TriggerWrites): the call only has to
+/// succeed.
+void reportAffectedRow(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_null(context);
+}
+
 void currentDate(sqlite3_context* context, int, sqlite3_value**)
 {
     sqlite3_result_double(context, Keel::Date::now().timeIntervalSinceReferenceDate);
@@ -108,14 +115,12 @@ QByteArray keyList(const std::vector<qint64>& keys)
     return list;
 }
 
-TriggerSupport::TriggerSupport(Database& database, const StoreLayout& layout)
+TriggerSupport::TriggerSupport(Database& database)
     : _database(database)
-    , _layout(layout)
-    , _changesBefore(sqlite3_total_changes64(database.handle()))
     , _budget(database)
 {
     for (const char* name : reportingFunctions)
-        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow, this);
+        setFunction(database, name, 5, Callers::StoreTriggersToo, reportAffectedRow);
     setFunction(database, "NSCoreDataNow", 0, Callers::StoreTriggersToo, currentDate);
 }
 
@@ -123,17 +128,6 @@ TriggerSupport::~TriggerSupport()
 {
     for (const char* name : reportingFunctions)
         setFunction(_database, name, 5, Callers::StoreTriggersToo, nullptr);
-}
-
-/// Any trigger of the file can call this, as often as it likes and with any key.
-void TriggerSupport::reportAffectedRow(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    auto& self = *static_cast<TriggerSupport*>(sqlite3_user_data(context));
-    const qint64 entity = sqlite3_value_int64(arguments[1]);
-    const auto changed = qint64(self._affectedRows.size());
-    if (self._layout.entityNumbered(entity)
-        && changed < sqlite3_total_changes64(self._database.handle()) - self._changesBefore)
-        self._affectedRows.emplace(entity, sqlite3_value_int64(arguments[2]));
 }
 
 } // namespace Persistence

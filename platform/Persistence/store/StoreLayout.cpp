@@ -250,7 +250,7 @@ void StoreLayout::addJoinTable(const RelationshipEnd* end, const QString& name,
 {
     const bool isReflexive = end->inverse == end;
     // Each column holds the targets of the end that it is named after.
-    const TableLayout::Column first = columns.at(end->inverse);
+    const TableLayout::Column& first = columns.at(end->inverse);
     const TableLayout::Column second = isReflexive ? TableLayout::Column{"REFLEXIVE"} : columns.at(end);
 
     TableLayout table{name, {first, second}, true};

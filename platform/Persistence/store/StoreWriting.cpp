@@ -3,6 +3,7 @@
 #include "LinkWriter.h"
 #include "RowWriter.h"
 #include "SqlFunctions.h"
+#include "TriggerWrites.h"
 
 namespace Persistence {
 
@@ -90,7 +91,8 @@ QString tooLong(const QString& trigger)
 
 SaveResult writeChanges(Database& database, const StoreLayout& layout, const SaveRequest& request)
 {
-    const TriggerSupport triggers(database, layout);
+    const TriggerSupport triggers(database);
+    const TriggerWrites triggerWrites(database, layout);
     SaveResult result{allocateKeys(database, layout, request.inserted)};
     try {
         RowWriter rows(database, layout, result.permanentKeys);
@@ -103,10 +105,8 @@ SaveResult writeChanges(Database& database, const StoreLayout& layout, const Sav
         throw;
     }
 
-    for (const auto& [number, key] : triggers.affectedRows()) {
-        if (const auto* entity = layout.entityNumbered(number))
-            result.rederived.push_back({key, entity->index()});
-    }
+    result.triggered = triggerWrites.changes();
+    result.isTriggeredIncomplete = triggerWrites.isIncomplete();
     return result;
 }
 

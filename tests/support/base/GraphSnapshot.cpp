@@ -12,6 +12,11 @@
 
 namespace Testing {
 
+using Persistence::NSDeleteRule;
+using Persistence::NSManagedObjectID;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectRef;
+
 namespace {
 
 QByteArray jsonText(const QString& text)
@@ -143,7 +148,8 @@ std::optional<QString> GraphDump::firstDifferenceFrom(const GraphDump& expected)
 GraphSnapshot::GraphSnapshot(const ContextRef& context, DerivedAttributes derived)
 {
     const auto isKept = [&](const NSPropertyDescription* property) {
-        const bool isDerived = property->asAttribute() && property->asAttribute()->isDerived();
+        const auto* attribute = property->asAttribute();
+        const bool isDerived = attribute && (attribute->isDerived() || attribute->isKeptByTriggers());
         return !property->isTransient() && (!isDerived || derived == DerivedAttributes::Included);
     };
 

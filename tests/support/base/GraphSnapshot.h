@@ -4,7 +4,11 @@
 
 namespace Testing {
 
-using namespace Persistence;
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectList;
+using Persistence::Value;
 
 /// A whole object graph as text, which outlives its context.
 struct GraphDump {
@@ -28,6 +32,7 @@ struct GraphDump {
 /// with the dump of the reopened store.
 class GraphSnapshot {
 public:
+    /// Those that the store's triggers keep count as derived.
     enum class DerivedAttributes { Included, LeftOut };
 
     explicit GraphSnapshot(const ContextRef& context, DerivedAttributes derived = DerivedAttributes::Included);

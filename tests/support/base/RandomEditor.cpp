@@ -4,6 +4,15 @@
 
 namespace Testing {
 
+using Persistence::NSAttributeType;
+using Persistence::NSManagedObjectConstraintMergeError;
+using Persistence::NSManagedObjectValidationError;
+using Persistence::NSValidationRelationshipExceedsMaximumCountError;
+using Persistence::NSValidationStringPatternMatchingError;
+using Persistence::ObjectList;
+using Persistence::ObjectSet;
+using Persistence::Value;
+
 namespace {
 
 bool canInsert(const NSEntityDescription* entity)
@@ -13,12 +22,14 @@ bool canInsert(const NSEntityDescription* entity)
     });
 }
 
+/// Derived values and those that the store's triggers keep are left to the store, as its application leaves them.
 template <typename Description>
 std::vector<const Description*> writable(const std::map<QString, const Description*>& propertiesByName)
 {
     std::vector<const Description*> properties;
     for (const auto& [name, property] : propertiesByName) {
-        if (!property->isReadOnly())
+        const auto* attribute = property->asAttribute();
+        if (!property->isReadOnly() && !(attribute && attribute->isKeptByTriggers()))
             properties.push_back(property);
     }
     return properties;
