@@ -180,6 +180,51 @@ void measureEditingAllRuled(const RuledStore& store, int round, double sortTime,
     results.add("save-all-rules", saveTime, saveFloor(store, keys));
 }
 
+/// Deletes every row and saves that, then puts the store back as it was before.
+void measureSavingDeletion(const ItemStore& store, Results& results)
+{
+    store.keepCopy();
+    std::vector<qint64> keys;
+    double saveTime = 0;
+    {
+        Screen screen;
+        screen.open(store);
+        screen.selectAll();
+        keys = sortedKeys(screen.selectedObjects());
+        screen.deleteSelection();
+        saveTime = millisecondsOf([&] { screen.save(); });
+    }
+    store.restoreCopy();
+    results.add("save-delete-all", saveTime, deleteFloor(store, keys));
+    store.restoreCopy();
+}
+
+/// Adds a member to the shelf of every item and takes one off, then takes them all off and saves.
+void measureMembers(const ItemStore& store, double sortTime, Results& results)
+{
+    const auto showShelf = [&](Screen& screen) {
+        screen.open(store);
+        screen.showEntity(2);
+        screen.select({0});
+        screen.followRelationship("items");
+    };
+    {
+        Screen screen;
+        showShelf(screen);
+        const double adding = millisecondsOf([&] { screen.addNewMember(); });
+        screen.select({screen.table()->numberOfRows() / 2});
+        const double removing = millisecondsOf([&] { screen.unassignSelection(); });
+        results.add("member-edit", std::max(adding, removing), sortTime);
+    }
+    Screen screen;
+    showShelf(screen);
+    screen.selectAll();
+    results.add("unassign-all", millisecondsOf([&] { screen.unassignSelection(); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+    store.putEveryItemOnTheShelf();
+    results.add("save-unassign-all", saveTime, unassignFloor(store));
+}
+
 /// A fifth of the objects get new codes that no other object has.
 void measureUniqueEdit(const ItemStore& store, int round, double sortTime, Results& results)
 {
@@ -319,12 +364,16 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             results.add("memory", peakMemoryInMiB(folder.path(), memoryOption, round), memoryFloor);
         if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
             measureEditingAll(store, round, sortTime, results);
+        if (wanted.any({"save-delete-all"}))
+            measureSavingDeletion(store, results);
         if (wanted.any({"memory-all"}))
             results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
         if (wanted.any({"edit-all-rules", "save-all-rules", "edit-all-family"}))
             measureEditingAllRuled(ruledStore, round, sortTime, results);
         if (wanted.any({"memory-all-rules"}))
             results.add("memory-all-rules", peakMemoryInMiB(folder.path(), memoryRulesOption, round), memoryAllFloor);
+        if (wanted.any({"member-edit", "unassign-all", "save-unassign-all"}))
+            measureMembers(store, sortTime, results);
         if (wanted.any({"unique-edit"}))
             measureUniqueEdit(store, round, sortTime, results);
         if (wanted.any({"long-text"}))

@@ -37,10 +37,8 @@ struct RelatedValue::Members {
 RelatedValue::RelatedValue(Kind kind, const std::optional<ObjectList>& objects)
     : _kind(kind)
 {
-    if (objects) {
-        _count = objects->size();
+    if (objects)
         _members = std::make_shared<Members>(Members{.objects = *objects});
-    }
 }
 
 RelatedValue::RelatedValue(const Value& value, const NSRelationshipDescription* relationship)
@@ -69,6 +67,11 @@ Value RelatedValue::rawValue() const
     return _kind == Kind::Object ? Value(_members->list().at(0)) : Value(_members->list());
 }
 
+std::optional<int> RelatedValue::count() const
+{
+    return _members ? std::optional(_members->list().size()) : std::nullopt;
+}
+
 std::optional<ObjectList> RelatedValue::all() const
 {
     return _members ? std::optional(_members->list()) : std::nullopt;
@@ -83,7 +86,7 @@ std::optional<ObjectSet> RelatedValue::asManagedObjectsSet() const
 
 bool RelatedValue::operator==(const RelatedValue& other) const
 {
-    if (_kind != other._kind || _count != other._count)
+    if (_kind != other._kind || !_members != !other._members)
         return false;
     if (_members == other._members)
         return true;
@@ -97,7 +100,8 @@ bool RelatedValue::operator==(const RelatedValue& other) const
 
 size_t RelatedValue::hash() const
 {
-    return Keel::hashOf(_kind, _count);
+    // Not of the members, which may not have been read.
+    return Keel::hashOf(_kind, _members != nullptr);
 }
 
 ObjectSet asManagedObjects(const ObjectList& objects)

@@ -24,7 +24,7 @@ public:
     Value rawValue() const;
     /// The one object, or the members.
     std::optional<ObjectList> all() const;
-    std::optional<int> count() const { return _count; }
+    std::optional<int> count() const;
     /// Throws a Keel::ExceptionError for the kind Object.
     std::optional<ObjectSet> asManagedObjectsSet() const;
 
@@ -38,7 +38,6 @@ private:
     RelatedValue(Kind kind, const std::optional<ObjectList>& objects);
 
     Kind _kind;
-    std::optional<int> _count;
     std::shared_ptr<Members> _members;
 };
 

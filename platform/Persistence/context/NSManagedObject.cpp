@@ -193,6 +193,27 @@ void NSManagedObject::removeObject(const ObjectRef& member, const NSRelationship
                [&](ObjectGraph& graph) { unlink(graph, shared_from_this(), graph.ends().of(relationship), member); });
 }
 
+void NSManagedObject::removeObjects(const ObjectList& members, const NSRelationshipDescription* relationship)
+{
+    ifWritable(*this, relationship, [&](ObjectGraph& graph) {
+        if (members.context() != managedObjectContext())
+            return;
+        std::vector<ObjectKey> keys = ObjectGraph::keysOf(members);
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        const RelationshipEnd* end = graph.ends().of(relationship);
+        const ObjectRef owner = shared_from_this();
+        // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
+        constexpr size_t batchSize = 1024;
+        for (size_t first = 0; first < keys.size(); first += batchSize) {
+            const std::span batch(keys.begin() + std::ptrdiff_t(first), std::min(batchSize, keys.size() - first));
+            graph.readRows(batch);
+            for (const ObjectKey& key : batch)
+                unlink(graph, owner, end, graph.object(key));
+        }
+    });
+}
+
 ObjectList NSManagedObject::refetch(const NSFetchedPropertyDescription* property)
 {
     requireProperty(*_state, property);

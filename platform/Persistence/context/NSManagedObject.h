@@ -45,6 +45,9 @@ public:
     /// Adds to a to-many relationship, at the end of an ordered one. A member stays where it is.
     void addObject(const ObjectRef& member, const NSRelationshipDescription* relationship);
     void removeObject(const ObjectRef& member, const NSRelationshipDescription* relationship);
+    /// Removes each as removeObject() does, in the order of their keys, in which the store reads their rows far sooner
+    /// than in the order of a list sorted by some column.
+    void removeObjects(const ObjectList& members, const NSRelationshipDescription* relationship);
 
     /// Evaluates a fetched property anew, whereas value() may answer from the last time. Throws an NSError.
     ObjectList refetch(const NSFetchedPropertyDescription* property);

@@ -83,6 +83,10 @@ TriggerWrites::TriggerWrites(Database& database, const StoreLayout& layout)
     : _database(database)
     , _layout(layout)
 {
+    // Without triggers, every row that a statement changes is one that it names: there is nothing to follow, and the
+    // hook would only slow the writing of a million rows.
+    if (!database.prepare("SELECT 1 FROM sqlite_master WHERE type = 'trigger' LIMIT 1").step())
+        return;
     // By table: the names of the columns that join tables hold keys in, with the root entity of those keys.
     std::map<QString, QHash<QString, const NSEntityDescription*>> joinColumns;
     for (const auto* entity : layout.model().entities()) {
