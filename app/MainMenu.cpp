@@ -13,7 +13,20 @@
 
 namespace App {
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+namespace Fonts = Loom::Fonts;
+using Loom::addItem;
+using Loom::aligned;
+using Loom::Button;
+using Loom::Column;
+using Loom::ImageView;
+using Loom::Label;
+using Loom::layoutMargin;
+using Loom::MenuItem;
+using Loom::Sheet;
+using Loom::space;
+using Loom::systemSpacing;
+using Loom::TextStyle;
 
 namespace {
 

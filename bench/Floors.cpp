@@ -56,6 +56,21 @@ double saveFloor(const ItemStore& store, const std::vector<qint64>& keys)
         [&] { database.runForEach("UPDATE ZITEM SET ZQUANTITY = 1, Z_OPT = Z_OPT + 1 WHERE Z_PK = ?", keys); });
 }
 
+double deleteFloor(const ItemStore& store, const std::vector<qint64>& keys)
+{
+    PlainDatabase database(store.storePath());
+    return millisecondsOf([&] { database.runForEach("DELETE FROM ZITEM WHERE Z_PK = ?", keys); });
+}
+
+double unassignFloor(const ItemStore& store)
+{
+    PlainDatabase database(store.storePath());
+    const double floor =
+        millisecondsOf([&] { database.run("UPDATE ZITEM SET ZSHELF = NULL, Z_OPT = Z_OPT + 1 WHERE ZSHELF = 1"); });
+    store.putEveryItemOnTheShelf();
+    return floor;
+}
+
 double scrollFloor(const QTableView& table)
 {
     ConstantModel model(table.model()->rowCount(), table.model()->columnCount());

@@ -19,6 +19,9 @@ struct FilterFloor {
 double sortFloor(const ItemStore& store);
 FilterFloor filterFloor(const ItemStore& store);
 double saveFloor(const ItemStore& store, const std::vector<qint64>& keys);
+double deleteFloor(const ItemStore& store, const std::vector<qint64>& keys);
+/// Takes every item off the shelf in one statement, and puts them back untimed.
+double unassignFloor(const ItemStore& store);
 /// For one page of constant text, in a table with the size, rows and columns of the given one.
 double scrollFloor(const QTableView& table);
 

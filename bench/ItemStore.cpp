@@ -27,12 +27,17 @@ constexpr auto modelSource = R"(<model>
         <attribute name="modified" attributeType="Date"/>
         <attribute name="note" optional="YES" attributeType="String"/>
         <relationship name="group" optional="YES" destinationEntity="ItemGroup" inverseName="items"/>
+        <relationship name="shelf" optional="YES" destinationEntity="Shelf" inverseName="items"/>
         <uniquenessConstraints><uniquenessConstraint><constraint value="code"/></uniquenessConstraint>
         </uniquenessConstraints>
     </entity>
     <entity name="ItemGroup">
         <attribute name="name" attributeType="String"/>
         <relationship name="items" optional="YES" toMany="YES" destinationEntity="Item" inverseName="group"/>
+    </entity>
+    <entity name="Shelf">
+        <attribute name="name" attributeType="String"/>
+        <relationship name="items" optional="YES" toMany="YES" destinationEntity="Item" inverseName="shelf"/>
     </entity>
 </model>)";
 
@@ -91,6 +96,7 @@ std::map<QString, QString> itemColumns()
         {"ZCREATED", "600000000.5 + " + scattered(25, 30'000'000)},
         {"ZMODIFIED", "700000000.5 + " + scattered(26, 30'000'000)},
         {"ZGROUP", "1 + " + scattered(27, ItemStore::numberOfGroups)},
+        {"ZSHELF", "1"},
     };
 }
 
@@ -113,8 +119,26 @@ void ItemStore::create(int numberOfItems) const
     database.run("PRAGMA cache_size = -100000");
     database.run(insertion("ZITEM", numberOfItems, itemColumns()));
     database.run(insertion("ZITEMGROUP", numberOfGroups, {{"Z_ENT", "2"}, {"ZNAME", "'Group ' || i"}}));
-    database.run(
-        QString("UPDATE Z_PRIMARYKEY SET Z_MAX = iif(Z_ENT = 1, %1, %2)").arg(numberOfItems).arg(numberOfGroups));
+    database.run(insertion("ZSHELF", 1, {{"Z_ENT", "3"}, {"ZNAME", "'Every item'"}}));
+    database.run(QString("UPDATE Z_PRIMARYKEY SET Z_MAX = CASE Z_ENT WHEN 1 THEN %1 WHEN 2 THEN %2 ELSE 1 END")
+                     .arg(numberOfItems)
+                     .arg(numberOfGroups));
+}
+
+void ItemStore::keepCopy() const
+{
+    QFile::remove(copyPath());
+    PlainDatabase(storePath()).copyTo(copyPath());
+}
+
+void ItemStore::restoreCopy() const
+{
+    PlainDatabase(copyPath()).copyTo(storePath());
+}
+
+void ItemStore::putEveryItemOnTheShelf() const
+{
+    PlainDatabase(storePath()).run("UPDATE ZITEM SET ZSHELF = 1 WHERE ZSHELF IS NOT 1");
 }
 
 std::shared_ptr<OrvKit::CoreDataStack> openStack(const QString& modelPath, const QString& storePath)

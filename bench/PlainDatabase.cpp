@@ -61,4 +61,13 @@ void PlainDatabase::runForEach(const QString& sql, const std::vector<qint64>& ke
     run("COMMIT");
 }
 
+void PlainDatabase::copyTo(const QString& path)
+{
+    PlainDatabase target(path);
+    sqlite3_backup* backup = sqlite3_backup_init(target._database.get(), "main", _database.get(), "main");
+    const bool isDone = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || !isDone)
+        throw Keel::ExceptionError(sqlite3_errmsg(target._database.get()));
+}
+
 } // namespace Bench

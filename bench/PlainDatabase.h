@@ -18,6 +18,8 @@ public:
     int run(const QString& sql);
     /// Prepares the statement once and runs it for each key, all in one transaction.
     void runForEach(const QString& sql, const std::vector<qint64>& keys);
+    /// Copies the whole database over the one at the path, page by page, as SQLite's backup does.
+    void copyTo(const QString& path);
 
 private:
     class Statement;

@@ -18,14 +18,33 @@ double median(std::vector<double> samples)
 } // namespace
 
 Results::Results()
-    : _rows{{"open", 1.0},        {"sort", 0.9},         {"filter", 1.5},
-            {"jump", 0.05},       {"scroll", 3.0},       {"counts", 0.1},
-            {"edit", 0.05},       {"edit-many", 1.0},    {"edit-after-many", 0.25},
-            {"save", 3.0},        {"delete-many", 1.0},  {"select-all", 1.0},
-            {"memory", 1.0},      {"edit-all", 3.0},     {"change-all", 0.1},
-            {"save-all", 3.0},    {"delete-all", 2.0},   {"memory-all", 1.0},
-            {"unique-edit", 0.1}, {"long-text", 3.0},    {"discover", 0.05},
-            {"open-wide", 2.0},   {"hostile-save", 25.0}}
+    : _rows{{"open", 1.0},
+            {"sort", 0.9},
+            {"filter", 1.5},
+            {"jump", 0.05},
+            {"scroll", 3.0},
+            {"counts", 0.1},
+            {"edit", 0.05},
+            {"edit-many", 1.0},
+            {"edit-after-many", 0.25},
+            {"save", 3.0},
+            {"delete-many", 1.0},
+            {"select-all", 1.0},
+            {"memory", 1.0},
+            {"edit-all", 3.0},
+            {"change-all", 0.1},
+            {"save-all", 3.0},
+            {"delete-all", 2.0},
+            {"save-delete-all", 3.0},
+            {"memory-all", 1.0},
+            {"member-edit", 0.05},
+            {"unassign-all", 3.0},
+            {"save-unassign-all", 3.0},
+            {"unique-edit", 0.1},
+            {"long-text", 3.0},
+            {"discover", 0.05},
+            {"open-wide", 2.0},
+            {"hostile-save", 25.0}}
 {}
 
 bool Results::hasRow(const QString& name) const

@@ -179,6 +179,32 @@ void Screen::deleteSelection()
     require(table()->numberOfRows() == remaining, "delete");
 }
 
+void Screen::followRelationship(const QString& name)
+{
+    const auto selected = selectedObjects();
+    require(selected.size() == 1, "follow a relationship");
+    const Persistence::ObjectRef object = selected.at(0);
+    Q_EMIT _editor.inspectorVC().relationshipChosen(object, object->entity()->relationshipsByName().at(name));
+    finish();
+    require(_editor.canGoBack(), "follow a relationship");
+}
+
+void Screen::addNewMember()
+{
+    const int count = table()->numberOfRows();
+    _editor.onToManyCreateAndAssignObject();
+    finish();
+    require(table()->numberOfRows() == count + 1, "add a member");
+}
+
+void Screen::unassignSelection()
+{
+    const int remaining = table()->numberOfRows() - selectedObjects().size();
+    _editor.onToManyUnassignObjects();
+    finish();
+    require(table()->numberOfRows() == remaining, "unassign");
+}
+
 int Screen::column(const QString& title)
 {
     const auto columns = table()->tableColumns();

@@ -39,6 +39,11 @@ public:
     /// Throws unless the save is refused.
     void saveRefused();
     void deleteSelection();
+    /// Follows a relationship of the one selected object, as a click on it in the inspector does.
+    void followRelationship(const QString& name);
+    /// On the page of a to-many relationship.
+    void addNewMember();
+    void unassignSelection();
 
 private:
     int column(const QString& title);

@@ -21,7 +21,25 @@
 #include <clocale>
 #include <cstdio>
 
-using namespace Bench;
+using Bench::createModelLocation;
+using Bench::createWideModel;
+using Bench::discoveryFloor;
+using Bench::filterFloor;
+using Bench::finishPainting;
+using Bench::ItemStore;
+using Bench::longText;
+using Bench::longTextFloor;
+using Bench::measureDiscovery;
+using Bench::millisecondsOf;
+using Bench::openWideStore;
+using Bench::PlainDatabase;
+using Bench::Results;
+using Bench::saveFloor;
+using Bench::Screen;
+using Bench::scrolledPages;
+using Bench::scrollFloor;
+using Bench::searchText;
+using Bench::sortFloor;
 
 namespace {
 
@@ -129,6 +147,51 @@ void measureEditingAll(const ItemStore& store, int round, double sortTime, Resul
     results.add("save-all", saveTime, saveFloor(store, sortedKeys(edited)));
 }
 
+/// Deletes every row and saves that, then puts the store back as it was before.
+void measureSavingDeletion(const ItemStore& store, Results& results)
+{
+    store.keepCopy();
+    std::vector<qint64> keys;
+    double saveTime = 0;
+    {
+        Screen screen;
+        screen.open(store);
+        screen.selectAll();
+        keys = sortedKeys(screen.selectedObjects());
+        screen.deleteSelection();
+        saveTime = millisecondsOf([&] { screen.save(); });
+    }
+    store.restoreCopy();
+    results.add("save-delete-all", saveTime, deleteFloor(store, keys));
+    store.restoreCopy();
+}
+
+/// Adds a member to the shelf of every item and takes one off, then takes them all off and saves.
+void measureMembers(const ItemStore& store, double sortTime, Results& results)
+{
+    const auto showShelf = [&](Screen& screen) {
+        screen.open(store);
+        screen.showEntity(2);
+        screen.select({0});
+        screen.followRelationship("items");
+    };
+    {
+        Screen screen;
+        showShelf(screen);
+        const double adding = millisecondsOf([&] { screen.addNewMember(); });
+        screen.select({screen.table()->numberOfRows() / 2});
+        const double removing = millisecondsOf([&] { screen.unassignSelection(); });
+        results.add("member-edit", std::max(adding, removing), sortTime);
+    }
+    Screen screen;
+    showShelf(screen);
+    screen.selectAll();
+    results.add("unassign-all", millisecondsOf([&] { screen.unassignSelection(); }), sortTime);
+    const double saveTime = millisecondsOf([&] { screen.save(); });
+    store.putEveryItemOnTheShelf();
+    results.add("save-unassign-all", saveTime, unassignFloor(store));
+}
+
 /// A fifth of the objects get new codes that no other object has.
 void measureUniqueEdit(const ItemStore& store, int round, double sortTime, Results& results)
 {
@@ -160,17 +223,19 @@ void measureLongText(const ItemStore& store, int length, Results& results)
     results.add("long-text", typing, longTextFloor(text, field->size()));
 }
 
-/// A trigger of the kind that a hostile store can hold, whose few instructions take more than half a second for each
-/// row. The save goes on until the triggers' budget is spent. Once only, being slow.
+/// A trigger of the kind that a hostile store can hold, whose one slow instruction takes seconds and 1 GB for each row.
+/// The save goes on until the triggers' budget is spent. Once only, being slow.
 void measureHostileSave(const ItemStore& store, Results& results)
 {
     PlainDatabase(store.storePath())
-        .run("CREATE TRIGGER slow BEFORE UPDATE ON ZITEM BEGIN SELECT length(hex(randomblob(50000000))); END");
+        .run("CREATE TRIGGER slow BEFORE UPDATE ON ZITEM "
+             "BEGIN SELECT length(replace(printf('%.*c', 500000000, 'a'), 'a', 'b')); END");
     {
         Screen screen;
         screen.open(store);
         screen.select(manyRows(screen.table()->numberOfRows(), 1));
-        screen.editInInspector("quantity", "5");
+        // No row holds it yet, whichever measurements ran before.
+        screen.editInInspector("quantity", "1000");
         results.add("hostile-save", millisecondsOf([&] { screen.saveRefused(); }), hostileSaveFloor);
     }
     PlainDatabase(store.storePath()).run("DROP TRIGGER slow");
@@ -250,8 +315,12 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             results.add("memory", peakMemoryInMiB(folder.path(), memoryOption, round), memoryFloor);
         if (wanted.any({"edit-all", "change-all", "save-all", "delete-all"}))
             measureEditingAll(store, round, sortTime, results);
+        if (wanted.any({"save-delete-all"}))
+            measureSavingDeletion(store, results);
         if (wanted.any({"memory-all"}))
             results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
+        if (wanted.any({"member-edit", "unassign-all", "save-unassign-all"}))
+            measureMembers(store, sortTime, results);
         if (wanted.any({"unique-edit"}))
             measureUniqueEdit(store, round, sortTime, results);
         if (wanted.any({"long-text"}))

@@ -31,9 +31,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let the cache work with precompiled headers and across checkouts.
+    # These settings let the cache work with precompiled headers and across checkouts. It still checks the times of
+    # the headers: a header saved while a file that includes it compiles would otherwise be cached with the object
+    # built from its older text, and a later build would link objects that disagree on a class's layout.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

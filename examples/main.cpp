@@ -12,7 +12,12 @@
 
 #include <iostream>
 
-using namespace Persistence;
+using Persistence::ContextRef;
+using Persistence::modelFromSource;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSPersistentStoreCoordinator;
+using Persistence::ObjectRef;
+using Persistence::Value;
 #include <cmath>
 
 namespace {

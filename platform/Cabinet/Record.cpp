@@ -6,7 +6,9 @@
 
 namespace Cabinet {
 
-using namespace Persistence;
+using Persistence::NSManagedObjectContext;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 Record::Record(std::shared_ptr<Store> store, ObjectRef object)
     : _store(std::move(store))

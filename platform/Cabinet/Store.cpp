@@ -10,7 +10,14 @@
 
 namespace Cabinet {
 
-using namespace Persistence;
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSManagedObjectMergeError;
+using Persistence::NSPersistentStoreCoordinator;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
 
 namespace {
 

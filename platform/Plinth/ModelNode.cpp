@@ -6,7 +6,8 @@
 
 namespace Plinth {
 
-using namespace Persistence;
+using Persistence::NSEntityDescription;
+using Persistence::NSManagedObjectModel;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSAttributeType;
+
 /// The kind of an attribute as the screens see it: integers of every width are one kind, and so are decimals,
 /// doubles and floats.
 enum class AttributeType : int {

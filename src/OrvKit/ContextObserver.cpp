@@ -4,6 +4,9 @@
 
 namespace OrvKit {
 
+using Persistence::ContextNotification;
+using Persistence::SaveNotification;
+
 QString ContextObserver::ChangedObjects::debugDescription() const
 {
     QStringList blocks;

@@ -10,6 +10,8 @@
 
 namespace OrvKit {
 
+using Persistence::RowUpdate;
+
 /// Reports one kind of notification of one context, from resume() until it is destroyed.
 class ContextObserver final : public QObject {
     Q_OBJECT

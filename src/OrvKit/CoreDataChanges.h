@@ -5,6 +5,8 @@
 
 namespace OrvKit {
 
+using Persistence::RowUpdate;
+
 /// What one notification of a context changed, value by value.
 struct CoreDataChanges {
     CoreDataChanges() = default;

@@ -10,6 +10,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+
 namespace {
 
 void logFailure(const QUrl& modelUrl, const QString& reason)

@@ -2,6 +2,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSValidationMultipleErrorsError;
+
 bool containsMultipleValidationErrors(const NSError& error)
 {
     return error.code == NSValidationMultipleErrorsError && !error.detailedErrors.empty();

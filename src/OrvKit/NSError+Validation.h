@@ -6,6 +6,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+
 bool containsMultipleValidationErrors(const NSError& error);
 /// The single errors behind an error that stands for several; empty for any other.
 std::vector<NSError> embeddedValidationErrors(const NSError& error);

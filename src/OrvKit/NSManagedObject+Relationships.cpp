@@ -86,8 +86,7 @@ void unassign(const ObjectRef& owner, const ObjectList& objects, const NSRelatio
         owner->setValue({}, relationship);
         return;
     }
-    for (const auto& object : objects)
-        owner->removeObject(object, relationship);
+    owner->removeObjects(objects, relationship);
 }
 
 } // namespace OrvKit

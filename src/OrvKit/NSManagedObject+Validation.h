@@ -9,6 +9,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+
 /// Nothing when the object passes.
 std::optional<std::vector<NSError>> validationErrors(const ObjectRef& object);
 /// Those of the errors that name a property, sorted by its name.

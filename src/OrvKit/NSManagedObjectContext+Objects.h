@@ -6,6 +6,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+
 ObjectRef makeAndInsertObject(const ContextRef& context, const NSEntityDescription* entity);
 
 /// The inserted, deleted and updated objects together. Makes the objects of the rows updated by their IDs.

@@ -4,6 +4,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+
 namespace {
 
 /// The changed objects that can share values with the objects that are checked, which then hold their stored values

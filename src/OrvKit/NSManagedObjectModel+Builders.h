@@ -8,6 +8,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSAttributeType;
+
 enum class Optionality { Required, Optional };
 
 enum class RelationshipKind { ToOne, ToMany };

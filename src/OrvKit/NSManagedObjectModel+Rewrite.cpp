@@ -6,6 +6,9 @@
 
 namespace OrvKit {
 
+using Persistence::NSAttributeType;
+using Persistence::NSValueTransformer;
+
 namespace {
 
 constexpr auto binaryDataTransformerName = "OrvBinaryDataValueTransformer";

@@ -2,6 +2,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSSQLiteStoreType;
+
 const QUrl& nullUrl()
 {
     static const QUrl url = QUrl::fromLocalFile("/dev/null");

@@ -6,6 +6,8 @@
 
 namespace OrvKit {
 
+using Persistence::NSPersistentStoreDescription;
+
 enum class StoreLoading { Synchronous, Asynchronous };
 
 /// The file URL of /dev/null.

@@ -18,7 +18,10 @@ ObjectUpdate::ObjectUpdate(ObjectRef updated, ContextObserver::ChangedObjects::R
     for (const auto* property : object->changedPropertiesForCurrentEvent()) {
         if (const auto* attribute = property->asAttribute(); attribute && hasObjectValue(type(attribute)))
             changes.emplace_back(ValueChange{object, attribute, objectValue(object, attribute)});
-        else if (const auto* relationship = property->asRelationship())
+        else if (const auto* relationship = property->asRelationship(); relationship && relationship->isToMany())
+            changes.emplace_back(
+                RelatedValueChange{object, relationship, RelatedValue::membersOf(object, relationship)});
+        else if (relationship)
             changes.emplace_back(
                 RelatedValueChange{object, relationship, RelatedValue(object->value(relationship), relationship)});
     }

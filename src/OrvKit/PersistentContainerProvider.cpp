@@ -10,6 +10,10 @@
 
 namespace OrvKit {
 
+using Persistence::NSError;
+using Persistence::NSPersistentStoreDescription;
+using Persistence::NSPersistentStoreIncompatibleVersionHashError;
+
 bool PersistentContainerProviderDefaultFileSystem::fileIsEmpty(const QUrl& url) const
 {
     if (url == nullUrl())

@@ -27,20 +27,24 @@ std::optional<ObjectList> objectsIn(const Value& value, Kind kind)
 
 } // namespace
 
-/// The objects, shared by the copies of a value.
+/// The objects, shared by the copies of a value, and read when first asked for if they were not given.
 struct RelatedValue::Members {
-    const ObjectList& list() const { return objects; }
+    const ObjectList& list() const
+    {
+        if (read)
+            objects = std::exchange(read, nullptr)();
+        return objects;
+    }
 
-    ObjectList objects;
+    mutable ObjectList objects;
+    mutable std::function<ObjectList()> read;
 };
 
 RelatedValue::RelatedValue(Kind kind, const std::optional<ObjectList>& objects)
     : _kind(kind)
 {
-    if (objects) {
-        _count = objects->size();
+    if (objects)
         _members = std::make_shared<Members>(Members{.objects = *objects});
-    }
 }
 
 RelatedValue::RelatedValue(const Value& value, const NSRelationshipDescription* relationship)
@@ -62,11 +66,23 @@ RelatedValue RelatedValue::orderedSet(const std::optional<ObjectList>& payload)
     return {Kind::OrderedSet, payload};
 }
 
+RelatedValue RelatedValue::membersOf(const ObjectRef& object, const NSRelationshipDescription* relationship)
+{
+    RelatedValue value(kindFor(relationship), std::nullopt);
+    value._members = std::make_shared<Members>(Members{.read = object->membersAsTheyAreNow(relationship)});
+    return value;
+}
+
 Value RelatedValue::rawValue() const
 {
     if (!_members)
         return {};
     return _kind == Kind::Object ? Value(_members->list().at(0)) : Value(_members->list());
+}
+
+std::optional<int> RelatedValue::count() const
+{
+    return _members ? std::optional(_members->list().size()) : std::nullopt;
 }
 
 std::optional<ObjectList> RelatedValue::all() const
@@ -83,7 +99,7 @@ std::optional<ObjectSet> RelatedValue::asManagedObjectsSet() const
 
 bool RelatedValue::operator==(const RelatedValue& other) const
 {
-    if (_kind != other._kind || _count != other._count)
+    if (_kind != other._kind || !_members != !other._members)
         return false;
     if (_members == other._members)
         return true;
@@ -97,7 +113,8 @@ bool RelatedValue::operator==(const RelatedValue& other) const
 
 size_t RelatedValue::hash() const
 {
-    return Keel::hashOf(_kind, _count);
+    // Not of the members, which may not have been read.
+    return Keel::hashOf(_kind, _members != nullptr);
 }
 
 ObjectSet asManagedObjects(const ObjectList& objects)

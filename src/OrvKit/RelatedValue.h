@@ -18,13 +18,15 @@ public:
     static RelatedValue object(const ObjectRef& payload);
     static RelatedValue set(const std::optional<ObjectList>& payload);
     static RelatedValue orderedSet(const std::optional<ObjectList>& payload);
+    /// The members of the object's to-many relationship as they are now, which are read only when asked for.
+    static RelatedValue membersOf(const ObjectRef& object, const NSRelationshipDescription* relationship);
 
     Kind kind() const { return _kind; }
     /// The object, the list of members, or nil.
     Value rawValue() const;
     /// The one object, or the members.
     std::optional<ObjectList> all() const;
-    std::optional<int> count() const { return _count; }
+    std::optional<int> count() const;
     /// Throws a Keel::ExceptionError for the kind Object.
     std::optional<ObjectSet> asManagedObjectsSet() const;
 
@@ -38,7 +40,6 @@ private:
     RelatedValue(Kind kind, const std::optional<ObjectList>& objects);
 
     Kind _kind;
-    std::optional<int> _count;
     std::shared_ptr<Members> _members;
 };
 

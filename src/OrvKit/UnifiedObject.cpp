@@ -8,6 +8,11 @@
 
 namespace OrvKit {
 
+using Persistence::AnnouncedChanges;
+using Persistence::ContextNotification;
+using Persistence::NSError;
+using Persistence::RowUpdate;
+
 namespace {
 
 /// Below this, reading the objects costs less than asking the store.

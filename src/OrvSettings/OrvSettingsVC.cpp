@@ -72,7 +72,12 @@ void OrvSettingsVC::loadView()
     });
     _container = new Loom::ContainerView;
 
-    using namespace Loom;
+    using Loom::Column;
+    using Loom::Row;
+    using Loom::Separator;
+    using Loom::stretch;
+    using Loom::stretched;
+    using Loom::systemSpacing;
     _tabBar = Column{Row{stretch(), tabs, stretch()}.margins(systemSpacing), new Separator}.spacing(0).makeView();
     setView(Column{_tabBar, stretched(_container)}.spacing(0).makeView());
 }

@@ -9,6 +9,12 @@ void ModelConfigurationVC::setFileFolder(const std::optional<QUrl>& folder)
         _listView->setFileFolder(_fileFolder);
 }
 
+void ModelConfigurationVC::chooseModel()
+{
+    view();
+    _listView->chooseModel();
+}
+
 void ModelConfigurationVC::loadView()
 {
     _listView = setView(new ModelConfigurationView);

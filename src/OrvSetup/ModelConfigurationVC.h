@@ -23,6 +23,8 @@ class ModelConfigurationVC final : public Loom::ConfiguredViewController<ModelCo
 public:
     /// Where the file dialog starts.
     void setFileFolder(const std::optional<QUrl>& folder);
+    /// Opens the file dialog, whose model is reported as fileDropped().
+    void chooseModel();
 
 Q_SIGNALS:
     void fileDropped(const QUrl& file);

@@ -5,9 +5,11 @@
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
 #include <Loom/Symbol.h>
+#include <Loom/look/Drawing.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace OrvSetup {
 
@@ -84,12 +86,15 @@ ModelConfigurationView::ModelConfigurationView()
 void ModelConfigurationView::setPlaceholderShown(bool isShown)
 {
     _placeholder->setVisible(isShown);
+    update();
     _table->setAccessibleDescription(isShown ? "Drop a model here, or press Return to choose one." : QString());
 }
 
 // Without a file manager to drag from, or without a mouse, the empty list is where a model is chosen.
 bool ModelConfigurationView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
     if (!_placeholder->isVisible())
         return false;
     const bool isClick = watched == _table->viewport() && event->type() == QEvent::MouseButtonRelease
@@ -100,6 +105,16 @@ bool ModelConfigurationView::eventFilter(QObject* watched, QEvent* event)
         return false;
     chooseModel();
     return true;
+}
+
+// The empty list has no row to show the focus in, so it gets a ring.
+void ModelConfigurationView::paintEvent(QPaintEvent* event)
+{
+    View::paintEvent(event);
+    if (!_placeholder->isVisible() || !Loom::hasKeyboardFocus(*_table))
+        return;
+    QPainter painter(this);
+    Loom::drawFocusRing(painter, rect(), backgroundConfiguration().cornerRadius);
 }
 
 void ModelConfigurationView::chooseModel()

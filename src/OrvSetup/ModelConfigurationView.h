@@ -30,17 +30,18 @@ public:
     void setPlaceholderShown(bool isShown);
     /// Where the file dialog starts.
     void setFileFolder(const std::optional<QUrl>& folder) { _openPanel.location = folder.value_or(QUrl()); }
+    /// Opens the file dialog, whose model is reported as a drop would be.
+    void chooseModel();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 Q_SIGNALS:
     /// The last of the dropped files or folders, whatever it is, or the model chosen in the file dialog.
     void fileDropped(const QUrl& file);
 
 private:
-    void chooseModel();
-
     Loom::OpenPanel _openPanel;
     // Owned by this view.
     Table* _table;

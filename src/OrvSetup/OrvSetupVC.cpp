@@ -1,10 +1,14 @@
 #include "OrvSetupVC.h"
 
+#include <Loom/Button.h>
 #include <Loom/ContainerView.h>
 #include <Loom/Label.h>
 #include <Loom/Layout.h>
 
 namespace OrvSetup {
+
+using Loom::Button;
+using Loom::Row;
 
 namespace {
 
@@ -28,12 +32,19 @@ QWidget* containerOf(Loom::ViewController& chooser)
 
 void OrvSetupVC::loadView()
 {
-    using namespace Loom;
+    using Loom::Column;
+    using Loom::space;
+    using Loom::stretch;
+    using Loom::systemSpacing;
 
     QWidget* store = containerOf(_storeVC);
     QWidget* model = containerOf(_modelVC);
     model->setFixedHeight(modelListHeight);
-    setView(Column{sectionLabel("Store"), store, space(2 * systemSpacing), sectionLabel("Model"), model, stretch()}
+    // A model can be dropped on the list, but not everyone has a file manager to drag from, or a mouse, and the list
+    // takes a click only while it is empty.
+    auto* chooseModel = new Button("Choose Model…", [this] { _modelVC.chooseModel(); });
+    setView(Column{sectionLabel("Store"), store, space(2 * systemSpacing), sectionLabel("Model"), model,
+                   space(systemSpacing), Row{stretch(), chooseModel}, stretch()}
                 .margins({0, 0, 0, systemSpacing})
                 .makeView());
 }

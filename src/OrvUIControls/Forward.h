@@ -4,7 +4,15 @@
 
 namespace OrvUIControls {
 
-using namespace Persistence;
+using Persistence::NSAttributeDescription;
+using Persistence::NSManagedObject;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSPredicate;
+using Persistence::NSPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 class UtilsPresenting;
 class UtilsProviding;

@@ -15,6 +15,8 @@
 
 namespace OrvUIControls {
 
+using Persistence::NSAttributeType;
+
 namespace {
 
 using OrvKit::ObjectValue;

@@ -8,7 +8,12 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjectsCore;
+using OrvKit::CoreDataChanges;
+using OrvUIObjectsCore::FetchedPropertyRequest;
+using OrvUIObjectsCore::FetchRequestTemplateRequest;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::RelationshipRequest;
+using Persistence::ObjectList;
 
 static GraphState stateOfTable(const ObjectsViewRequest& request, const ObjectList& selection,
                                const std::optional<QString>& filter)

@@ -7,7 +7,8 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjectsCore;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::RelationshipRequest;
 
 namespace {
 

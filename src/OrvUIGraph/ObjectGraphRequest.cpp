@@ -5,7 +5,16 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObjectsCore;
+using OrvUIObjectsCore::EntityRequest;
+using OrvUIObjectsCore::FetchedPropertyRequest;
+using OrvUIObjectsCore::FetchRequestTemplateRequest;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::OrderedToManyRelationshipRequest;
+using OrvUIObjectsCore::ToManyRelationshipRequest;
+using Persistence::ContextRef;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 static ObjectsRequestRef wrap(const ObjectsViewRequest& request)
 {

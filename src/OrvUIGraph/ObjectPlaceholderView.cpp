@@ -26,7 +26,15 @@ Loom::Button* makeButton(const QString& title, Loom::Symbol symbol, Loom::Button
 ObjectPlaceholderView::ObjectPlaceholderView(const ObjectGraphToOneRelationshipRequest& request)
     : View({.backgroundColor = Loom::Colors::controlBackground()})
 {
-    using namespace Loom;
+    namespace Colors = Loom::Colors;
+    namespace Fonts = Loom::Fonts;
+    using Loom::aligned;
+    using Loom::Column;
+    using Loom::Label;
+    using Loom::Row;
+    using Loom::space;
+    using Loom::stretch;
+    using Loom::TextStyle;
     auto* label = Label::wrapping(QString("No %1 assigned to object of entity %2.")
                                       .arg(request.relationship()->name(), request.destinationEntity()->name()),
                                   Fonts::textStyle(TextStyle::Title2));

@@ -9,8 +9,15 @@
 
 namespace OrvUIGraph {
 
-using namespace OrvUIObject;
 using OrvUIControls::UtilsRequest;
+using OrvUIObject::Change;
+using OrvUIObject::ObjectController;
+using OrvUIObject::ObjectHeaderView;
+using OrvUIObject::ObjectView;
+using Persistence::NSEntityDescription;
+using Persistence::NSPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectRef;
 
 ToOneVC::ToOneVC() = default;
 ToOneVC::~ToOneVC() = default;

@@ -8,7 +8,16 @@ class QWidget;
 
 namespace OrvUIObject {
 
-using namespace Persistence;
+using Persistence::NSAttributeDescription;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSManagedObject;
+using Persistence::NSManagedObjectID;
+using Persistence::NSPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 using Properties = std::vector<const NSPropertyDescription*>;
 

@@ -67,7 +67,15 @@ ItemView::ItemView(Item initialItem)
 
 void ItemView::layOut()
 {
-    using namespace Loom;
+    using Loom::aligned;
+    using Loom::Column;
+    using Loom::mediumSymbolSize;
+    using Loom::ovLayout;
+    using Loom::Row;
+    using Loom::Separator;
+    using Loom::space;
+    using Loom::stretched;
+    using Loom::systemSpacing;
     auto* typeColumn = makeColoredView("item_view/type_background_color");
     typeColumn->setFixedWidth(mediumSymbolSize + 2 * typeIconMargin);
     ovLayout(_typeIcon, typeColumn, {}, {});

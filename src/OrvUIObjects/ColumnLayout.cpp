@@ -11,6 +11,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSAttributeType;
+
 namespace {
 
 /// The padding of a header section, and its chevron.

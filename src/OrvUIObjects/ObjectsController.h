@@ -6,6 +6,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSSortDescriptor;
+
 /// One objects table, kept in step with sorting, filtering, inserting, deleting and the changes of its context, which
 /// the owner hands on. What is set before the view loads takes effect when it does; nothing is fetched until then.
 /// A new configuration fetches anew, without the earlier sort order and filter. Nothing empties the table.

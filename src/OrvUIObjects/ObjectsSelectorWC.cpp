@@ -31,7 +31,15 @@ public:
 protected:
     void viewDidLoad() override
     {
-        using namespace Loom;
+        using Loom::Button;
+        using Loom::Column;
+        using Loom::ContainerView;
+        using Loom::Row;
+        using Loom::Separator;
+        using Loom::stretch;
+        using Loom::stretched;
+        using Loom::systemSpacing;
+        using Loom::ViewController;
 
         ViewController::viewDidLoad();
         auto* container = new ContainerView;

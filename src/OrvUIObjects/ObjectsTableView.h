@@ -12,6 +12,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSSortDescriptor;
+
 /// The objects of one request in a table: a row for each object, a column for each supported property.
 /// It writes edits straight into the objects, and offers a cell's utilities on a right click or the menu key.
 class ObjectsTableView final : public Loom::View, private Loom::TableViewDataSource {

@@ -8,6 +8,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::mayReadKey;
+
 namespace {
 
 using Positions = std::unordered_map<ObjectRef, int>;

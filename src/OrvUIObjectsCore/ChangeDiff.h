@@ -9,6 +9,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::RowUpdate;
+
 /// For a list of the entity's objects that satisfy the predicate. Rows updated by their IDs are made into objects only
 /// where the predicate may read the value that they were given. Rows keep their order and new ones come last, first
 /// the inserted objects and then the updated ones. No object is listed twice, and a deleted one never. An object for

@@ -6,6 +6,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSSortDescriptor;
+
 /// Keeps the rows of one objects table, and says how the table must follow when they change. The list is already the
 /// new one when a result is returned. What a kind of request does not support changes nothing.
 class Coordinator {

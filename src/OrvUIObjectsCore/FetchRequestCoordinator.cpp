@@ -12,6 +12,12 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSAttributeType;
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+using Persistence::NSFetchRequestResultType;
+using Persistence::RowUpdate;
+
 namespace {
 
 bool hasUnboundVariable(const ExpressionRef& expression, const Value::Dictionary& bindings)

@@ -7,6 +7,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSCompoundPredicate;
+
 FetchingCoordinator::FetchingCoordinator(std::shared_ptr<Request> request)
     : _request(std::move(request))
 {}

@@ -5,6 +5,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSSortDescriptor;
+
 /// The base of the coordinators whose rows are the result of a fetch.
 /// Rows come and go only through change reports; sorting and filtering refetch.
 class FetchingCoordinator : public Coordinator {

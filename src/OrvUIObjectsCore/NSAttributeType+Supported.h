@@ -8,6 +8,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSAttributeType;
+
 bool isIntegerType(NSAttributeType type);
 /// Decimals too.
 bool isFloatingPointType(NSAttributeType type);

@@ -9,6 +9,8 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSSortDescriptor;
+
 using OrvKit::fetchedProperties;
 
 /// Those of a supported type that are not transient.

@@ -10,6 +10,9 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+
 namespace {
 
 using Operator = NSComparisonPredicate::Operator;

@@ -5,6 +5,9 @@
 
 namespace OrvUIObjectsCore {
 
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+
 QStringList variables(const NSPredicate& predicate)
 {
     QStringList names;

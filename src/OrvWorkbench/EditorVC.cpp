@@ -23,7 +23,9 @@ std::optional<OrvUIInspector::SelectedObjects> selectionOf(const NSEntityDescrip
 /// Null for a template that names no entity.
 OrvUIGraph::ObjectsRequestRef rootRequest(const Plinth::Selection& selection, const ContextRef& context)
 {
-    using namespace OrvUIObjectsCore;
+    using OrvUIObjectsCore::EntityRequest;
+    using OrvUIObjectsCore::FetchRequestTemplateRequest;
+    using Persistence::NSEntityDescription;
     if (const auto* entity = std::get_if<const NSEntityDescription*>(&selection))
         return ObjectGraphRequest::entity(std::make_shared<EntityRequest>(context, *entity));
     const auto& [name, request] = std::get<Plinth::FetchRequestTemplate>(selection);

@@ -4,7 +4,10 @@
 
 namespace Rodoriz {
 
-using namespace Cabinet;
+using Cabinet::SBColumn;
+using Cabinet::SBColumnLayout;
+using Cabinet::SBProject;
+using Cabinet::Store;
 
 namespace {
 

@@ -4,7 +4,21 @@
 
 namespace Rodoriz {
 
-using namespace Loom;
+using Loom::Button;
+using Loom::Column;
+using Loom::dequeueConfiguredReusableCell;
+using Loom::IconButton;
+using Loom::identifierPrefix;
+using Loom::MessageView;
+using Loom::ReusableTableCellView;
+using Loom::Row;
+using Loom::space;
+using Loom::stretch;
+using Loom::stretched;
+using Loom::systemSpacing;
+using Loom::TableColumn;
+using Loom::TableView;
+using Loom::View;
 
 namespace {
 

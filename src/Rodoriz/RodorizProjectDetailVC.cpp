@@ -13,12 +13,30 @@
 
 namespace Rodoriz {
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+namespace Fonts = Loom::Fonts;
+using Loom::Button;
+using Loom::Column;
+using Loom::ContainerView;
+using Loom::ImageView;
+using Loom::Label;
+using Loom::largeSymbolSize;
+using Loom::plainToolTip;
+using Loom::Row;
+using Loom::Separator;
+using Loom::space;
+using Loom::stretch;
+using Loom::stretched;
+using Loom::Symbol;
+using Loom::systemSpacing;
+using Loom::TextField;
+using Loom::TextStyle;
+using Loom::View;
 
 namespace {
 
-/// At a large scale the pane can be shorter than the project: it scrolls then, so that the window still fits the
-/// screen.
+/// At a large scale the pane can be shorter than the project's setup: the setup scrolls then, so that the window
+/// still fits the screen.
 QWidget* scrolling(QWidget* content)
 {
     auto* area = new QScrollArea;
@@ -55,6 +73,9 @@ void RodorizProjectDetailVC::updateOpenButton()
     const auto reason = _configuration ? _configuration->configurator->reasonItCannotOpen() : std::nullopt;
     _openButton->setEnabled(!reason);
     _openButton->setToolTip(reason ? plainToolTip(*reason) : QString());
+    _openButton->setAccessibleDescription(reason.value_or(QString()));
+    // Its first sentence is in sight; the tool tip has the rest.
+    _reasonLabel->setText(reason ? reason->section(u'\n', 0, 0) : QString());
 }
 
 TextField* RodorizProjectDetailVC::titleLabel()
@@ -73,22 +94,25 @@ void RodorizProjectDetailVC::loadView()
     _container = new ContainerView;
     _openButton = new Button("Open Project");
     _openButton->setRole(Button::Role::Default);
+    _reasonLabel = new Label({}, Fonts::textStyle(TextStyle::Callout));
+    _reasonLabel->setTextColor(Colors::secondaryLabel());
+    _reasonLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* icon = new ImageView(Symbol("hammer").icon(Colors::accent()), largeSymbolSize);
     auto* content = new View;
 
-    Column{Row{icon, stretched(_titleLabel)},
-           space(2 * systemSpacing),
-           new Separator,
-           space(3 * systemSpacing),
-           stretched(_container),
-           space(systemSpacing),
-           new Separator,
-           space(3 * systemSpacing / 2),
-           Row{stretch(), _openButton}}
+    Column{Row{icon, stretched(_titleLabel)}, space(2 * systemSpacing), new Separator, space(3 * systemSpacing),
+           stretched(_container)}
         .spacing(0)
-        .margins(systemSpacing)
+        .margins({systemSpacing, systemSpacing, systemSpacing, 0})
         .attachTo(content);
-    setView(Column{scrolling(content)}.spacing(0).makeView());
+    // Below what scrolls, so that the way on is always in sight.
+    setView(
+        Column{stretched(scrolling(content)), Column{space(systemSpacing), new Separator, space(3 * systemSpacing / 2),
+                                                     Row{stretched(_reasonLabel), _openButton}}
+                                                  .spacing(0)
+                                                  .margins({systemSpacing, 0, systemSpacing, systemSpacing})}
+            .spacing(0)
+            .makeView());
 }
 
 void RodorizProjectDetailVC::viewDidLoad()

@@ -6,6 +6,7 @@
 #include <Keel/Weak.h>
 #include <Loom/Button.h>
 #include <Loom/ContainerView.h>
+#include <Loom/Label.h>
 #include <Loom/TextField.h>
 
 namespace Rodoriz {
@@ -57,6 +58,8 @@ private:
     Loom::ContainerView* _container = nullptr;
     Loom::TextField* _titleLabel = nullptr;
     Loom::Button* _openButton = nullptr;
+    /// Why the project cannot be opened yet, beside the button.
+    Loom::Label* _reasonLabel = nullptr;
 };
 
 } // namespace Rodoriz

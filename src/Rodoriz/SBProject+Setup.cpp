@@ -53,7 +53,8 @@ QString quotedList(QStringList names)
 std::optional<QString> reasonItCannotOpen(const Cabinet::SBProject& project, const DefaultRodorizModel& choices)
 {
     if (!project.modelUrl())
-        return "No model has been added to the project.\nDrop one on the model list, or click the list to choose one.";
+        return "No model has been added to the project.\n"
+               "Drop one on the model list, or choose one with “Choose Model…”.";
     const auto& rows = choices.modelConfig.items;
     if (rows.empty())
         return "There is no model at “" + project.modelUrl()->toString(QUrl::PreferLocalFile) + "”.";

@@ -5,9 +5,11 @@
 
 #include <gmock/gmock.h>
 
-using namespace Cabinet;
-using namespace Testing;
+using Cabinet::SBProject;
+using Cabinet::Store;
 using testing::ElementsAre;
+using Testing::SqlConnection;
+using Testing::TemporaryFolder;
 
 namespace {
 

@@ -7,7 +7,11 @@
 
 #include <gmock/gmock.h>
 
-using namespace Testing;
+using Persistence::ObjectRef;
+using Testing::GraphDump;
+using Testing::GraphSnapshot;
+using Testing::SampleStore;
+using Testing::TestStore;
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-using namespace Keel;
-using enum DateStyle;
+using Keel::Date;
+using Keel::DateFormatter;
+using Keel::RelativeDateFormatter;
+using enum Keel::DateStyle;
 
 namespace {
 

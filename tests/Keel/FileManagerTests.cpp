@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
-using namespace Keel;
+namespace FileManager = Keel::FileManager;
+using Keel::ExceptionError;
+using Keel::UTType;
 
 TEST(FileManager, TellsModelsByExtensionAndByBeingFileOrFolder)
 {

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <random>
 
-using namespace Keel;
+using Keel::BoolFormatter;
+using Keel::ByteCountFormatter;
+using Keel::ExceptionError;
+using Keel::NumberFormatter;
 
 namespace {
 

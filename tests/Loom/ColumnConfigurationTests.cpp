@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
+using Loom::ColumnConfiguration;
+using Loom::ItemIdentifier;
+using Loom::TableColumn;
+using Loom::TableColumns;
 
 TEST(ColumnConfiguration, AStoredLayoutWinsForTheColumnsItNames)
 {

@@ -22,10 +22,44 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
-using namespace Testing;
+using Loom::Alert;
+using Loom::Button;
+using Loom::DateTimePickerController;
+using Loom::destroyLater;
+using Loom::DetailsPopover;
+using Loom::FloatingHeaderView;
+using Loom::Label;
+using Loom::MenuItem;
+using Loom::PathControl;
+using Loom::Picker;
+using Loom::Popover;
+using Loom::PopUpButton;
+using Loom::SavePanel;
+using Loom::ScrollView;
+using Loom::SearchField;
+using Loom::SegmentedControl;
+using Loom::SingleFilePickerPopupButton;
+using Loom::SplitButton;
+using Loom::View;
+using Loom::ViewController;
+using Testing::answerAlert;
+using Testing::cancelFileDialog;
+using Testing::chooseFile;
+using Testing::chooseMenuItem;
+using Testing::click;
+using Testing::clickButton;
+using Testing::dismissPopup;
 using testing::ElementsAre;
+using Testing::eventually;
+using Testing::find;
 using testing::IsEmpty;
+using Testing::menuTitles;
+using Testing::openAlert;
+using Testing::openMenu;
+using Testing::openPopover;
+using Testing::press;
+using Testing::TestWindow;
+using Testing::type;
 
 TEST(Picker, ReportsOnlyTheUsersChoice)
 {

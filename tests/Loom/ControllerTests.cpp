@@ -13,9 +13,26 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
-using namespace Testing;
+using Loom::Button;
+using Loom::Column;
+using Loom::ContainerView;
+using Loom::NavigationController;
+using Loom::NavigationControllerDelegate;
+using Loom::Row;
+using Loom::SplitViewController;
+using Loom::TextField;
+using Loom::ViewController;
+using Loom::WindowController;
+using Testing::click;
+using Testing::clickButton;
 using testing::ElementsAre;
+using Testing::press;
+using Testing::shownTexts;
+using Testing::TestWindow;
+using Testing::textOf;
+using Testing::turnEventLoop;
+using Testing::type;
+using Testing::whenModal;
 
 TEST(ContainerView, HandsAViewBackWhicheverSideGoesFirst)
 {
@@ -90,7 +107,7 @@ TEST(NavigationController, ReportsEachNewTopAndLetsAPagePopItself)
 
 TEST(SplitViewController, OnlyTheContentFollowsTheWindowAndACollapsedPaneComesBack)
 {
-    using enum SplitViewItem::Behavior;
+    using enum Loom::SplitViewItem::Behavior;
     ViewController sidebar, content, inspector;
     SplitViewController split;
     split.addSplitViewItem({&sidebar, Sidebar, 200, 210});

@@ -11,7 +11,19 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+using Loom::Appearance;
+using Loom::Bundle;
+using Loom::Button;
+using Loom::Label;
+using Loom::plainTitle;
+using Loom::plainToolTip;
+using Loom::setAppearance;
+using Loom::singleLine;
+using Loom::Symbol;
+using Loom::SymbolEntry;
+using Loom::symbolTable;
+using Loom::View;
 
 namespace {
 

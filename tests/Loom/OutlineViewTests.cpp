@@ -7,9 +7,18 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
-using namespace Testing;
+using Loom::CellRegistration;
+using Loom::dequeueConfiguredReusableCell;
+using Loom::IndexPath;
+using Loom::OutlineView;
+using Loom::OutlineViewDataSource;
+using Loom::ReusableTableCellView;
+using Loom::TableColumn;
+using Loom::TextCell;
+using Testing::clickAt;
 using testing::ElementsAre;
+using Testing::press;
+using Testing::TestWindow;
 
 namespace {
 

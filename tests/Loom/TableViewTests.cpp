@@ -11,11 +11,29 @@
 #include <numeric>
 #include <random>
 
-using namespace Loom;
-using namespace Testing;
 using Keel::IndexSet;
+using Loom::ButtonCell;
+using Loom::CellRegistration;
+using Loom::ColumnConfiguration;
+using Loom::dequeueConfiguredReusableCell;
+using Loom::ReusableTableCellView;
+using Loom::TableColumn;
+using Loom::TableColumns;
+using Loom::TableView;
+using Loom::TableViewDataSource;
+using Loom::TextCell;
+using Loom::TextField;
+using Testing::clickAt;
+using Testing::clickCell;
+using Testing::clickHeader;
+using Testing::doubleClickCell;
 using testing::ElementsAre;
+using Testing::enterCellText;
 using testing::IsEmpty;
+using Testing::press;
+using Testing::rightClickCell;
+using Testing::TestWindow;
+using Testing::type;
 
 namespace {
 

@@ -7,10 +7,18 @@
 
 #include <gmock/gmock.h>
 
-using namespace Loom;
-using namespace Testing;
+using Loom::Button;
+using Loom::Column;
+using Loom::commitEditing;
+using Loom::TextField;
+using Testing::activate;
+using Testing::click;
 using testing::ElementsAre;
+using Testing::enterText;
 using testing::IsEmpty;
+using Testing::press;
+using Testing::TestWindow;
+using Testing::type;
 
 namespace {
 

@@ -2,7 +2,20 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvAssets;
+using OrvAssets::applicationIcon;
+using OrvAssets::entityIcon;
+using OrvAssets::fetchRequestIcon;
+using OrvAssets::typeIconBinaryData;
+using OrvAssets::typeIconBoolean;
+using OrvAssets::typeIconDate;
+using OrvAssets::typeIconFetchedProperty;
+using OrvAssets::typeIconNumber;
+using OrvAssets::typeIconString;
+using OrvAssets::typeIconToManyRelation;
+using OrvAssets::typeIconToOneRelation;
+using OrvAssets::typeIconTransformable;
+using OrvAssets::typeIconURI;
+using OrvAssets::typeIconUUID;
 
 TEST(Icons, EachHasAPictureOfItsOwn)
 {

@@ -3,9 +3,23 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::Change;
+using OrvKit::ContextObserver;
+using OrvKit::CoreDataChanges;
+using OrvKit::kindOf;
+using OrvKit::ObjectUpdate;
+using OrvKit::ObjectUpdateSet;
+using OrvKit::ObjectValue;
+using OrvKit::RelatedValue;
+using OrvKit::RelatedValueChange;
+using OrvKit::ValueChange;
+using Persistence::NSManagedObjectContext;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Persistence::Value;
 using testing::ElementsAre;
+using Testing::SampleStore;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -107,6 +121,25 @@ TEST_F(Changes, LargeRelationshipKeepsTheMembersOfItsMoment)
     EXPECT_EQ(related.begin()->newValue.count(), 1000);
     EXPECT_EQ(related.begin()->newValue.all()->size(), 1000);
     EXPECT_EQ(related.begin()->newValue, RelatedValue::orderedSet(chapters));
+}
+
+TEST_F(Changes, StoredMembersReadLaterAreThoseOfTheMoment)
+{
+    const auto* chapters = store.relationship("Book.chapters");
+    for (int count = 0; count < 3; ++count)
+        store.insert("Chapter", {{"book", notes}});
+    store.save();
+    const ObjectList saved = *notes->value(chapters).getIf<ObjectList>();
+
+    notes->removeObject(saved.at(0), chapters);
+    const auto related = announce().relationChanges();
+    notes->removeObject(saved.at(1), chapters);
+    const auto ofNotes = std::ranges::find_if(related, [&](const RelatedValueChange& change) {
+        return change.object == notes && change.relationship == chapters;
+    });
+    ASSERT_NE(ofNotes, related.end());
+    EXPECT_EQ(ofNotes->newValue.all(), (ObjectList{saved.at(1), saved.at(2)}));
+    EXPECT_EQ(ofNotes->newValue.count(), 2);
 }
 
 TEST_F(Changes, RefreshesAreKeptButDoNotCount)

@@ -4,6 +4,10 @@
 
 #include <support/base/LogCatcher.h>
 
+using Persistence::ObjectRef;
+using Testing::LogCatcher;
+using Testing::relatedObjects;
+
 namespace {
 
 // Both tables need the column Z_1REPRESENTATIVEASSETS. The asset's side names the tables, and of its relationships

@@ -7,7 +7,20 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
+using OrvKit::attributeNamed;
+using OrvKit::BidirectionalRelationship;
+using OrvKit::entityNamed;
+using OrvKit::makeAttribute;
+using OrvKit::makeEntity;
+using OrvKit::makeModel;
+using OrvKit::makeRelationship;
+using OrvKit::Optionality;
+using OrvKit::relationshipNamed;
+using OrvKit::transformedManagedObjectModel;
+using Persistence::modelFromSourceText;
+using Persistence::NSAttributeType;
+using Persistence::NSValueTransformer;
+using Persistence::Value;
 
 TEST(ModelRewrite, MakesACopyThatNeedsNothingOfItsApplication)
 {

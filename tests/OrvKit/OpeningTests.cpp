@@ -15,9 +15,25 @@
 
 #include <csignal>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::CoreDataStackProvider;
+using OrvKit::defaultFileManager;
+using OrvKit::FileBasedModel;
+using OrvKit::FileBasedModelError;
+using OrvKit::ModelCompiler;
+using OrvKit::ModelCompilerProvider;
+using OrvKit::ModelProvider;
+using OrvKit::ModelResult;
+using OrvKit::nullUrl;
+using OrvKit::PersistentContainerProviderDefaultFileSystem;
+using OrvKit::StackRef;
+using OrvKit::XcodeModelCompiler;
+using Testing::eventually;
 using testing::HasSubstr;
+using Testing::LogCatcher;
+using Testing::SampleStore;
+using Testing::TemporaryFolder;
+using Testing::TestStore;
+using Testing::turnEventLoop;
 
 namespace {
 

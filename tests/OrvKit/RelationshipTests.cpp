@@ -4,10 +4,24 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::addObject;
+using OrvKit::assignObjects;
+using OrvKit::count;
+using OrvKit::kindOf;
+using OrvKit::RelatedValue;
+using OrvKit::relatedValue;
+using OrvKit::setRelatedValue;
+using OrvKit::unassign;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Persistence::Value;
 using testing::ElementsAre;
+using Testing::relatedObject;
+using Testing::relatedObjects;
+using Testing::SampleStore;
 using testing::UnorderedElementsAre;
+using Testing::valuesOf;
 
 namespace {
 

@@ -5,6 +5,12 @@
 
 namespace {
 
+using Persistence::ContextNotification;
+using Persistence::ObjectList;
+using Persistence::SaveNotification;
+using Persistence::Value;
+using Testing::relatedObjects;
+using Testing::turnEventLoop;
 using testing::UnorderedElementsAre;
 
 /// A person's count of visible faces is kept by the store's triggers, as its user info says.

@@ -4,8 +4,21 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::ObjectValue;
+using OrvKit::State;
+using OrvKit::UnifiedCount;
+using OrvKit::unifiedObject;
+using OrvKit::UnifiedObjectRef;
+using OrvKit::UnifiedPropertyValue;
+using OrvKit::UnifiedState;
+using OrvKit::UnifiedValue;
+using Persistence::ContextNotification;
+using Persistence::NSManagedObjectContext;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::SampleStore;
+using Testing::TestStore;
 
 namespace {
 

@@ -3,8 +3,18 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::ConstraintConflict;
+using OrvKit::ConstraintConflicts;
+using OrvKit::ContextObserver;
+using OrvKit::CoreDataChanges;
+using OrvKit::detectConstraintConflicts;
+using OrvKit::ObjectUpdateSet;
+using OrvKit::updatedConstraintConflicts;
+using Persistence::NSError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::TestStore;
 
 namespace {
 

@@ -8,6 +8,20 @@
 #include <QCoreApplication>
 #include <QFile>
 
+using OrvKit::CoreDataStackProvider;
+using OrvKit::defaultFileManager;
+using OrvKit::FileBasedModel;
+using OrvKit::ModelCompiler;
+using OrvKit::ModelCompilerProvider;
+using OrvKit::StackRef;
+using OrvKit::XcodeModelCompiler;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::eventually;
+using Testing::GraphDump;
+using Testing::GraphSnapshot;
+using Testing::TestStore;
+
 namespace {
 
 class CompilerDelegate final : public ModelCompilerProvider {

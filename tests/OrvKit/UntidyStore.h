@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::StackRef;
+using Persistence::ObjectRef;
+using Testing::SqlConnection;
+using Testing::TestStore;
 using Rows = SqlConnection::Rows;
 
 /// A store made from a model source, then left untidy with SQL, as its application might have left it, and opened

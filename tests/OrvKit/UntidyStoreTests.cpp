@@ -3,6 +3,8 @@
 
 #include "UntidyStore.h"
 
+using Persistence::Value;
+
 class InversesThatDisagree : public UntidyStore {
 protected:
     // Picture.painter names Painter.portrait as its inverse, which names Picture.portrait instead.

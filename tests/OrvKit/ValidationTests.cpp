@@ -6,9 +6,18 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::State;
+using OrvKit::StateSnapshot;
+using OrvKit::stateSnapshot;
+using OrvKit::ValidationError;
+using OrvKit::validationError;
+using OrvKit::ValidationErrors;
+using OrvKit::validationErrors_;
+using OrvKit::validationErrorsByObjectID;
+using Persistence::NSError;
+using Persistence::NSPredicate;
 using testing::ElementsAre;
+using Testing::SampleStore;
 
 namespace {
 

@@ -6,8 +6,20 @@
 
 #include <cmath>
 
-using namespace OrvKit;
-using namespace Testing;
+using OrvKit::AttributeType;
+using OrvKit::attributeType;
+using OrvKit::EntityName;
+using OrvKit::humanReadableRepresentation;
+using OrvKit::KeyForm;
+using OrvKit::ObjectUrlKind;
+using OrvKit::ObjectValue;
+using OrvKit::objectValue;
+using OrvKit::setObjectValue;
+using OrvKit::setValueForAttribute;
+using OrvKit::valueForAttribute;
+using Persistence::NSAttributeType;
+using Persistence::Value;
+using Testing::SampleStore;
 
 TEST(ObjectValue, EveryAttributeTypeReadsAsItsKind)
 {

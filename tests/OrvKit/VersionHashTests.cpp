@@ -6,6 +6,9 @@
 #include <Persistence/model/ModelSource.h>
 #include <Persistence/model/StoreMetadata.h>
 
+using Persistence::modelFromSourceText;
+using Persistence::StoreMetadata;
+
 namespace {
 
 const QString modelSource = R"(

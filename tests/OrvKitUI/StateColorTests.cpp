@@ -6,9 +6,17 @@
 
 namespace {
 
-using namespace OrvKit;
-using namespace OrvKitUI;
-using namespace Loom::Colors;
+using Loom::Colors::controlBackground;
+using Loom::Colors::systemBlue;
+using Loom::Colors::systemGray;
+using Loom::Colors::systemGreen;
+using Loom::Colors::systemRed;
+using OrvKit::State;
+using OrvKit::UnifiedSnapshot;
+using OrvKit::UnifiedState;
+using OrvKitUI::backgroundColor;
+using OrvKitUI::ObjectIDButton;
+using OrvKitUI::selectedBackgroundColor;
 
 TEST(StateColors, ErrorsWinOverTheStateAndUnmarkedStatesSelectInGrey)
 {

@@ -12,11 +12,26 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvSettings;
-using namespace Testing;
+using OrvSettings::DateTimeStylePicker;
+using OrvSettings::OrvSettingsWC;
+using OrvSettings::Preferences;
+using OrvSettings::UpdateIntervalPicker;
+using Testing::activate;
+using Testing::chooseFile;
+using Testing::chooseMenuItem;
+using Testing::click;
+using Testing::clickButton;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::eventually;
+using Testing::find;
+using Testing::findAll;
 using testing::IsEmpty;
+using Testing::press;
+using Testing::shownTexts;
+using Testing::TemporaryFolder;
+using Testing::type;
 
 namespace {
 

@@ -11,12 +11,26 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvSetup;
-using namespace Testing;
+using OrvSetup::OrvSetupVC;
+using Testing::cancelFileDialog;
+using Testing::chooseFile;
+using Testing::click;
+using Testing::clickAt;
+using Testing::clickButton;
+using Testing::clickCell;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::find;
 using testing::IsEmpty;
 using testing::Not;
+using Testing::openAlert;
+using Testing::openFileDialog;
+using Testing::press;
+using Testing::shownTexts;
+using Testing::TemporaryFolder;
+using Testing::TestWindow;
+using Testing::turnEventLoop;
 
 namespace {
 
@@ -96,7 +110,7 @@ TEST_F(SetupScreen, TakesTheLastDroppedFileOrFolderAndRefusesTheRest)
     EXPECT_THAT(storeUrls, ElementsAre(file));
 }
 
-TEST_F(SetupScreen, TheEmptyListChoosesAModelOnAClickOrReturnAndReportsItAsADrop)
+TEST_F(SetupScreen, AModelIsChosenInTheFileDialogFromTheEmptyListOrTheButtonAndReportedAsADrop)
 {
     const QUrl compiled = folder.write("Model.mom");
     const QString source = QFileInfo(folder.write("Library.xcdatamodel/contents", "<model/>").toLocalFile()).path();
@@ -113,12 +127,16 @@ TEST_F(SetupScreen, TheEmptyListChoosesAModelOnAClickOrReturnAndReportsItAsADrop
     EXPECT_EQ(openFileDialog(), nullptr);
     EXPECT_THAT(modelUrls, ElementsAre(compiled, QUrl::fromLocalFile(source)));
 
-    // With rows to choose from, a click chooses a row.
+    // With rows to choose from, a click chooses a row, and the button below chooses another model.
     screen.setConfiguration({{{{"a"}, {"b"}}}});
     clickCell(list, 1);
     press(Qt::Key_Return);
     EXPECT_EQ(openFileDialog(), nullptr);
     EXPECT_THAT(models, ElementsAre("b"));
+    clickButton(screen.view(), "Choose Model…");
+    ASSERT_TRUE(openFileDialog());
+    chooseFile(compiled.toLocalFile());
+    EXPECT_THAT(modelUrls, ElementsAre(compiled, QUrl::fromLocalFile(source), compiled));
 }
 
 TEST_F(SetupScreen, ChoosesAStoreOrCreatesAnEmptyOne)

@@ -10,8 +10,11 @@
 
 namespace {
 
-using namespace OrvUIControls;
-using namespace Testing;
+using OrvUIControls::DataInputValueControl;
+using OrvUIControls::DisplayText;
+using OrvUIControls::RelationshipButton;
+using Testing::TestWindow;
+using Testing::textOf;
 using enum DisplayText::Role;
 
 TEST(DataInputValueControl, ShowsWhatACellShowsAndNothingOfTheValueBefore)

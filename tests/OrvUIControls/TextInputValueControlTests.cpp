@@ -12,11 +12,17 @@
 
 namespace {
 
-using namespace Testing;
 using OrvUIControls::DisplayText;
+using Testing::click;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::findByAccessibleName;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using Testing::press;
+using Testing::TestWindow;
+using Testing::textOf;
+using Testing::type;
 using Configuration = OrvUIControls::TextInputValueControl::Configuration;
 using enum OrvKit::AttributeType;
 

@@ -9,6 +9,9 @@
 
 namespace Testing {
 
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 /// A window in which the utilities of the sample store's objects are presented.
 class UtilsFixture : public testing::Test {
 protected:

@@ -20,10 +20,23 @@ extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned flags)
 
 namespace {
 
-using namespace Testing;
+using Persistence::ObjectList;
+using Persistence::Value;
+using Testing::answerAlert;
+using Testing::cancelFileDialog;
+using Testing::chooseFile;
+using Testing::chooseMenuItem;
+using Testing::dismissPopup;
 using testing::Each;
 using testing::ElementsAre;
+using Testing::menuTitles;
+using Testing::openAlert;
+using Testing::openMenu;
+using Testing::relatedObject;
+using Testing::relatedObjects;
 using testing::UnorderedElementsAre;
+using Testing::UtilsFixture;
+using Testing::valuesOf;
 
 class UtilsMenus : public UtilsFixture {
 protected:

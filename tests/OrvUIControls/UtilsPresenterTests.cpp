@@ -8,8 +8,20 @@
 
 namespace {
 
-using namespace Testing;
+using Persistence::ObjectList;
+using Persistence::Value;
+using Testing::clickAt;
+using Testing::clickButton;
+using Testing::dismissPopup;
 using testing::Each;
+using Testing::eventually;
+using Testing::find;
+using Testing::openMenu;
+using Testing::openPopover;
+using Testing::TestStore;
+using Testing::turnEventLoop;
+using Testing::UtilsFixture;
+using Testing::valuesOf;
 
 using UtilsPresenter = UtilsFixture;
 

@@ -8,9 +8,12 @@
 
 namespace {
 
-using namespace Testing;
 using OrvKit::ValidationError;
+using Testing::dismissPopup;
 using testing::ElementsAre;
+using Testing::openPopover;
+using Testing::shownTexts;
+using Testing::TestWindow;
 using Placement = OrvUIControls::ValidationErrorPopover::Placement;
 
 class ValidationErrorPopover : public testing::Test {

@@ -3,7 +3,20 @@
 #include <QApplication>
 #include <QTimer>
 
-using namespace Testing;
+using OrvUIGraph::GraphController;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Persistence::Value;
+using Testing::activate;
+using Testing::clickButton;
+using Testing::clickCell;
+using Testing::find;
+using Testing::findByText;
+using Testing::Navigator;
+using Testing::relatedObject;
+using Testing::turnEventLoop;
+using Testing::whenModal;
 
 namespace {
 

@@ -3,10 +3,22 @@
 #include <QHeaderView>
 #include <QTest>
 
-using namespace Testing;
+using OrvUIGraph::GraphController;
+using OrvUIGraph::GraphRequestRef;
+using OrvUIGraph::GraphState;
+using OrvUIGraph::ObjectGraphRequest;
+using Persistence::ObjectList;
+using Testing::click;
+using Testing::clickButton;
+using Testing::clickCell;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::eventually;
 using testing::IsEmpty;
+using Testing::Navigator;
+using Testing::shownTexts;
+using Testing::turnEventLoop;
 
 using Navigation = Navigator;
 

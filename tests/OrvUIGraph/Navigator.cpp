@@ -4,7 +4,12 @@
 
 namespace Testing {
 
-using namespace OrvUIObjectsCore;
+using OrvKit::CoreDataChanges;
+using OrvUIGraph::ObjectGraphRequest;
+
+using OrvUIObjectsCore::EntityRequest;
+using OrvUIObjectsCore::FetchedPropertyRequest;
+using OrvUIObjectsCore::FetchRequestTemplateRequest;
 
 ObjectsRequestRef Requests::all(const QString& entityName) const
 {

@@ -11,7 +11,13 @@
 
 namespace Testing {
 
-using namespace OrvUIGraph;
+using Persistence::ObjectRef;
+
+using OrvUIGraph::GraphController;
+using OrvUIGraph::GraphControllerDelegate;
+using OrvUIGraph::GraphRequestRef;
+using OrvUIGraph::GraphState;
+using OrvUIGraph::ObjectsRequestRef;
 
 /// Requests for each kind of page of the sample store.
 class Requests : public testing::Test {

@@ -8,9 +8,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using namespace Testing;
+using OrvUIGraph::Autosave;
+using OrvUIGraph::GraphRequestRef;
+using OrvUIGraph::History;
+using OrvUIGraph::HistoryView;
+using OrvUIGraph::ObjectGraphRequest;
+using Testing::chooseMenuItem;
+using Testing::click;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::menuTitles;
+using Testing::Requests;
+using Testing::TestStore;
+using Testing::TestWindow;
 using Status = ObjectGraphRequest::ValidationStatus;
 
 TEST_F(Requests, AllowTheirEditsAndBecomeInvalidWithTheirObject)
@@ -55,7 +65,11 @@ TEST(ToOneRequest, AcceptsAnInheritedRelationship)
 
 TEST_F(Requests, TheHistoryViewListsThemAndCutsBackToTheChosenOne)
 {
-    using namespace OrvAssets;
+    using OrvAssets::entityIcon;
+    using OrvAssets::fetchRequestIcon;
+    using OrvAssets::typeIconFetchedProperty;
+    using OrvAssets::typeIconToManyRelation;
+    using OrvAssets::typeIconToOneRelation;
     const std::vector<GraphRequestRef> requests{
         all("Author"),        following(mara, "books"),        following(salt, "publisher"),
         results("LongBooks"), following(salt, "bySameAuthor"), following(salt, "chapters")};

@@ -4,10 +4,31 @@
 #include <OrvUIControls/UtilsProvider.h>
 #include <OrvUIGraph/ToOneVC.h>
 
-using namespace Testing;
+using OrvUIGraph::GraphState;
+using OrvUIGraph::ObjectGraphRequest;
+using OrvUIGraph::ToOneVC;
+using Persistence::Value;
+using Testing::chooseMenuItem;
+using Testing::click;
+using Testing::clickButton;
+using Testing::clickCell;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::find;
+using Testing::findByAccessibleName;
+using Testing::findByText;
 using testing::IsEmpty;
+using Testing::Navigator;
+using Testing::press;
+using Testing::relatedObject;
+using Testing::shownTexts;
+using Testing::TestWindow;
+using Testing::textOf;
+using Testing::turnEventLoop;
+using Testing::type;
+using Testing::valuesOf;
+using Testing::whenModal;
 
 using ToOnePage = Navigator;
 

@@ -4,10 +4,23 @@
 
 #include <QApplication>
 
-using namespace Testing;
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectSet;
+using Persistence::Value;
+using Testing::click;
+using Testing::dismissPopup;
 using testing::Each;
+using Testing::Editor;
 using testing::ElementsAre;
+using Testing::enterText;
 using testing::IsEmpty;
+using Testing::openPopover;
+using Testing::press;
+using Testing::shownTexts;
+using Testing::textOf;
+using Testing::turnEventLoop;
+using Testing::type;
+using Testing::valuesOf;
 
 using Editing = Editor;
 

@@ -13,6 +13,9 @@
 
 namespace Testing {
 
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 /// The editor of a selection in a window, configured anew after each change of the context as the inspector does it.
 class Editor : public testing::Test {
 protected:

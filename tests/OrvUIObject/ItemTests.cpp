@@ -6,10 +6,19 @@
 
 #include <gmock/gmock.h>
 
-using namespace OrvUIObject;
-using namespace Testing;
+using OrvUIObject::Change;
+using OrvUIObject::Item;
+using OrvUIObject::ObjectHeaderView;
+using OrvUIObject::ObjectView;
+using OrvUIObject::Properties;
+using OrvUIObject::RelationItem;
+using OrvUIObject::TypeIcon;
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectList;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::SampleStore;
+using Testing::shownTexts;
 
 TEST(Items, FollowThePropertiesAndCarryOnlyTheirOwnMarks)
 {
@@ -57,7 +66,17 @@ TEST(Change, DescribesItself)
 
 TEST(TypeIcon, ShowsTheKindOfEachPropertyAndHidesWithoutOne)
 {
-    using namespace OrvAssets;
+    using OrvAssets::typeIconBinaryData;
+    using OrvAssets::typeIconBoolean;
+    using OrvAssets::typeIconDate;
+    using OrvAssets::typeIconFetchedProperty;
+    using OrvAssets::typeIconNumber;
+    using OrvAssets::typeIconString;
+    using OrvAssets::typeIconToManyRelation;
+    using OrvAssets::typeIconToOneRelation;
+    using OrvAssets::typeIconTransformable;
+    using OrvAssets::typeIconURI;
+    using OrvAssets::typeIconUUID;
     const SampleStore store(SampleStore::Content::Empty);
     const std::vector<std::tuple<QString, QIcon, QString>> cases{
         {"pages", typeIconNumber(), "Number Attribute"},

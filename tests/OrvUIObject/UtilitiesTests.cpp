@@ -6,7 +6,16 @@
 #include <QEnterEvent>
 #include <QWheelEvent>
 
-using namespace Testing;
+using Persistence::Value;
+using Testing::chooseMenuItem;
+using Testing::click;
+using Testing::dismissPopup;
+using Testing::Editor;
+using Testing::eventually;
+using Testing::find;
+using Testing::openMenu;
+using Testing::press;
+using Testing::valuesOf;
 
 namespace {
 

@@ -4,6 +4,17 @@
 #include <OrvUIObjectsCore/OrderedDifference.h>
 
 namespace OrvUIObjects {
+using OrvUIObjectsCore::changeDiff;
+using OrvUIObjectsCore::orderedDifference;
+using OrvUIObjectsCore::ReloadInstruction;
+using OrvUIObjectsCore::UiInstructions;
+using Persistence::NSAttributeDescription;
+using Persistence::NSPredicate;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+using Testing::TestStore;
+
 namespace {
 
 class ChangeDiff : public testing::Test {

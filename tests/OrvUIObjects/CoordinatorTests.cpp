@@ -5,6 +5,23 @@
 #include <OrvUIObjectsCore/NSPredicate+Variables.h>
 
 namespace OrvUIObjects {
+using OrvUIObjectsCore::changeDiff;
+using OrvUIObjectsCore::Coordinator;
+using OrvUIObjectsCore::FetchRequestTemplateRequest;
+using OrvUIObjectsCore::ReloadInstruction;
+using OrvUIObjectsCore::UiInstructionResult;
+using OrvUIObjectsCore::UiInstructions;
+using OrvUIObjectsCore::variables;
+using Persistence::NSError;
+using Persistence::NSFetchRequest;
+using Persistence::NSFetchRequestResultType;
+using Persistence::NSPredicate;
+using Persistence::ObjectList;
+using Persistence::Value;
+using Testing::SampleStore;
+using Testing::TestStore;
+using Testing::valuesOf;
+
 namespace {
 
 class Coordinators : public testing::Test {

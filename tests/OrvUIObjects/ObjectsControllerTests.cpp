@@ -8,6 +8,25 @@
 #include <QTest>
 
 namespace OrvUIObjects {
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+using Testing::chooseMenuItem;
+using Testing::clickCell;
+using Testing::clickHeader;
+using Testing::doubleClickCell;
+using Testing::enterCellText;
+using Testing::openMenu;
+using Testing::press;
+using Testing::rightClickAt;
+using Testing::rightClickCell;
+using Testing::SampleStore;
+using Testing::shownTexts;
+using Testing::TestStore;
+using Testing::turnEventLoop;
+using Testing::type;
+
 namespace {
 
 using testing::Contains;

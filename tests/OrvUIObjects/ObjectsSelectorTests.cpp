@@ -6,6 +6,15 @@
 #include <QScreen>
 
 namespace OrvUIObjects {
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Testing::clickButton;
+using Testing::clickCell;
+using Testing::find;
+using Testing::press;
+using Testing::SampleStore;
+using Testing::whenModal;
+
 namespace {
 
 class ObjectsSelector : public testing::Test {

@@ -9,6 +9,10 @@
 
 namespace OrvUIObjects {
 
+using Persistence::ObjectList;
+using Testing::find;
+using Testing::TestWindow;
+
 /// An objects controller in a window, fed with its context's changes.
 class Page {
 public:

@@ -10,9 +10,25 @@
 
 namespace {
 
-using namespace OrvUIObjects;
-using namespace Testing;
+using OrvUIObjects::BooleanRowTemplate;
+using OrvUIObjects::EntityPredicateEditor;
+using OrvUIObjects::PredicateEditor;
+using OrvUIObjects::PredicateRow;
+using OrvUIObjects::xxxx;
+using Persistence::NSComparisonPredicate;
+using Persistence::NSEntityDescription;
+using Persistence::NSExpression;
+using Persistence::NSPredicate;
+using Persistence::Value;
+using Testing::clickButton;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::find;
+using Testing::findByAccessibleName;
+using Testing::SampleStore;
+using Testing::TestStore;
+using Testing::TestWindow;
+using Testing::turnEventLoop;
 
 QStringList titles(const QComboBox* popUp)
 {

@@ -5,6 +5,12 @@
 #include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 
 namespace OrvUIObjects {
+using OrvUIObjectsCore::bestSortDescriptor;
+using OrvUIObjectsCore::searchPredicate;
+using Persistence::NSFetchRequest;
+using Persistence::Value;
+using Testing::TestStore;
+
 namespace {
 
 constexpr auto model = R"(

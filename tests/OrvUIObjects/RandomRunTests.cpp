@@ -7,6 +7,19 @@
 #include <QAbstractItemModelTester>
 
 namespace OrvUIObjects {
+using OrvUIObjectsCore::RelationshipRequest;
+using OrvUIObjectsCore::searchPredicate;
+using Persistence::NSError;
+using Persistence::NSPredicate;
+using Persistence::ObjectList;
+using Persistence::ObjectSet;
+using Testing::clickHeader;
+using Testing::isRefusalOfContent;
+using Testing::RandomEditor;
+using Testing::RandomValues;
+using Testing::SampleStore;
+using Testing::turnEventLoop;
+
 namespace {
 
 constexpr int stepCount = 120;

@@ -8,10 +8,21 @@
 
 namespace OrvUIObjects {
 
-using namespace OrvUIObjectsCore;
-using namespace Testing;
+using OrvKit::CoreDataChanges;
+using OrvUIObjectsCore::EntityRequest;
+using OrvUIObjectsCore::FetchedPropertyRequest;
+using OrvUIObjectsCore::FetchRequestTemplateRequest;
+using OrvUIObjectsCore::ObjectsViewRequest;
+using OrvUIObjectsCore::OrderedToManyRelationshipRequest;
+using OrvUIObjectsCore::ToManyRelationshipRequest;
+using Persistence::ContextRef;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::TestStore;
+using Testing::valuesOf;
 
 inline ObjectsViewRequest entityRequest(const TestStore& store, const QString& name)
 {

@@ -14,9 +14,18 @@
 namespace OrvUIObjects {
 namespace {
 
-using namespace Testing;
 using OrvKit::ConstraintConflicts;
 using OrvKit::UnifiedObjectRef;
+using Persistence::ContextNotification;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchRequest;
+using Persistence::NSPredicate;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::PredicateRef;
+using Persistence::RowUpdate;
+using Persistence::Value;
+using Testing::TestStore;
 
 /// Enough for the store to compare the unchanged objects of a selection in one go.
 constexpr int itemCount = 1000;

@@ -11,11 +11,24 @@
 
 #include <gmock/gmock.h>
 
-using namespace Testing;
 using OrvUIInspector::Inspector;
+using Testing::click;
+using Testing::clickAt;
+using Testing::clickCell;
 using testing::Contains;
 using testing::ElementsAre;
+using Testing::enterCellText;
+using Testing::enterText;
+using Testing::find;
+using Testing::findByText;
 using testing::IsSupersetOf;
+using Testing::press;
+using Testing::SampleStore;
+using Testing::shownTexts;
+using Testing::TestStore;
+using Testing::TestWindow;
+using Testing::textOf;
+using Testing::turnEventLoop;
 
 namespace {
 

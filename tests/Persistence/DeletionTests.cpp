@@ -6,6 +6,17 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::ContextRef;
+using Persistence::NSManagedObjectID;
+using Persistence::NSManagedObjectMergeError;
+using Persistence::NSPredicate;
+using Persistence::NSPropertyDescription;
+using Persistence::NSValidationRelationshipDeniedDeleteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+
 namespace {
 
 using testing::ElementsAre;

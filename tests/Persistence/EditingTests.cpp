@@ -5,6 +5,17 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSValidationMultipleErrorsError;
+using Persistence::NSValidationRelationshipDeniedDeleteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::SaveNotification;
+using Persistence::Value;
+
 namespace {
 
 using testing::ElementsAre;
@@ -231,6 +242,81 @@ TEST(ChangingValues, AListChangesAsItsObjectsDoOneByOne)
     EXPECT_EQ(graphAsList.firstDifferenceFrom(graphOneByOne), std::nullopt);
     EXPECT_FALSE(editsAsList.contains("Glass & Ember"));
     EXPECT_EQ(asList.sql("SELECT ZCOPIES FROM ZBOOK ORDER BY Z_PK"), (SqlConnection::Rows{{7}, {7}, {7}, {7}, {7}}));
+}
+
+/// By the paths of the objects' IDs, which two stores share.
+QString pathOf(const ObjectRef& object)
+{
+    return object->objectID().uriRepresentation().path();
+}
+
+QStringList pathsOf(const Value& related)
+{
+    QStringList paths;
+    if (const auto* target = related.getIf<ObjectRef>())
+        paths << pathOf(*target);
+    for (const ObjectRef& member : related.getIf<ObjectList>() ? *related.getIf<ObjectList>() : ObjectList())
+        paths << pathOf(member);
+    return paths;
+}
+
+TEST(ChangingMembers, AListRemovedEndsAsRemovingEachObjectDoes)
+{
+    // Each owner loses a list sorted by title, not by key, which holds members, other objects, a deleted member, a new
+    // object and one member twice.
+    struct Case {
+        QString owner;
+        QString relationship;
+        QString members;
+    };
+    const std::vector<Case> cases{{"Person.name=Mara Ellison", "Author.books", "Book"},
+                                  {"Book.title=The Salt Road", "Book.chapters", "Chapter"},
+                                  {"Genre.name=Fiction", "Genre.books", "Book"},
+                                  {"Person.name=Ada Lindqvist", "Member.readingList", "Book"},
+                                  {"Person.name=Ada Lindqvist", "Member.wishlist", "Book"}};
+    const auto remove = [](SampleStore& store, const Case& test, const auto& removeMembers) {
+        const QStringList owner = test.owner.split('=');
+        const ObjectRef object = store.find(owner[0], owner[1]);
+        ObjectList members = store.fetchAll(test.members, "title");
+        store.context()->deleteObject(members.at(1));
+        members.append(store.insert(test.members, {{"title", "Draft"}}));
+        members.append(members.at(0));
+        store.context()->processPendingChanges();
+
+        std::map<QString, std::map<QString, QStringList>> announced;
+        const auto subscription =
+            store.context()->didChangeObjects().subscribe([&](const ContextNotification& changes) {
+                for (const ObjectRef& updated : changes.updatedObjects) {
+                    for (const auto& [name, before] : updated->changedValuesForCurrentEvent())
+                        announced[pathOf(updated)][name] = pathsOf(before);
+                }
+            });
+        removeMembers(object, members, store.relationship(test.relationship));
+        store.context()->processPendingChanges();
+        const int count = *object->count(store.relationship(test.relationship));
+        store.save();
+        return std::tuple(announced, count, GraphSnapshot(store.context()).dump());
+    };
+    for (const Case& test : cases) {
+        SampleStore oneByOne;
+        SampleStore asList;
+        const auto [announcedEach, countEach, graphEach] =
+            remove(oneByOne, test, [](const ObjectRef& owner, const ObjectList& members, const auto* relationship) {
+                for (const ObjectRef& member : members)
+                    owner->removeObject(member, relationship);
+            });
+        const auto [announcedList, countList, graphList] =
+            remove(asList, test, [](const ObjectRef& owner, const ObjectList& members, const auto* relationship) {
+                owner->removeObjects(members, relationship);
+            });
+
+        const std::string name = test.relationship.toStdString();
+        EXPECT_FALSE(announcedList.empty()) << name;
+        EXPECT_EQ(announcedList, announcedEach) << name;
+        EXPECT_EQ(countList, 0) << name;
+        EXPECT_EQ(countEach, 0) << name;
+        EXPECT_EQ(graphList.firstDifferenceFrom(graphEach), std::nullopt) << name;
+    }
 }
 
 TEST(Deleting, ACascadeMayBeVeryDeep)

@@ -5,6 +5,19 @@
 
 namespace Testing {
 
+using Persistence::NSAttributeDescription;
+using Persistence::NSAttributeType;
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+using Persistence::NSEntityDescription;
+using Persistence::NSError;
+using Persistence::NSExpression;
+using Persistence::NSFetchRequest;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::PredicateRef;
+using Persistence::Value;
+
 namespace {
 
 using Operator = NSComparisonPredicate::Operator;

@@ -6,6 +6,17 @@
 
 namespace Testing {
 
+using Persistence::NSError;
+using Persistence::NSManagedObject;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSPersistentStoreCoordinator;
+using Persistence::NSPredicate;
+using Persistence::NSSortDescriptor;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::PredicateRef;
+using Persistence::Value;
+
 namespace {
 
 using testing::ElementsAre;

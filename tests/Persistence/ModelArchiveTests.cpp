@@ -5,7 +5,19 @@
 #include <support/base/Printing.h>
 #include <support/base/Throws.h>
 
-using namespace Persistence;
+using Persistence::archivedModel;
+using Persistence::archivePredicate;
+using Persistence::KeyedArchiver;
+using Persistence::KeyedUnarchiver;
+using Persistence::modelFromArchive;
+using Persistence::modelFromSourceText;
+using Persistence::ModelRef;
+using Persistence::NSPredicate;
+using Persistence::PredicateRef;
+using Persistence::PropertyList;
+using Persistence::unarchivePredicate;
+using Persistence::ValidationRule;
+using Persistence::Value;
 using Testing::throwsWith;
 
 namespace {

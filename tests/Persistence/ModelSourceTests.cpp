@@ -4,7 +4,13 @@
 #include <support/base/Printing.h>
 #include <support/base/Throws.h>
 
-using namespace Persistence;
+using Persistence::archivedModel;
+using Persistence::modelFromArchive;
+using Persistence::modelFromSourceText;
+using Persistence::ModelRef;
+using Persistence::NSAttributeDescription;
+using Persistence::ValidationRule;
+using Persistence::Value;
 using Testing::throwsWith;
 
 namespace {

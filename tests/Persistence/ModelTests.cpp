@@ -11,7 +11,22 @@
 
 #include <random>
 
-using namespace Persistence;
+using Persistence::archivedModel;
+using Persistence::modelFromArchive;
+using Persistence::modelFromSourceText;
+using Persistence::ModelRef;
+using Persistence::NSAttributeDescription;
+using Persistence::NSDeleteRule;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSFetchRequest;
+using Persistence::NSFetchRequestResultType;
+using Persistence::NSManagedObjectModel;
+using Persistence::NSPredicate;
+using Persistence::NSRelationshipDescription;
+using Persistence::PropertyList;
+using Persistence::StoreMetadata;
+using Persistence::Value;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::throwsWith;

@@ -9,7 +9,9 @@ namespace Testing {
 
 namespace {
 
-using namespace Persistence;
+using Persistence::DenseKeys;
+using Persistence::ObjectKey;
+using Persistence::sortUnique;
 
 constexpr qint64 lowest = std::numeric_limits<qint64>::min();
 constexpr qint64 highest = std::numeric_limits<qint64>::max();

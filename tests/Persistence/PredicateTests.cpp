@@ -4,7 +4,12 @@
 
 #include <cmath>
 
-using namespace Persistence;
+using Persistence::NSCompoundPredicate;
+using Persistence::NSError;
+using Persistence::NSPredicate;
+using Persistence::ObjectRef;
+using Persistence::PredicateRef;
+using Persistence::Value;
 
 namespace {
 

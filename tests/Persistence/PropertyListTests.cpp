@@ -7,7 +7,10 @@
 
 #include <limits>
 
-using namespace Persistence;
+using Persistence::KeyedArchiver;
+using Persistence::KeyedUnarchiver;
+using Persistence::PropertyList;
+using Persistence::Value;
 using Testing::throwsWith;
 
 namespace {

@@ -4,6 +4,18 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSFetchRequest;
+using Persistence::NSPredicate;
+using Persistence::ObjectKey;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::RowUpdate;
+using Persistence::SaveNotification;
+using Persistence::Value;
+
 namespace {
 
 using Rows = SqlConnection::Rows;

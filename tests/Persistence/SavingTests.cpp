@@ -5,7 +5,21 @@
 #include <support/base/RandomEditor.h>
 #include <support/base/SampleStore.h>
 
+#include <QDir>
+
 namespace Testing {
+
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSManagedObjectConstraintMergeError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSManagedObjectMergeError;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPersistentStoreSaveError;
+using Persistence::NSSQLiteError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 namespace {
 
@@ -252,29 +266,108 @@ TEST(Saving, FindsWhatAnotherProgramChangedAmongFewOrManyRows)
     }
 }
 
+TEST(Saving, DeletesWhatIsGoneAlreadyButNotWhatATriggerKept)
+{
+    // The row p3 goes before its delete: by another program, by a trigger of the same save, or not at all.
+    const std::vector<std::pair<QString, bool>> cases{
+        {"DELETE FROM ZITEM WHERE Z_PK = 3", true},
+        {"CREATE TRIGGER early AFTER DELETE ON ZITEM WHEN old.Z_PK = 1 BEGIN DELETE FROM ZITEM WHERE Z_PK = 3; END",
+         true},
+        {"CREATE TRIGGER keeping BEFORE DELETE ON ZITEM WHEN old.Z_PK = 3 BEGIN SELECT RAISE(IGNORE); END", false},
+    };
+    for (const auto& [sql, isSaved] : cases) {
+        TestStore store(R"(<entity name="Item"><attribute name="count" optional="YES" attributeType="Integer 32"/>
+            </entity>)");
+        store.sql("INSERT INTO ZITEM VALUES (1, 1, 1, 0), (2, 1, 1, 0), (3, 1, 1, 0), (4, 1, 1, 0)");
+        store.context()->deleteObjects(store.fetchAll("Item"));
+        store.sql(sql);
+        if (isSaved) {
+            store.save();
+        } else {
+            EXPECT_THAT([&] { store.save(); },
+                        isRefusedWith(NSPersistentStoreSaveError, "Item/p3: The store did not take the change."));
+        }
+        EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM"), Rows{{isSaved ? 0 : 4}}) << sql.toStdString();
+    }
+}
+
+TEST(Saving, RowsChangedAlikeAreRefusedByTheRowThatATriggerRefuses)
+{
+    // Every row is given the same count, or deleted, which the save writes in one statement; a trigger stops p3.
+    struct Case {
+        QString trigger;
+        bool isDeletion;
+        int code;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"BEFORE UPDATE ON ZITEM WHEN old.Z_PK = 3 BEGIN SELECT RAISE(ABORT, 'not this one'); END", false,
+         NSSQLiteError, "Item/p3: A trigger of the store refused the change. SQLite reports: not this one"},
+        {"BEFORE UPDATE ON ZITEM WHEN old.Z_PK = 3 BEGIN SELECT RAISE(IGNORE); END", false, NSPersistentStoreSaveError,
+         "Item/p3: The store did not take the change."},
+        {"BEFORE DELETE ON ZITEM WHEN old.Z_PK = 3 BEGIN SELECT RAISE(FAIL, 'not this one'); END", true, NSSQLiteError,
+         "Item/p3: A trigger of the store refused the change. SQLite reports: not this one"},
+    };
+    for (const Case& test : cases) {
+        TestStore store(R"(<entity name="Item"><attribute name="count" optional="YES" attributeType="Integer 32"/>
+            </entity>)");
+        store.sql("INSERT INTO ZITEM VALUES (1, 1, 1, 0), (2, 1, 1, 0), (3, 1, 1, 0), (4, 1, 1, 0)");
+        const ObjectList items = store.fetchAll("Item");
+        if (test.isDeletion)
+            store.context()->deleteObjects(items);
+        else
+            store.context()->changeValue(items, 5, store.attribute("Item.count"));
+        store.sql("CREATE TRIGGER obstacle " + test.trigger);
+        EXPECT_THAT([&] { store.save(); }, isRefusedWith(test.code, test.reason)) << test.trigger.toStdString();
+        EXPECT_EQ(store.sql("SELECT Z_PK, Z_OPT, ZCOUNT FROM ZITEM"),
+                  (Rows{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}}));
+
+        store.sql("DROP TRIGGER obstacle");
+        store.save();
+        const Rows saved = test.isDeletion ? Rows() : Rows{{1, 2, 5}, {2, 2, 5}, {3, 2, 5}, {4, 2, 5}};
+        EXPECT_EQ(store.sql("SELECT Z_PK, Z_OPT, ZCOUNT FROM ZITEM"), saved);
+    }
+}
+
+/// How many of the process's open files are the store.
+int openFilesOf(const QString& path)
+{
+    const QDir descriptors("/proc/self/fd");
+    return int(std::ranges::count_if(descriptors.entryList(QDir::Files | QDir::System), [&](const QString& name) {
+        return QFile::symLinkTarget(descriptors.filePath(name)) == path;
+    }));
+}
+
 TEST(Saving, NoConnectionHoldsALockWhileTheEventLoopIsIdle)
 {
-    SampleStore sample;
-    TemporaryFolder folder;
-    const QString path = folder.path("Store.sqlite");
-    sample.sql("VACUUM INTO '" + path + "'");
-    OtherProgram::run(path, "PRAGMA journal_mode = WAL");
-    NSPersistentContainer container{"test", sample.model()};
-    container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
-    const ContextRef& context = container.viewContext();
-    const ObjectList books = context->fetch({sample.entity("Book")});
-    books.at(0)->setValue(9, "copies");
-    context->save();
-    EXPECT_FALSE(books.at(1)->value("title").isNil());
-    turnEventLoop();
+    // A connection to a rollback journal holds no lock between two transactions, and is kept for its parsed schema.
+    for (const char* mode : {"wal", "delete"}) {
+        SCOPED_TRACE(mode);
+        SampleStore sample;
+        TemporaryFolder folder;
+        const QString path = folder.path("Store.sqlite");
+        sample.sql("VACUUM INTO '" + path + "'");
+        OtherProgram::run(path, QString("PRAGMA journal_mode = ") + mode);
+        NSPersistentContainer container{"test", sample.model()};
+        container.persistentStoreCoordinator()->addPersistentStore({QUrl::fromLocalFile(path)});
+        const ContextRef& context = container.viewContext();
+        const ObjectList books = context->fetch({sample.entity("Book")});
+        books.at(0)->setValue(9, "copies");
+        context->save();
+        EXPECT_FALSE(books.at(1)->value("title").isNil());
+        turnEventLoop();
+        EXPECT_EQ(openFilesOf(path), mode == std::string_view("delete"));
 
-    EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
-    EXPECT_EQ(OtherProgram::run(
-                  path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
-                        "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
-              "[[9], [3]]");
-    context->fetch({sample.entity("Book")});
-    EXPECT_EQ(books.at(1)->value("copies"), Value(3));
+        EXPECT_EQ(OtherProgram::run(path, "PRAGMA journal_mode = DELETE"), R"([["delete"]])");
+        EXPECT_EQ(OtherProgram::run(
+                      path, "PRAGMA journal_mode = WAL; PRAGMA locking_mode = EXCLUSIVE;"
+                            "UPDATE ZBOOK SET ZCOPIES = 3 WHERE Z_PK = 2; SELECT ZCOPIES FROM ZBOOK WHERE Z_PK < 3"),
+                  "[[9], [3]]");
+        context->fetch({sample.entity("Book")});
+        EXPECT_EQ(books.at(1)->value("copies"), Value(3));
+        turnEventLoop();
+        EXPECT_EQ(openFilesOf(path), 0);
+    }
 }
 
 TEST_P(RunningApplication, MakesASaveFailWhileItHoldsALock)

@@ -12,6 +12,19 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::modelFromSourceText;
+using Persistence::ModelRef;
+using Persistence::NSError;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPersistentStoreIncompatibleVersionHashError;
+using Persistence::NSPersistentStoreOpenError;
+using Persistence::NSPersistentStoreSaveError;
+using Persistence::NSPredicate;
+using Persistence::NSSQLiteError;
+using Persistence::ObjectRef;
+using Persistence::Value;
+
 namespace {
 
 using testing::ElementsAre;

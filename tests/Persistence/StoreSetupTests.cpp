@@ -4,6 +4,8 @@
 
 namespace Testing {
 
+using Persistence::ObjectRef;
+
 namespace {
 
 using Rows = SqlConnection::Rows;

@@ -2,7 +2,9 @@
 #include <Persistence/predicate/TextMatcher.h>
 #include <support/base/Environment.h>
 
-using namespace Persistence;
+using Persistence::NSComparisonPredicate;
+using Persistence::NSError;
+using Persistence::TextMatcher;
 using enum NSComparisonPredicate::Operator;
 
 namespace {

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-using namespace Persistence;
+using Persistence::NSSortDescriptor;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 namespace Testing {
 
+using Persistence::SaveNotification;
+
 namespace {
 
 using Rows = SqlConnection::Rows;
@@ -19,16 +21,24 @@ bool passesIntegrityCheck(const TestStore& store)
 
 TEST(BoundedWork, TriggersOfFewButSlowInstructionsAreStopped)
 {
-    // Each statement is far below a thousand instructions, so that only the clock can stop it.
-    SampleStore store;
-    store.sql("CREATE TRIGGER slow BEFORE INSERT ON ZGENRE BEGIN SELECT length(hex(randomblob(8000000))); END");
-    const Rows genres = store.sql("SELECT count(*) FROM ZGENRE");
-    for (int count = 0; count < 2000; ++count)
-        store.insert("Genre");
+    // Each statement is far below a thousand instructions, so that only the clock can stop it. In the second, one
+    // instruction takes more than a second, and SQLite cannot stop it once it runs.
+    const std::pair<QString, int> cases[] = {
+        {"length(hex(randomblob(8000000)))", 2000},
+        {"length(replace(printf('%.*c', 100000000, 'a'), 'a', 'b'))", 100},
+    };
+    for (const auto& [work, rows] : cases) {
+        SCOPED_TRACE(work.toStdString());
+        SampleStore store;
+        store.sql("CREATE TRIGGER slow BEFORE INSERT ON ZGENRE BEGIN SELECT " + work + "; END");
+        const Rows genres = store.sql("SELECT count(*) FROM ZGENRE");
+        for (int count = 0; count < rows; ++count)
+            store.insert("Genre");
 
-    EXPECT_THAT([&] { store.save(); }, throwsWith("A trigger of the store “slow” took too long"));
-    EXPECT_EQ(store.sql("SELECT count(*) FROM ZGENRE"), genres);
-    EXPECT_TRUE(passesIntegrityCheck(store));
+        EXPECT_THAT([&] { store.save(); }, throwsWith("A trigger of the store “slow” took too long"));
+        EXPECT_EQ(store.sql("SELECT count(*) FROM ZGENRE"), genres);
+        EXPECT_TRUE(passesIntegrityCheck(store));
+    }
 }
 
 TEST(BoundedWork, AStatementThatTakesTooMuchMemoryStopsTheSave)

@@ -13,6 +13,15 @@
 
 namespace Testing {
 
+using Persistence::archivedModel;
+using Persistence::ContextRef;
+using Persistence::modelFromArchive;
+using Persistence::modelFromSourceText;
+using Persistence::ModelRef;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPredicate;
+using Persistence::PredicateRef;
+
 namespace {
 
 /// Much in little room, so that each damage is likely to hit something that matters.

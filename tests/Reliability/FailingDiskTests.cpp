@@ -9,6 +9,10 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 namespace {
 
 /// A disk that stays broken also defeats the rollback.

@@ -10,6 +10,13 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSError;
+using Persistence::NSPredicate;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+
 namespace {
 
 using Rows = SqlConnection::Rows;

@@ -14,6 +14,8 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+
 namespace {
 
 /// The same seed makes the same edits in every copy of a store.

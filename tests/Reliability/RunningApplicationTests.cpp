@@ -16,9 +16,14 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSManagedObjectContext;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
+
 namespace {
 
-using namespace std::chrono_literals;
 using Rows = SqlConnection::Rows;
 using testing::HasSubstr;
 
@@ -35,7 +40,8 @@ public:
     {
         // The one under way may have been committed already.
         const int known = _progress->transactions + 1;
-        for (const QDeadlineTimer deadline(60s); !deadline.hasExpired(); std::this_thread::sleep_for(200us)) {
+        for (const QDeadlineTimer deadline(std::chrono::seconds(60)); !deadline.hasExpired();
+             std::this_thread::sleep_for(std::chrono::microseconds(200))) {
             if (_progress->transactions > known)
                 return true;
         }
@@ -76,8 +82,8 @@ private:
                       "COMMIT");
             // With a write-ahead log, this is what a reader that stays would hold up.
             while (store.run("PRAGMA wal_checkpoint(TRUNCATE)").at(0).at(0) != Value(0))
-                std::this_thread::sleep_for(1ms);
-            std::this_thread::sleep_for(1ms * random.below(40));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1) * random.below(40));
         }
     }
 

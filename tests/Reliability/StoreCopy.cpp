@@ -4,6 +4,8 @@
 
 namespace Testing {
 
+using Persistence::NSPersistentContainer;
+
 StoreImage StoreImage::of(const TestStore& store, Journal journal)
 {
     const TemporaryFolder folder;

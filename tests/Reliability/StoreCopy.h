@@ -5,6 +5,12 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::ModelRef;
+using Persistence::NSError;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+
 enum class Journal { Wal, Rollback };
 
 /// A closed store and its model, from which any number of copies can be made.

@@ -10,6 +10,8 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+
 namespace {
 
 /// Makes a test that runs as root, whom no permission stops, an ordinary user for a while.

@@ -6,6 +6,10 @@
 
 namespace Testing {
 
+using Persistence::NSError;
+using Persistence::NSFetchRequest;
+using Persistence::ObjectRef;
+
 void browse(const ContextRef& context, const NSEntityDescription* entity, RandomValues& random)
 {
     NSFetchRequest request{entity};

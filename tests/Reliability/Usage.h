@@ -5,6 +5,10 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSManagedObjectContext;
+
 /// Fetches the entity's objects, sorted by one of its attributes, and reads every property of each.
 /// Throws an NSError.
 void browse(const ContextRef& context, const NSEntityDescription* entity, RandomValues& random);

@@ -14,6 +14,9 @@
 
 namespace Testing {
 
+using Persistence::ObjectRef;
+using Persistence::ObjectSet;
+
 void RestlessUser::openWindow()
 {
     QMainWindow* window = _app.makeNewWindowController().window();

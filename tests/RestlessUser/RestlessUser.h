@@ -10,6 +10,9 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSManagedObjectContext;
+
 /// Starts the application on a fresh sample store and does, at random, whatever its windows allow.
 /// It carries on inside menus, popovers, alerts and modal windows.
 class RestlessUser {

@@ -6,6 +6,9 @@
 
 namespace Testing {
 
+using Persistence::ContextNotification;
+using Persistence::SaveNotification;
+
 namespace {
 
 /// A save is what computes them.

@@ -5,6 +5,9 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSManagedObjectContext;
+
 /// Fails the test when, after a save of the watched context, the reopened store differs from what the context held
 /// just before that save, or from what it holds after it.
 class SaveWitness {

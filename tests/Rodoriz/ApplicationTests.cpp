@@ -130,6 +130,7 @@ TEST_F(Application, OpenProjectWaitsForAModelAndAChoiceAmongItsVersionsAndSaysWh
     RodorizWC& first = newWindow();
     EXPECT_FALSE(openButton(first)->isEnabled());
     EXPECT_THAT(openButton(first)->toolTip().toStdString(), HasSubstr("No model has been added to the project."));
+    EXPECT_TRUE(findByText<Loom::Label>(first.window(), "No model has been added to the project."));
     doubleClickCell(first.rodorizVC().pickerVC().listVC().table(), 0);
     EXPECT_THAT(alertText().toStdString(), HasSubstr("\nNo model has been added to the project."));
     answerAlert("OK");
@@ -141,6 +142,7 @@ TEST_F(Application, OpenProjectWaitsForAModelAndAChoiceAmongItsVersionsAndSaysWh
     RodorizWC& window = newWindow();
     const QString versions = "The model location holds “A.mom” and “B.mom”";
     EXPECT_FALSE(openButton(window)->isEnabled());
+    EXPECT_TRUE(findByText<Loom::Label>(window.window(), "No version of the model has been chosen."));
     EXPECT_THAT(openButton(window)->toolTip().toStdString(), HasSubstr(versions.toStdString()));
     doubleClickCell(window.rodorizVC().pickerVC().listVC().table(), 0);
     EXPECT_THAT(alertText().toStdString(), HasSubstr(versions.toStdString()));
@@ -150,8 +152,22 @@ TEST_F(Application, OpenProjectWaitsForAModelAndAChoiceAmongItsVersionsAndSaysWh
     clickCell(models, models->cellText({0, 0}).endsWith("B.mom") ? 0 : 1);
     EXPECT_TRUE(openButton(window)->isEnabled());
     EXPECT_TRUE(openButton(first)->isEnabled());
+    EXPECT_EQ(findByText<Loom::Label>(window.window(), "No version of the model has been chosen."), nullptr);
     clickButton(window.window(), "Open Project");
     EXPECT_THAT(column(window, 0), ElementsAre("Ann", "Bob"));
+}
+
+TEST_F(Application, OpenProjectStaysInSightWhenTheSetupScrolls)
+{
+    addProject();
+    app->store()->save();
+    RodorizWC& window = newWindow();
+    window.window()->resize(window.window()->minimumSize().expandedTo({640, 1}));
+    turnEventLoop();
+    const Loom::Button* button = openButton(window);
+    const QRect shown(button->mapTo(window.window(), QPoint()), button->size());
+    EXPECT_TRUE(window.window()->rect().contains(shown)) << shown.y() << " in " << window.window()->height();
+    EXPECT_FALSE(button->visibleRegion().isEmpty());
 }
 
 TEST_F(Application, ASheetBlocksTheContentButNotTheClosingOfTheWindowWhileItsModelIsCompiled)

@@ -10,13 +10,24 @@
 
 #include <gmock/gmock.h>
 
-using namespace Rodoriz;
-using namespace Testing;
+using Rodoriz::ConfiguratorRef;
+using Rodoriz::RodorizProjectConfigurator;
+using Rodoriz::RodorizProjectMetadata;
+using Rodoriz::RodorizProjectsPickerVC;
+using Rodoriz::RodorizProjectsPickerVCDelegate;
 using testing::AllOf;
+using Testing::clickButton;
 using testing::Contains;
+using Testing::doubleClickCell;
 using testing::ElementsAre;
+using Testing::enterText;
+using Testing::findByAccessibleName;
 using testing::IsSupersetOf;
 using testing::Not;
+using Testing::shownTexts;
+using Testing::TestWindow;
+using Testing::turnEventLoop;
+using Testing::type;
 
 namespace {
 

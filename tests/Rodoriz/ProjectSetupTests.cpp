@@ -14,9 +14,30 @@
 #include <gmock/gmock.h>
 #include <utime.h>
 
-using namespace Rodoriz;
-using namespace Testing;
+using Rodoriz::allProjectMetadata;
+using Rodoriz::createProject;
+using Rodoriz::DefaultRodorizModel;
+using Rodoriz::DefaultRodorizProjectConfigurator;
+using Rodoriz::findProject;
+using Rodoriz::modelChoices;
+using Rodoriz::ModelFile;
+using Rodoriz::ModelFileCache;
+using Rodoriz::readColumnLayout;
+using Rodoriz::retitleProject;
+using Rodoriz::RodorizProjectMetadata;
+using Rodoriz::writeColumnLayout;
+using Testing::cancelFileDialog;
+using Testing::chooseFile;
+using Testing::click;
+using Testing::clickButton;
+using Testing::clickCell;
 using testing::ElementsAre;
+using Testing::find;
+using Testing::openFileDialog;
+using Testing::SqlConnection;
+using Testing::TemporaryFolder;
+using Testing::TestWindow;
+using Testing::turnEventLoop;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "Shell.h"
 
 namespace Testing {
+using Persistence::NSManagedObjectContext;
+
 namespace {
 
 using Saving = Shell;

@@ -7,6 +7,8 @@
 
 namespace Testing {
 
+using Persistence::ObjectRef;
+
 const char* const Shell::libraryModel = R"(
 <entity name="Author">
     <attribute name="name" attributeType="String" defaultValueString="New" maxValueString="12"/>

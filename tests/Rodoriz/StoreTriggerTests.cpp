@@ -83,10 +83,11 @@ TEST_F(TriggerKeptCount, ShowsWhatTheTriggersCountedOnceSavedWithoutAnAlert)
 
 class HostileTrigger : public StoreTriggers {
 protected:
-    // When a new object takes a key, both books are retitled and Bob is deleted.
+    // When a new object takes a key, both books are retitled, Ann is renamed and Bob is deleted.
     HostileTrigger()
         : StoreTriggers("CREATE TRIGGER ZT_KEYS AFTER UPDATE OF Z_MAX ON Z_PRIMARYKEY BEGIN "
-                        "UPDATE ZBOOK SET ZTITLE = 'Lost ' || ZTITLE; DELETE FROM ZAUTHOR WHERE ZNAME = 'Bob'; END")
+                        "UPDATE ZBOOK SET ZTITLE = 'Lost ' || ZTITLE; UPDATE ZAUTHOR SET ZNAME = 'Ann?' WHERE ZNAME = "
+                        "'Ann'; DELETE FROM ZAUTHOR WHERE ZNAME = 'Bob'; END")
     {}
 };
 
@@ -95,14 +96,14 @@ TEST_F(HostileTrigger, TheSaveSaysWhatTheTriggersDidAndTheWindowShowsTheFile)
     click(window->editingToolbar().items().insertItem);
     EXPECT_THAT(column(*window, 0), ElementsAre("Ann", "Bob", "New"));
     app->saveContext(*window);
-    EXPECT_EQ(alertText(), "Your changes were saved\nThe store's triggers also changed 2 objects and deleted 1.\n"
+    EXPECT_EQ(alertText(), "Your changes were saved\nThe store's triggers also changed 3 objects and deleted 1.\n"
                            "The window shows what the file holds now.");
     answerAlert("OK");
     turnEventLoop();
-    EXPECT_THAT(column(*window, 0), ElementsAre("Ann", "New"));
+    EXPECT_THAT(column(*window, 0), ElementsAre("Ann?", "New"));
     for (const QString title : {"Lost One", "Lost Two"})
         EXPECT_NO_THROW(object("Book", "title", title));
-    EXPECT_THAT(storedNames(), ElementsAre("Ann", "New"));
+    EXPECT_THAT(storedNames(), ElementsAre("Ann?", "New"));
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include <QSplitter>
 
 namespace Testing {
+using Persistence::ContextRef;
+using Persistence::NSFetchRequest;
+
 namespace {
 
 using testing::ElementsAre;

@@ -169,6 +169,22 @@ std::optional<int> NSManagedObject::count(const NSPropertyDescription* property)
     return isKnown ? std::optional(count) : std::nullopt;
 }
 
+std::function<ObjectList()> NSManagedObject::membersAsTheyAreNow(const NSRelationshipDescription* relationship) const
+{
+    requireProperty(*_state, relationship);
+    // Only the edits of this end are kept; the stored members are those of the store when it is read.
+    auto edits = std::make_shared<Edits>();
+    if (const RelationshipEnd* end = _state->registry->catalog().ends.of(relationship)) {
+        if (const auto found = _state->edits.members.find(end); found != _state->edits.members.end())
+            edits->members.insert(*found);
+    }
+    return [object = weak_from_this(), edits = std::move(edits), relationship] {
+        const auto owner = object.lock();
+        const Value value = owner ? valueWith(*edits, *owner->_state, relationship) : Value();
+        return value.getIf<ObjectList>() ? *value.getIf<ObjectList>() : ObjectList();
+    };
+}
+
 bool NSManagedObject::containsObject(const ObjectRef& member, const NSRelationshipDescription* relationship) const
 {
     requireProperty(*_state, relationship);
@@ -191,6 +207,27 @@ void NSManagedObject::removeObject(const ObjectRef& member, const NSRelationship
 {
     ifWritable(*this, relationship,
                [&](ObjectGraph& graph) { unlink(graph, shared_from_this(), graph.ends().of(relationship), member); });
+}
+
+void NSManagedObject::removeObjects(const ObjectList& members, const NSRelationshipDescription* relationship)
+{
+    ifWritable(*this, relationship, [&](ObjectGraph& graph) {
+        if (members.context() != managedObjectContext())
+            return;
+        std::vector<ObjectKey> keys = ObjectGraph::keysOf(members);
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        const RelationshipEnd* end = graph.ends().of(relationship);
+        const ObjectRef owner = shared_from_this();
+        // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
+        constexpr size_t batchSize = 1024;
+        for (size_t first = 0; first < keys.size(); first += batchSize) {
+            const std::span batch(keys.begin() + std::ptrdiff_t(first), std::min(batchSize, keys.size() - first));
+            graph.readRows(batch);
+            for (const ObjectKey& key : batch)
+                unlink(graph, owner, end, graph.object(key));
+        }
+    });
 }
 
 ObjectList NSManagedObject::refetch(const NSFetchedPropertyDescription* property)

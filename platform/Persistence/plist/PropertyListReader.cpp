@@ -12,7 +12,13 @@ namespace Persistence {
 
 namespace {
 
-using namespace BinaryFormat;
+using Persistence::BinaryFormat::falseValue;
+using Persistence::BinaryFormat::Kind;
+using Persistence::BinaryFormat::longCount;
+using Persistence::BinaryFormat::nullValue;
+using Persistence::BinaryFormat::signature;
+using Persistence::BinaryFormat::trailerSize;
+using Persistence::BinaryFormat::trueValue;
 
 constexpr int maximumDepth = 128;
 

@@ -12,7 +12,12 @@ namespace Persistence {
 
 namespace {
 
-using namespace BinaryFormat;
+using Persistence::BinaryFormat::falseValue;
+using Persistence::BinaryFormat::Kind;
+using Persistence::BinaryFormat::longCount;
+using Persistence::BinaryFormat::nullValue;
+using Persistence::BinaryFormat::signature;
+using Persistence::BinaryFormat::trueValue;
 
 /// 1, 2, 4 or 8: the bytes that the number needs.
 unsigned sizeOf(quint64 number)

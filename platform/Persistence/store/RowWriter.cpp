@@ -95,6 +95,7 @@ void RowWriter::requireExisting(const ObjectKey& key, const StoredVersions& vers
 
 void RowWriter::insert(const RowChange& change)
 {
+    finish();
     const NSEntityDescription* entity = _layout.entityAt(change.key.entity);
     Assignments assignments{{"Z_PK", "Z_ENT", "Z_OPT"},
                             {primaryKeyOf(change.key, _permanentKeys), _layout.number(entity), qint64(1)}};
@@ -120,21 +121,19 @@ void RowWriter::insert(const RowChange& change)
 void RowWriter::update(const RowChange& change)
 {
     // A save may update a million rows: each grows its lists once.
-    const size_t count = 2 + change.edits->values.size() + 3 * change.edits->targets.size();
+    const size_t count = change.edits->values.size() + 3 * change.edits->targets.size();
     Assignments assignments;
     assignments.columns.reserve(qsizetype(count));
     assignments.values.reserve(count);
-    assignments.add(QStringLiteral("Z_OPT"), std::min(change.version, std::numeric_limits<qint64>::max() - 1) + 1);
     for (const auto& [attribute, value] : change.edits->values)
         assignAttribute(assignments, attribute, value);
     assignTargets(assignments, *change.edits);
-    updateColumns(change.key, std::move(assignments));
+    keep(Group::Kind::Update, change.key, change.version, std::move(assignments));
 }
 
 void RowWriter::remove(const ObjectKey& key)
 {
-    if (storedVersion(key))
-        changeRow(key, "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?", {key.key});
+    keep(Group::Kind::Delete, key, 0, {});
 }
 
 bool RowWriter::changesUniqueValues(const RowChange& change) const
@@ -148,6 +147,7 @@ bool RowWriter::changesUniqueValues(const RowChange& change) const
 
 void RowWriter::releaseUniqueValues(const RowChange& change)
 {
+    finish();
     Assignments assignments;
     for (const auto& [attribute, value] : change.edits->values) {
         if (_uniqueProperties.contains(attribute))
@@ -159,6 +159,103 @@ void RowWriter::releaseUniqueValues(const RowChange& change)
     }
     if (!assignments.columns.isEmpty())
         updateColumns(change.key, std::move(assignments));
+}
+
+void RowWriter::finish()
+{
+    writeGroup(std::exchange(_group, {}));
+}
+
+void RowWriter::keep(Group::Kind kind, const ObjectKey& key, qint64 version, Assignments assignments)
+{
+    // Few enough for the list of keys to cost little, and for a statement to stay far within its budget.
+    constexpr size_t groupSize = 4096;
+    if (kind != _group.kind || key.entity != _group.entity || assignments.columns != _group.assignments.columns
+        || assignments.values != _group.assignments.values || _group.rows.size() >= groupSize) {
+        finish();
+        _group = {kind, key.entity, std::move(assignments), {}};
+    }
+    _group.rows.emplace_back(key, version);
+}
+
+void RowWriter::writeGroup(const Group& group)
+{
+    if (group.rows.size() < 2) {
+        writeEach(group);
+        return;
+    }
+    const bool isUpdate = group.kind == Group::Kind::Update;
+    std::vector<qint64> keys;
+    keys.reserve(group.rows.size());
+    for (const auto& [key, version] : group.rows)
+        keys.push_back(key.key);
+    const QString table = _layout.table(_layout.entityAt(group.entity));
+    QString sql = "DELETE FROM " + table;
+    if (isUpdate) {
+        // Each version has been checked, so the row's own is the one that its change was read from.
+        QString assignments;
+        for (const QString& column : group.assignments.columns)
+            assignments += column + " = ?, ";
+        sql = QStringLiteral("UPDATE OR ABORT %1 SET %2Z_OPT = min(%3, %4) + 1")
+                  .arg(table, assignments, rowVersion, QString::number(std::numeric_limits<qint64>::max() - 1));
+    }
+    sql += " WHERE Z_PK IN " + Sql::keysIn("?");
+    std::vector<SqlValue> values = isUpdate ? group.assignments.values : std::vector<SqlValue>();
+    values.emplace_back(Sql::keyList(keys));
+    int changed = 0;
+    try {
+        changed = _database.execute(sql, values);
+    } catch (const SQLiteError& error) {
+        // A constraint or a trigger that refuses a row stops only the statement: row by row, that row is named.
+        // Other errors, as of the disk, may have ended the transaction, and nothing more may be written.
+        if (error.primaryCode() == SQLITE_CONSTRAINT && !sqlite3_get_autocommit(_database.handle())) {
+            writeEach(group);
+            return;
+        }
+        throw refusal(error.code, group.rows.front().first, error.message());
+    }
+    if (changed == int(group.rows.size()))
+        return;
+    // A row that a delete found gone already is right, unless a trigger kept it.
+    for (const auto& [key, version] : group.rows) {
+        const auto stored = storedVersion(key);
+        if (isUpdate ? stored != std::min(version, std::numeric_limits<qint64>::max() - 1) + 1 : stored.has_value())
+            throw refusal(NSPersistentStoreSaveError, key, "The store did not take the change.");
+    }
+}
+
+void RowWriter::writeEach(const Group& group)
+{
+    for (const auto& [key, version] : group.rows) {
+        if (group.kind == Group::Kind::Update)
+            updateRow(key, version, group.assignments);
+        else
+            removeRow(key);
+    }
+}
+
+void RowWriter::updateRow(const ObjectKey& key, qint64 version, const Assignments& assignments)
+{
+    Assignments all;
+    all.add(QStringLiteral("Z_OPT"), std::min(version, std::numeric_limits<qint64>::max() - 1) + 1);
+    all.columns += assignments.columns;
+    all.values.insert(all.values.end(), assignments.values.begin(), assignments.values.end());
+    updateColumns(key, std::move(all));
+}
+
+void RowWriter::removeRow(const ObjectKey& key)
+{
+    // The statement is built once for each entity, and the row is looked up only when the delete finds nothing,
+    // which is right unless a trigger kept the row.
+    QString& sql = _deleteStatements[key.entity];
+    if (sql.isEmpty())
+        sql = "DELETE FROM " + _layout.table(_layout.entityAt(key.entity)) + " WHERE Z_PK = ?";
+    try {
+        if (_database.execute(sql, {key.key}) == 0 && storedVersion(key))
+            throw refusal(NSPersistentStoreSaveError, key, "The store did not take the change.");
+    } catch (const SQLiteError& error) {
+        throw refusal(error.code, key, error.message());
+    }
 }
 
 std::optional<qint64> RowWriter::storedVersion(const ObjectKey& key, const StoredVersions& versions)

@@ -23,11 +23,14 @@ public:
     void requireExisting(const ObjectKey& key, const StoredVersions& versions);
 
     void insert(const RowChange& change);
+    /// Updates and deletes of rows of one entity that change alike, as when a value was set on many, are written
+    /// together, a statement for each few thousand: finish() writes what is kept back.
     void update(const RowChange& change);
     void remove(const ObjectKey& key);
     bool changesUniqueValues(const RowChange& change) const;
     /// Empties those changed columns that are under a uniqueness constraint, so that objects can trade values.
     void releaseUniqueValues(const RowChange& change);
+    void finish();
 
 private:
     struct Assignments {
@@ -37,6 +40,22 @@ private:
         void add(const QString& column, SqlValue value);
     };
 
+    /// Rows that a save changes alike and in a row: deleted, or updated with the same values.
+    struct Group {
+        enum class Kind { Update, Delete };
+        Kind kind = Kind::Update;
+        int entity = -1;
+        Assignments assignments;
+        /// With the versions that their changes were read from.
+        std::vector<std::pair<ObjectKey, qint64>> rows;
+    };
+
+    void keep(Group::Kind kind, const ObjectKey& key, qint64 version, Assignments assignments);
+    void writeGroup(const Group& group);
+    /// Row by row, which names the one that fails.
+    void writeEach(const Group& group);
+    void updateRow(const ObjectKey& key, qint64 version, const Assignments& assignments);
+    void removeRow(const ObjectKey& key);
     static std::optional<qint64> storedVersion(const ObjectKey& key, const StoredVersions& versions);
     /// Those of the rows of the entity's table that have the keys, which must be in their order.
     void addStoredVersions(StoredVersions& versions, int entityIndex, const std::vector<qint64>& keys);
@@ -52,7 +71,9 @@ private:
     const StoreLayout& _layout;
     const PermanentKeys& _permanentKeys;
     std::unordered_map<int, QString> _versionQueries;
+    std::unordered_map<int, QString> _deleteStatements;
     std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
+    Group _group;
     struct {
         int entity = -1;
         QStringList columns;

@@ -44,7 +44,9 @@ StoreFile::StoreFile(const QUrl& url)
     _idleTimer.setSingleShot(true);
     _idleTimer.setInterval(0);
     QObject::connect(&_idleTimer, &QTimer::timeout, &_idleTimer, [this] {
-        if (!_readsWithoutLocks)
+        // Only a connection to a write-ahead log holds a lock between two actions. One to a rollback journal is kept,
+        // with the schema that it has parsed, which can take long.
+        if (_reader && !_readsWithoutLocks && _reader->isInWalMode())
             _reader.reset();
     });
     openReader();

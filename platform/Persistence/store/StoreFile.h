@@ -10,9 +10,9 @@
 namespace Persistence {
 
 /// The connections to a store: a read-only one, and one that lasts for a save.
-/// No transaction is open between two calls, and once the event loop is idle no connection either: an open connection
-/// to a write-ahead log holds a lock on its index, which keeps other programs from changing the journal mode or from
-/// taking the store all to themselves.
+/// No transaction is open between two calls, and once the event loop is idle no connection to a write-ahead log
+/// either: it holds a lock on the log's index, which keeps other programs from changing the journal mode or from taking
+/// the store all to themselves.
 class StoreFile {
 public:
     using Work = std::function<void(Database&)>;

@@ -66,6 +66,7 @@ void writeRows(RowWriter& rows, const SaveRequest& request)
         rows.update(*change);
     for (const RowChange& change : request.inserted)
         rows.insert(change);
+    rows.finish();
 }
 
 void writeLinks(LinkWriter& links, const SaveRequest& request)

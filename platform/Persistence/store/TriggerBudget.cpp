@@ -13,6 +13,9 @@ constexpr int progressLimit = 100'000;
 /// which a slow disk does not use up.
 constexpr std::clock_t timeLimit = 20 * CLOCKS_PER_SEC;
 constexpr std::chrono::milliseconds watchInterval{50};
+/// What SQLite may take beyond what it holds once a statement is stopped: enough to roll the statement back, far too
+/// little for a slow instruction's result.
+constexpr qint64 memoryToStop = 16 << 20;
 
 } // namespace
 
@@ -32,6 +35,7 @@ TriggerBudget::~TriggerBudget()
     }
     _wake.notify_one();
     _watchdog.join();
+    releaseMemory();
     sqlite3_progress_handler(_database.handle(), 0, nullptr, nullptr);
     sqlite3_trace_v2(_database.handle(), 0, nullptr, nullptr);
 }
@@ -48,10 +52,13 @@ int TriggerBudget::traced(unsigned event, void* budget, void*, void* detail)
         self.endStatement();
         return 0;
     }
-    // A trigger is traced too, as a comment that names it, and so is each of its steps.
+    // A trigger is traced too, as a comment that names it, and so is each of its steps: the last points before their
+    // instructions run.
     if (const QString text = QString::fromUtf8(static_cast<const char*>(detail)); text.startsWith("--")) {
         if (const QString mark = "-- TRIGGER "; text.startsWith(mark))
             self._trigger = text.mid(mark.size()).trimmed();
+        if (!self.canGoOn())
+            self.interrupt();
         return 0;
     }
     self.startStatement();
@@ -61,7 +68,7 @@ int TriggerBudget::traced(unsigned event, void* budget, void*, void* detail)
 int TriggerBudget::isSpent(void* budget)
 {
     auto& self = *static_cast<TriggerBudget*>(budget);
-    if (++self._progressCalls > progressLimit || self.charged() > timeLimit)
+    if (++self._progressCalls > progressLimit || !self.canGoOn())
         self._hasRunOut = true;
     return self._hasRunOut;
 }
@@ -70,16 +77,28 @@ void TriggerBudget::startStatement()
 {
     endStatement();
     _progressCalls = 0;
-    _statementStart = std::clock();
+    _lastPoint = std::clock();
+    _statementStart = _lastPoint;
     // An interruption of the statement before, whose last slow instruction ended it, was lost when it ended.
-    if (charged() > timeLimit)
+    if (charged() + _longestStretch > timeLimit)
         interrupt();
 }
 
 void TriggerBudget::endStatement()
 {
-    if (const std::clock_t start = _statementStart.exchange(notRunning); start != notRunning)
-        _used += std::clock() - start;
+    if (_statementStart == notRunning)
+        return;
+    canGoOn();
+    _used += std::clock() - _statementStart.exchange(notRunning);
+    releaseMemory();
+}
+
+bool TriggerBudget::canGoOn()
+{
+    const std::clock_t now = std::clock();
+    _longestStretch = std::max(_longestStretch, now - _lastPoint);
+    _lastPoint = now;
+    return charged() + _longestStretch <= timeLimit;
 }
 
 std::clock_t TriggerBudget::charged() const
@@ -100,8 +119,28 @@ void TriggerBudget::watch()
 void TriggerBudget::interrupt()
 {
     _hasRunOut = true;
-    // Stops the statement at its next jump. The one that runs cannot be stopped.
+    // Stops the statement at its next jump.
     sqlite3_interrupt(_database.handle());
+    restrictMemory();
+}
+
+void TriggerBudget::restrictMemory()
+{
+    const std::scoped_lock lock(_memoryMutex);
+    if (_formerHeapLimit)
+        return;
+    const qint64 limit = sqlite3_hard_heap_limit64(-1);
+    const qint64 restricted = sqlite3_memory_used() + memoryToStop;
+    _formerHeapLimit = limit;
+    if (limit == 0 || restricted < limit)
+        sqlite3_hard_heap_limit64(restricted);
+}
+
+void TriggerBudget::releaseMemory()
+{
+    const std::scoped_lock lock(_memoryMutex);
+    if (const auto limit = std::exchange(_formerHeapLimit, std::nullopt))
+        sqlite3_hard_heap_limit64(*limit);
 }
 
 } // namespace Persistence

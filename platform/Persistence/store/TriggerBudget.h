@@ -12,7 +12,11 @@ namespace Persistence {
 
 /// While it lives, the statements on a connection cannot run for ever: each has a limit of instructions, and all of
 /// them together one budget of processor time, counted from the start of each. One instruction of a trigger can take
-/// many seconds, so a watchdog interrupts the statement that is running once the budget is spent.
+/// many seconds, and SQLite can stop a statement only between instructions, at a jump. So the budget also stops
+/// before the next step of a trigger once what is left of it is less than the longest stretch that it could not
+/// stop, and a watchdog interrupts the statement that is running once the budget is spent. Either way SQLite may then
+/// take little more memory than it holds, so that the slow instruction that comes next fails at once, as nearly every
+/// slow one begins by taking memory for its result.
 class TriggerBudget {
 public:
     explicit TriggerBudget(Database& database);
@@ -30,14 +34,21 @@ private:
     static int isSpent(void* budget);
     void startStatement();
     void endStatement();
+    /// At each point where the budget can act: notes how long the stretch since the last one was, and tells whether
+    /// the rest of the budget cannot pay for another as long as the longest.
+    bool canGoOn();
     std::clock_t charged() const;
     void watch();
     void interrupt();
+    void restrictMemory();
+    void releaseMemory();
 
     Database& _database;
-    /// Of the statement that is running, on the connection's thread only.
+    /// On the connection's thread only.
     int _progressCalls = 0;
     QString _trigger;
+    std::clock_t _lastPoint = 0;
+    std::clock_t _longestStretch = 0;
     /// Shared with the watchdog.
     std::atomic<std::clock_t> _statementStart{notRunning};
     std::atomic<std::clock_t> _used{0};
@@ -45,6 +56,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _isDone = false;
+    /// The limit of SQLite's heap before it was restricted.
+    std::mutex _memoryMutex;
+    std::optional<qint64> _formerHeapLimit;
     std::thread _watchdog;
 };
 

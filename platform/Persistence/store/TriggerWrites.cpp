@@ -48,32 +48,45 @@ std::optional<qint64> integerAt(sqlite3* connection, Reader read, int position)
     return sqlite3_value_int64(value);
 }
 
-/// What the row has undergone after the earlier change and then the later one.
-std::optional<TriggeredChange> followedBy(const std::optional<TriggeredChange>& earlier, const TriggeredChange& later)
+} // namespace
+
+std::optional<TriggerWrites::Note> TriggerWrites::followedBy(const Note& earlier, Note later)
 {
-    if (!earlier)
-        return later;
-    switch (earlier->kind) {
+    if (!later.entityNumber)
+        later.entityNumber = earlier.entityNumber;
+    switch (earlier.kind) {
     case Kind::Added:
-        return later.kind == Kind::Deleted ? std::nullopt : earlier;
+        if (later.kind == Kind::Deleted)
+            return std::nullopt;
+        later.kind = Kind::Added;
+        later.isUpkeep = false;
+        return later;
     case Kind::Deleted:
         // Deleted and added again under the same key.
-        return later.kind == Kind::Added ? std::optional(TriggeredChange{later.key, Kind::Changed, false}) : earlier;
+        if (later.kind == Kind::Added)
+            later.kind = Kind::Changed;
+        else
+            later.kind = Kind::Deleted;
+        later.isUpkeep = false;
+        return later;
     case Kind::Changed:
-        if (later.kind == Kind::Deleted)
-            return later;
-        return TriggeredChange{later.key, Kind::Changed,
-                               earlier->isUpkeep && later.isUpkeep && later.kind == Kind::Changed};
+        if (later.kind != Kind::Deleted) {
+            later.isUpkeep = earlier.isUpkeep && later.isUpkeep && later.kind == Kind::Changed;
+            later.kind = Kind::Changed;
+        }
+        return later;
     }
     return later;
 }
-
-} // namespace
 
 TriggerWrites::TriggerWrites(Database& database, const StoreLayout& layout)
     : _database(database)
     , _layout(layout)
 {
+    // Without triggers, every row that a statement changes is one that it names: there is nothing to follow, and the
+    // hook would only slow the writing of a million rows.
+    if (!database.prepare("SELECT 1 FROM sqlite_master WHERE type = 'trigger' LIMIT 1").step())
+        return;
     // By table: the names of the columns that join tables hold keys in, with the root entity of those keys.
     std::map<QString, QHash<QString, const NSEntityDescription*>> joinColumns;
     for (const auto* entity : layout.model().entities()) {
@@ -194,26 +207,34 @@ void TriggerWrites::noteLinks(sqlite3* connection, const Table& table, int opera
     }
 }
 
-void TriggerWrites::note(Note note)
+void TriggerWrites::note(const Note& note)
 {
-    if (_notes.size() >= noteLimit) {
-        _isIncomplete = true;
+    // A row that triggers change many times, such as a count that each of many new rows raises, is held once.
+    const auto found = _notes.find({note.root, note.key});
+    if (found == _notes.end()) {
+        if (_notes.size() >= noteLimit)
+            _isIncomplete = true;
+        else
+            _notes.emplace(RowId{note.root, note.key}, note);
         return;
     }
-    _notes.push_back(note);
+    if (auto merged = followedBy(found->second, note))
+        found->second = *merged;
+    else
+        _notes.erase(found);
 }
 
 std::vector<TriggeredChange> TriggerWrites::changes() const
 {
-    const std::vector<Note>& notes = _notes;
     // The entities of the rows that join tables name, as they are now.
     std::map<const NSEntityDescription*, std::vector<qint64>> unknown;
-    for (const Note& note : notes) {
+    for (const auto& [row, note] : _notes) {
         if (!note.entityNumber)
             unknown[note.root].push_back(note.key);
     }
-    std::map<std::pair<const NSEntityDescription*, qint64>, qint64> numbers;
-    for (const auto& [root, keys] : unknown) {
+    std::map<RowId, qint64> numbers;
+    for (auto& [root, keys] : unknown) {
+        std::ranges::sort(keys);
         Statement rows = _database.prepare(
             QString("SELECT Z_PK, Z_ENT FROM %1 WHERE Z_PK IN %2").arg(_layout.table(root), Sql::keysIn("?")));
         for (rows.with({Sql::keyList(keys)}); rows.step();)
@@ -221,28 +242,16 @@ std::vector<TriggeredChange> TriggerWrites::changes() const
     }
 
     std::vector<TriggeredChange> changes;
-    changes.reserve(notes.size());
-    for (const Note& note : notes) {
+    changes.reserve(_notes.size());
+    for (const auto& [row, note] : _notes) {
         std::optional<qint64> number = note.entityNumber;
-        if (const auto looked = numbers.find({note.root, note.key}); !number && looked != numbers.end())
+        if (const auto looked = numbers.find(row); !number && looked != numbers.end())
             number = looked->second;
         if (const auto* entity = number ? _layout.entityNumbered(*number, note.root) : nullptr)
             changes.push_back({{note.key, entity->index()}, note.kind, note.isUpkeep});
     }
-    std::ranges::stable_sort(changes, {}, &TriggeredChange::key);
-
-    std::vector<TriggeredChange> merged;
-    for (auto first = changes.begin(); first != changes.end();) {
-        const auto last =
-            std::find_if(first, changes.end(), [&](const auto& change) { return change.key != first->key; });
-        std::optional<TriggeredChange> state;
-        for (auto each = first; each != last; ++each)
-            state = followedBy(state, *each);
-        if (state)
-            merged.push_back(*state);
-        first = last;
-    }
-    return merged;
+    std::ranges::sort(changes, {}, &TriggeredChange::key);
+    return changes;
 }
 
 } // namespace Persistence

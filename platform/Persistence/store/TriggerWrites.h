@@ -11,7 +11,7 @@ namespace Persistence {
 /// and how deep in triggers the change is made: the rows at the top are those of Orvel's own statements.
 class TriggerWrites {
 public:
-    /// So many rows are noted at most.
+    /// So many rows are noted at most, each once however often it changes.
     static constexpr size_t noteLimit = 1'000'000;
 
     /// Reads where the file keeps the columns that it needs. Throws an SQLiteError.
@@ -41,7 +41,8 @@ private:
         /// For a join table.
         std::vector<KeyColumn> keyColumns;
     };
-    /// A row as the hook saw it. Without an entity number, the row is one that a join table names.
+    /// A row as the hook saw it, and then what it has undergone in all. Without an entity number, the row is one that
+    /// a join table names.
     struct Note {
         qint64 key = 0;
         std::optional<qint64> entityNumber;
@@ -49,12 +50,16 @@ private:
         TriggeredChange::Kind kind = TriggeredChange::Kind::Changed;
         bool isUpkeep = false;
     };
+    /// The root entity of the row's table, and its key.
+    using RowId = std::pair<const NSEntityDescription*, qint64>;
 
+    /// What the row has undergone after the earlier change and then the later one.
+    static std::optional<Note> followedBy(const Note& earlier, Note later);
     static void noteChange(void* data, sqlite3* connection, int operation, const char* schema, const char* table,
                            long long oldKey, long long newKey);
     void noteRow(sqlite3* connection, const Table& table, int operation, qint64 oldKey, qint64 newKey);
     void noteLinks(sqlite3* connection, const Table& table, int operation);
-    void note(Note note);
+    void note(const Note& note);
     void readPositions(const QByteArray& name, Table table, const QSet<QString>& upkeep,
                        const QHash<QString, const NSEntityDescription*>& keyColumns);
 
@@ -62,7 +67,7 @@ private:
     const StoreLayout& _layout;
     /// By the table's name in upper case.
     QHash<QByteArray, Table> _tables;
-    std::vector<Note> _notes;
+    std::map<RowId, Note> _notes;
     bool _isIncomplete = false;
 };
 

@@ -6,6 +6,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSComparisonPredicate;
+
 /// A row that compares a key path with the true or false of a pop-up.
 class BooleanRowTemplate final : public ComparisonRowTemplate {
 public:

@@ -6,6 +6,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSComparisonPredicate;
+
 /// A row that compares a key path with a value: a pop-up of key paths, a pop-up of operators and a value view,
 /// which the subclass supplies.
 class ComparisonRowTemplate : public PredicateRowTemplate {

@@ -8,6 +8,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSCompoundPredicate;
+
 /// A row that combines the rows below it: all, any or none of them are true.
 class CompoundRowTemplate final : public PredicateRowTemplate {
 public:

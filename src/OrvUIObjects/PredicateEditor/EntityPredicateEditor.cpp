@@ -11,6 +11,9 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSComparisonPredicate;
+using Persistence::NSCompoundPredicate;
+
 static PredicateRowTemplates makeRowTemplates(const NSEntityDescription* entity)
 {
     using enum OrvKit::AttributeType;

@@ -16,7 +16,10 @@ PredicateRow::PredicateRow(std::vector<Subject> subjects, int depth)
     , _views(new QWidget)
     , _removeButton(new Loom::IconButton("minus", "Remove", [this] { Q_EMIT removeRequested(); }))
 {
-    using namespace Loom;
+    using Loom::IconButton;
+    using Loom::Row;
+    using Loom::stretched;
+    using Loom::systemSpacing;
     auto* addConditionButton = new IconButton("plus", "Add Condition", [this] { Q_EMIT addConditionRequested(); });
     auto* addGroupButton = new IconButton("folder", "Add Group", [this] { Q_EMIT addGroupRequested(); });
     Row{_subjectButton, stretched(_views), Row{_removeButton, addConditionButton, addGroupButton}.spacing(0)}

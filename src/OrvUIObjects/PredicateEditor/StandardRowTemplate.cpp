@@ -4,6 +4,8 @@
 
 namespace OrvUIObjects {
 
+using Persistence::NSComparisonPredicate;
+
 namespace {
 
 using OrvKit::AttributeType;

@@ -16,7 +16,12 @@ EditingToolbar::EditingToolbar(const Items& items, QSplitter& splitView)
     , _inspectorSeparatorItem(
           new InspectorTrackingSeparatorToolbarItem(splitView, inspectorDividerIndex, items.inspectorItem))
 {
-    using namespace Loom;
+    using Loom::Box;
+    using Loom::Row;
+    using Loom::space;
+    using Loom::stretch;
+    using Loom::stretched;
+    using Loom::systemSpacing;
 
     const Box navigatorItems =
         Row{items.backItem,   items.historyItem, stretch(),        items.insertItem, items.deleteItem,

@@ -12,7 +12,10 @@ InspectorTrackingSeparatorToolbarItem::InspectorTrackingSeparatorToolbarItem(QSp
                                                                              QWidget* trailingItem)
     : _dividerWidth(splitView.handleWidth())
 {
-    using namespace Loom;
+    using Loom::aligned;
+    using Loom::Row;
+    using Loom::Separator;
+    using Loom::stretch;
 
     setObjectName(identifier);
     Row{new Separator(Qt::Vertical), stretch(), aligned(trailingItem, Qt::AlignVCenter), stretch()}.spacing(0).attachTo(

@@ -5,7 +5,17 @@
 
 namespace Rodoriz {
 
-using namespace Loom;
+namespace Colors = Loom::Colors;
+namespace Fonts = Loom::Fonts;
+using Loom::Box;
+using Loom::Column;
+using Loom::identifierPrefix;
+using Loom::Label;
+using Loom::Row;
+using Loom::Separator;
+using Loom::stretch;
+using Loom::stretched;
+using Loom::systemSpacing;
 
 namespace {
 

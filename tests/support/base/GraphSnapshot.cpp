@@ -12,6 +12,11 @@
 
 namespace Testing {
 
+using Persistence::NSDeleteRule;
+using Persistence::NSManagedObjectID;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectRef;
+
 namespace {
 
 QByteArray jsonText(const QString& text)

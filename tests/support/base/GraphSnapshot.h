@@ -4,7 +4,11 @@
 
 namespace Testing {
 
-using namespace Persistence;
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSPropertyDescription;
+using Persistence::ObjectList;
+using Persistence::Value;
 
 /// A whole object graph as text, which outlives its context.
 struct GraphDump {

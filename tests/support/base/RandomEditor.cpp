@@ -4,6 +4,15 @@
 
 namespace Testing {
 
+using Persistence::NSAttributeType;
+using Persistence::NSManagedObjectConstraintMergeError;
+using Persistence::NSManagedObjectValidationError;
+using Persistence::NSValidationRelationshipExceedsMaximumCountError;
+using Persistence::NSValidationStringPatternMatchingError;
+using Persistence::ObjectList;
+using Persistence::ObjectSet;
+using Persistence::Value;
+
 namespace {
 
 bool canInsert(const NSEntityDescription* entity)

@@ -6,6 +6,13 @@
 
 namespace Testing {
 
+using Persistence::ContextRef;
+using Persistence::NSEntityDescription;
+using Persistence::NSError;
+using Persistence::NSManagedObjectContext;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectRef;
+
 /// Makes seeded edits of every kind in a context of any model: it sets attributes, inserts, deletes, assigns,
 /// unassigns and reorders. It never saves.
 class RandomEditor {

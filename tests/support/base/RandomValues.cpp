@@ -10,6 +10,9 @@
 
 namespace Testing {
 
+using Persistence::NSError;
+using Persistence::ValidationRule;
+
 namespace {
 
 const QString letters = "abcdefghijklmnopqrstuvwxyz";

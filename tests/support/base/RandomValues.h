@@ -6,7 +6,9 @@
 
 namespace Testing {
 
-using namespace Persistence;
+using Persistence::NSAttributeDescription;
+using Persistence::NSAttributeType;
+using Persistence::Value;
 
 /// Random choices and attribute values. One seed gives the same ones everywhere.
 class RandomValues {

@@ -4,6 +4,8 @@
 
 namespace Testing {
 
+using Persistence::ObjectList;
+
 namespace {
 
 constexpr auto sampleModel = R"xml(

@@ -4,6 +4,8 @@
 
 namespace Testing {
 
+using Persistence::ObjectRef;
+
 /// A small lending library whose model has every feature, with a little saved data.
 ///
 ///     Person (abstract)  name (required, 1 to 60 characters), email (a pattern), birthday, friends <<->> friends

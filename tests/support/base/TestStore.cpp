@@ -5,6 +5,10 @@
 
 namespace Testing {
 
+using Persistence::archivedModel;
+using Persistence::modelFromSourceText;
+using Persistence::NSFetchRequest;
+
 namespace {
 
 template <typename Description>

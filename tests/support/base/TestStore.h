@@ -9,7 +9,17 @@
 
 namespace Testing {
 
-using namespace Persistence;
+using Persistence::ContextRef;
+using Persistence::ModelRef;
+using Persistence::NSAttributeDescription;
+using Persistence::NSEntityDescription;
+using Persistence::NSFetchedPropertyDescription;
+using Persistence::NSPersistentContainer;
+using Persistence::NSPropertyDescription;
+using Persistence::NSRelationshipDescription;
+using Persistence::ObjectList;
+using Persistence::ObjectRef;
+using Persistence::Value;
 
 /// A real store file in a temporary folder, made from a few lines of model source.
 /// A name that the model does not have throws, which fails the test.

@@ -14,7 +14,17 @@
 
 #include <iostream>
 
-using namespace OrvKit;
+using OrvKit::CoreDataStack;
+using OrvKit::CoreDataStackProvider;
+using OrvKit::defaultFileManager;
+using OrvKit::FileBasedModel;
+using OrvKit::ModelCompiler;
+using OrvKit::ModelCompilerProvider;
+using OrvKit::PersistentContainerProvider;
+using OrvKit::PersistentContainerProviderDefaultFileSystem;
+using OrvKit::StackRef;
+using OrvKit::XcodeModelCompiler;
+using Persistence::NSError;
 using Testing::GraphDump;
 using Testing::GraphSnapshot;
 

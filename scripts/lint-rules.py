@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Checks the rules of the project that neither the compiler nor clang-tidy knows. Each finding names its rule.
+
+- [include-climbs-out] An include does not climb out of its target's folder with ../. Each library's include root
+  gives its users its headers and no others; a path relative to the file would reach past that.
+- [widgets-in-library-without-widgets] A library declared without WIDGETS includes no header of Qt Widgets.
+- [folder-apart] With --apart FOLDER:OTHER, no file below FOLDER includes a header below OTHER.
+- [using-namespace] No file has `using namespace`: a file names what it takes from another namespace, one
+  using-declaration each.
+
+Run from the top of the project. Checks the given C++ files, or all of them.
+
+usage: lint-rules.py [--apart FOLDER:OTHER]... [FILE...]
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+SOURCE_FOLDERS = ("app", "bench", "examples", "platform", "src", "tests")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+USING_NAMESPACE = re.compile(r"\busing\s+namespace\b")
+TARGET = re.compile(r"\borvel_(library|program|tests)\(\s*([\w-]+)([^)]*)\)", re.S)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--apart", action="append", default=[], metavar="FOLDER:OTHER")
+    parser.add_argument("files", nargs="*")
+    arguments = parser.parse_args()
+    apart = [tuple(os.path.normpath(part) for part in pair.split(":", 1)) for pair in arguments.apart]
+    files = arguments.files or all_sources()
+    units, libraries = declared_targets()
+    without_widgets = {folder: name for name, (folder, widgets) in libraries.items() if not widgets}
+    widget_headers = qt_widget_headers()
+
+    findings = []
+    for path in files:
+        path = os.path.normpath(path)
+        unit = unit_of(path, units)
+        with open(path, encoding="utf-8") as source:
+            lines = source.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            code = line.split("//", 1)[0]
+            if USING_NAMESPACE.search(code):
+                findings.append((path, number, "using-namespace",
+                                 "a using-directive: name what the file takes, one using-declaration each"))
+            match = INCLUDE.match(code)
+            if not match:
+                continue
+            quoted, name = match[1] == '"', match[2]
+            target = resolve(path, name, quoted, libraries)
+            if ".." in name.split("/") and target and not inside(target, unit):
+                findings.append((path, number, "include-climbs-out",
+                                 f'"{name}" climbs out of {unit} with ../: include another library\'s header '
+                                 "as <Library/Header.h>"))
+            if unit in without_widgets and is_widget_header(name, widget_headers):
+                findings.append((path, number, "widgets-in-library-without-widgets",
+                                 f"{without_widgets[unit]} is a library without widgets, so it includes no header "
+                                 f"of Qt Widgets such as <{name}>"))
+            for folder, other in apart:
+                if inside(path, folder) and target and inside(target, other):
+                    findings.append((path, number, "folder-apart",
+                                     f"{folder}/ stands apart from {other}/, so it cannot include <{name}>"))
+    for path, number, rule, message in findings:
+        print(f"{path}:{number}: error: {message} [{rule}]")
+    sys.exit(1 if findings else 0)
+
+
+def all_sources():
+    found = []
+    for top in SOURCE_FOLDERS:
+        for folder, subfolders, names in os.walk(top):
+            subfolders.sort()
+            found += [os.path.join(folder, name) for name in sorted(names) if name.endswith((".cpp", ".h"))]
+    return found
+
+
+def declared_targets():
+    """The folders that declare targets, and for each library its folder and whether it has widgets."""
+    units, libraries = set(), {}
+    for top in SOURCE_FOLDERS:
+        for folder, _, names in os.walk(top):
+            if "CMakeLists.txt" not in names:
+                continue
+            units.add(os.path.normpath(folder))
+            with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as lists:
+                for kind, name, arguments in TARGET.findall(lists.read()):
+                    if kind == "library":
+                        libraries[name] = (os.path.normpath(folder), "WIDGETS" in arguments.split())
+    return units, libraries
+
+
+def unit_of(path, units):
+    """The nearest folder above the file that declares targets."""
+    folder = os.path.dirname(path)
+    while folder and folder not in units:
+        folder = os.path.dirname(folder)
+    return folder or "."
+
+
+def resolve(path, name, quoted, libraries):
+    """Where an include leads in the source tree: beside the file when quoted and there, else in a library."""
+    if quoted:
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+        if os.path.exists(beside) or name.startswith("../"):
+            return beside
+    first, _, rest = name.partition("/")
+    if first in libraries and rest:
+        return os.path.normpath(os.path.join(libraries[first][0], rest))
+    return None
+
+
+def inside(path, folder):
+    return folder == "." or path == folder or path.startswith(folder + os.sep)
+
+
+def qt_widget_headers():
+    """The headers of Qt Widgets that neither Qt Core nor Qt Gui has too."""
+    headers = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_HEADERS"], capture_output=True, text=True,
+                             check=True).stdout.strip()
+
+    def names(module):
+        folder = os.path.join(headers, module)
+        return set(os.listdir(folder)) if os.path.isdir(folder) else set()
+
+    return names("QtWidgets") - names("QtGui") - names("QtCore")
+
+
+def is_widget_header(name, widget_headers):
+    return name == "QtWidgets" or name.startswith("QtWidgets/") or name in widget_headers
+
+
+if __name__ == "__main__":
+    main()
