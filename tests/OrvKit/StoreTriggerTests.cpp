@@ -176,3 +176,19 @@ TEST_F(LinkingTrigger, BothEndsOfALinkThatItMakesAreFollowed)
     EXPECT_THAT(relatedObjects(tag, "photos"), testing::ElementsAre(photo));
     reopenAndCompare();
 }
+
+TEST_F(HostileTriggers, WhenTheyChangeMoreThanCanBeFollowedAllObjectsAreReadAgain)
+{
+    // A million faces are added, and one more is changed.
+    store->sql("DROP TRIGGER ZT_KEYS; CREATE TRIGGER ZT_FLOOD AFTER UPDATE OF Z_MAX ON Z_PRIMARYKEY BEGIN "
+               "INSERT INTO ZFACE (Z_PK, Z_ENT, Z_OPT, ZNAME) SELECT 100000 + i, NEW.Z_ENT, 1, 'flood' FROM (WITH "
+               "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) SELECT i FROM n); "
+               "UPDATE ZFACE SET ZNAME = 'f1 flooded' WHERE ZNAME = 'f1'; END");
+    open();
+    const ObjectRef f1 = object("Face", "f1");
+    insert("Face", "f7");
+
+    EXPECT_EQ(save().triggerNote,
+              "The store's triggers also changed more than a million objects, so all were read again.");
+    EXPECT_EQ(f1->value("name"), Value("f1 flooded"));
+}

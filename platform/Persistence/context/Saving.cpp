@@ -184,8 +184,8 @@ QString followTriggers(ObjectGraph& graph, const SaveRequest& request, const Sav
 {
     if (result.isTriggeredIncomplete) {
         mergeStoredRows(graph);
-        return "The store's triggers also changed more objects than can be followed one by one, so all were read "
-               "again.";
+        static_assert(SaveResult::triggeredLimit == 1'000'000);
+        return "The store's triggers also changed more than a million objects, so all were read again.";
     }
     if (result.triggered.empty())
         return {};

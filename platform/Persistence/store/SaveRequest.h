@@ -36,11 +36,14 @@ struct TriggeredChange {
 };
 
 struct SaveResult {
+    /// So many rows that the store's triggers changed are listed at most.
+    static constexpr size_t triggeredLimit = 1'000'000;
+
     /// By their temporary keys.
     PermanentKeys permanentKeys;
     /// What the store's triggers changed, each row once, in the order of the keys.
     std::vector<TriggeredChange> triggered;
-    /// They changed more rows than are listed.
+    /// They changed more rows than the limit, and not all are listed.
     bool isTriggeredIncomplete = false;
 };
 

@@ -12,7 +12,7 @@ namespace Persistence {
 class TriggerWrites {
 public:
     /// So many rows are noted at most, each once however often it changes.
-    static constexpr size_t noteLimit = 1'000'000;
+    static constexpr size_t noteLimit = SaveResult::triggeredLimit;
 
     /// Reads where the file keeps the columns that it needs. Throws an SQLiteError.
     TriggerWrites(Database& database, const StoreLayout& layout);
