@@ -69,11 +69,19 @@ TEST(Confinement, FilesBesideTheStoreThatAreNoRegularFilesAreRefused)
         const StoreCopy store(image);
         const QString companion = store.path() + suffix;
         ASSERT_EQ(mkfifo(QFile::encodeName(companion).constData(), 0600), 0);
-        EXPECT_THAT([&] { store.open(); },
-                    throwsWith("Store.sqlite" + suffix.toStdString() + " is not a regular file"));
+        EXPECT_THAT([&] { store.open(); }, throwsWith("Store.sqlite" + suffix.toStdString()
+                                                      + " is not a regular file, so the store is not read."));
         QFile::remove(companion);
         EXPECT_TRUE(store.passesIntegrityCheck());
     }
+
+    // The reading connection to a rollback journal lasts from one action to the next, and meets the journal later.
+    const StoreCopy store(image);
+    const ContextRef context = store.open();
+    ASSERT_FALSE(fetchAll(context, "Book").isEmpty());
+    ASSERT_EQ(mkfifo(QFile::encodeName(store.path() + "-journal").constData(), 0600), 0);
+    EXPECT_THAT([&] { fetchAll(context, "Genre"); },
+                throwsWith("Store.sqlite-journal is not a regular file, so the store is not read."));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ bool isAbsentOrRegular(const std::string& path)
 
 int refuseIrregular(const std::string& path)
 {
-    return refuse(QString("%1 is not a regular file, so the store was not opened.")
+    return refuse(QString("%1 is not a regular file, so the store is not read.")
                       .arg(QFileInfo(QFile::decodeName(path.c_str())).fileName()),
                   SQLITE_CANTOPEN);
 }
