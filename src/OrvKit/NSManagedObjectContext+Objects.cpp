@@ -23,13 +23,14 @@ ObjectSet changedObjects(const ContextRef& context, const ObjectSet& updated)
 
 ObjectSet changedObjects(const ContextRef& context)
 {
-    return changedObjects(context, context->updatedObjects());
+    const ObjectList updated = context->updatedObjects();
+    return changedObjects(context, ObjectSet(updated.begin(), updated.end()));
 }
 
 std::unordered_map<NSManagedObjectID, std::vector<NSError>> validationErrorsByObjectID(const ContextRef& context)
 {
     std::unordered_map<NSManagedObjectID, std::vector<NSError>> errorsByID;
-    // The rows updated by their IDs have none.
+    // The objects that hold shared values have none: their values were checked as they were given.
     for (const auto& object : changedObjects(context, context->updatedObjectsMade())) {
         if (auto errors = validationErrors(object))
             errorsByID.emplace(object->objectID(), std::move(*errors));

@@ -10,7 +10,7 @@ using Persistence::NSError;
 
 ObjectRef makeAndInsertObject(const ContextRef& context, const NSEntityDescription* entity);
 
-/// The inserted, deleted and updated objects together. Makes the objects of the rows updated by their IDs.
+/// The inserted, deleted and updated objects together. Makes every one of them.
 ObjectSet changedObjects(const ContextRef& context);
 
 /// The errors of each changed object that has some.
