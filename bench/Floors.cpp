@@ -56,6 +56,13 @@ double saveFloor(const ItemStore& store, const std::vector<qint64>& keys)
         [&] { database.runForEach("UPDATE ZITEM SET ZQUANTITY = 1, Z_OPT = Z_OPT + 1 WHERE Z_PK = ?", keys); });
 }
 
+double saveFloor(const RuledStore& store, const std::vector<qint64>& keys)
+{
+    PlainDatabase database(store.storePath());
+    return millisecondsOf(
+        [&] { database.runForEach("UPDATE ZARTICLE SET ZQUANTITY = 1, Z_OPT = Z_OPT + 1 WHERE Z_PK = ?", keys); });
+}
+
 double deleteFloor(const ItemStore& store, const std::vector<qint64>& keys)
 {
     PlainDatabase database(store.storePath());

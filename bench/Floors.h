@@ -3,6 +3,7 @@
 // What plain SQLite and a plain table need for the same work, in milliseconds.
 
 #include "ItemStore.h"
+#include "RuledStore.h"
 
 class QTableView;
 
@@ -19,6 +20,8 @@ struct FilterFloor {
 double sortFloor(const ItemStore& store);
 FilterFloor filterFloor(const ItemStore& store);
 double saveFloor(const ItemStore& store, const std::vector<qint64>& keys);
+/// The same for the articles.
+double saveFloor(const RuledStore& store, const std::vector<qint64>& keys);
 double deleteFloor(const ItemStore& store, const std::vector<qint64>& keys);
 /// Takes every item off the shelf in one statement, and puts them back untimed.
 double unassignFloor(const ItemStore& store);

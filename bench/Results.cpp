@@ -44,7 +44,11 @@ Results::Results()
             {"long-text", 3.0},
             {"discover", 0.05},
             {"open-wide", 2.0},
-            {"hostile-save", 25.0}}
+            {"hostile-save", 25.0},
+            {"edit-all-rules", 3.0},
+            {"save-all-rules", 3.0},
+            {"edit-all-family", 3.0},
+            {"memory-all-rules", 1.0}}
 {}
 
 bool Results::hasRow(const QString& name) const

@@ -110,6 +110,20 @@ void Screen::showEntity(int index)
     require(_editor.currentGraphState().entity() == _stack->model()->entities().at(index), "show an entity");
 }
 
+void Screen::showEntity(const QString& name)
+{
+    int position = 0;
+    for (const auto* entity : _stack->model()->entities()) {
+        if (entity->name() == name)
+            break;
+        position += entity->superentity() == nullptr;
+    }
+    findShown<Plinth::ModelView>(_editor.view())->selectItem(Loom::IndexPath{0, position});
+    finish();
+    const auto* shown = _editor.currentGraphState().entity();
+    require(shown && shown->name() == name, "show an entity");
+}
+
 void Screen::select(const Keel::IndexSet& rows)
 {
     table()->selectRows(rows);
@@ -140,7 +154,7 @@ void Screen::editInInspector(const QString& title, const QString& text)
     field->beginEditing();
     typeAndReturn(field, text);
     finish();
-    const auto updated = std::ssize(context()->updatedObjectsMade()) + context()->updatedRows().size();
+    const auto updated = context()->updatedObjects().size();
     require(updated >= selectedObjects().size(), "edit the selection");
 }
 

@@ -29,6 +29,8 @@ public:
     void jumpToEndAndMiddle();
     void scrollPages();
     void showEntity(int index);
+    /// One without a parent entity, as the sidebar lists them.
+    void showEntity(const QString& name);
     void select(const Keel::IndexSet& rows);
     void selectAll();
     void editCell(int row, const QString& title, const QString& text);

@@ -5,6 +5,7 @@
 #include "Floors.h"
 #include "PlainDatabase.h"
 #include "Results.h"
+#include "RuledStore.h"
 #include "Screen.h"
 #include "Timing.h"
 #include "WideStore.h"
@@ -34,6 +35,7 @@ using Bench::millisecondsOf;
 using Bench::openWideStore;
 using Bench::PlainDatabase;
 using Bench::Results;
+using Bench::RuledStore;
 using Bench::saveFloor;
 using Bench::Screen;
 using Bench::scrolledPages;
@@ -52,6 +54,7 @@ constexpr double memoryAllFloor = 500;
 constexpr double hostileSaveFloor = 1000;
 const QString memoryOption = QStringLiteral("--memory");
 const QString memoryAllOption = QStringLiteral("--memory-all");
+const QString memoryRulesOption = QStringLiteral("--memory-all-rules");
 
 /// The full sizes from 100,000 objects on. A smaller store only shows that the rows work.
 struct Sizes {
@@ -145,6 +148,36 @@ void measureEditingAll(const ItemStore& store, int round, double sortTime, Resul
                 sortTime);
 
     results.add("save-all", saveTime, saveFloor(store, sortedKeys(edited)));
+}
+
+/// Sets a quantity for every article, saves it, and sets one for every medium, books and discs together.
+void editEveryRuledRow(Screen& screen, const RuledStore& store, const QString& number,
+                       const std::function<void(const QString&, const std::function<void()>&)>& measure)
+{
+    screen.open(store.open());
+    screen.selectAll();
+
+    measure("edit-all-rules", [&] { screen.editInInspector("quantity", number); });
+    measure("save-all-rules", [&] { screen.save(); });
+    screen.showEntity("Medium");
+    screen.selectAll();
+    measure("edit-all-family", [&] { screen.editInInspector("quantity", number); });
+}
+
+void measureEditingAllRuled(const RuledStore& store, int round, double sortTime, Results& results)
+{
+    Screen screen;
+    std::vector<qint64> keys;
+    double saveTime = 0;
+    editEveryRuledRow(screen, store, QString::number(700 + round), [&](const QString& row, const auto& action) {
+        if (row == "save-all-rules") {
+            keys = sortedKeys(screen.selectedObjects());
+            saveTime = millisecondsOf(action);
+        } else {
+            results.add(row, millisecondsOf(action), sortTime);
+        }
+    });
+    results.add("save-all-rules", saveTime, saveFloor(store, keys));
 }
 
 /// Deletes every row and saves that, then puts the store back as it was before.
@@ -241,6 +274,13 @@ void measureHostileSave(const ItemStore& store, Results& results)
     PlainDatabase(store.storePath()).run("DROP TRIGGER slow");
 }
 
+void printPeak()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1)));
+}
+
 /// Runs in a process of its own, and prints the peak of its resident memory in KiB. Each round sets a quantity of its
 /// own, since the edit of an earlier round has been saved.
 void printPeakMemory(const ItemStore& store, bool isForAll, int round)
@@ -260,10 +300,16 @@ void printPeakMemory(const ItemStore& store, bool isForAll, int round)
         screen.filter({}, numberOfItems);
         screen.scrollPages();
     }
+    printPeak();
+}
 
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1)));
+/// The same after the edits of every ruled row.
+void printPeakMemory(const RuledStore& store, int round)
+{
+    Screen screen;
+    editEveryRuledRow(screen, store, QString::number(900 + round),
+                      [](const QString&, const auto& action) { action(); });
+    printPeak();
 }
 
 double peakMemoryInMiB(const QString& folder, const QString& option, int round)
@@ -300,6 +346,9 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
     const QTemporaryDir folder;
     const ItemStore store(folder.path());
     store.create(numberOfItems);
+    const RuledStore ruledStore(folder.path());
+    if (wanted.any({"edit-all-rules", "save-all-rules", "edit-all-family", "memory-all-rules"}))
+        ruledStore.create(numberOfItems);
     const Sizes sizes = sizesFor(numberOfItems);
     createWideModel(folder.path(), sizes.wideEntities);
     createModelLocation(folder.path(), sizes.modelFolders);
@@ -319,6 +368,10 @@ int runBenchmark(int numberOfItems, const Wanted& wanted)
             measureSavingDeletion(store, results);
         if (wanted.any({"memory-all"}))
             results.add("memory-all", peakMemoryInMiB(folder.path(), memoryAllOption, round), memoryAllFloor);
+        if (wanted.any({"edit-all-rules", "save-all-rules", "edit-all-family"}))
+            measureEditingAllRuled(ruledStore, round, sortTime, results);
+        if (wanted.any({"memory-all-rules"}))
+            results.add("memory-all-rules", peakMemoryInMiB(folder.path(), memoryRulesOption, round), memoryAllFloor);
         if (wanted.any({"member-edit", "unassign-all", "save-unassign-all"}))
             measureMembers(store, sortTime, results);
         if (wanted.any({"unique-edit"}))
@@ -352,6 +405,10 @@ int main(int argc, char** argv)
     try {
         if (arguments.size() == 3 && (arguments[0] == memoryOption || arguments[0] == memoryAllOption)) {
             printPeakMemory(ItemStore(arguments[1]), arguments[0] == memoryAllOption, arguments[2].toInt());
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[0] == memoryRulesOption) {
+            printPeakMemory(RuledStore(arguments[1]), arguments[2].toInt());
             return 0;
         }
         const int numberOfItems = arguments.isEmpty() ? fullSize : arguments[0].toInt();

@@ -133,7 +133,7 @@ ObjectRef Store::insertObject(const QString& entityName)
 // They could never be saved, and would hold up every later change.
 void Store::discardOvertakenChanges()
 {
-    for (const ObjectRef& object : ObjectSet(_context->updatedObjects()))
+    for (const ObjectRef& object : _context->updatedObjects())
         _context->refresh(object, NSManagedObjectContext::UnsavedChanges::Discard);
 }
 

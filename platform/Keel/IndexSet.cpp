@@ -28,6 +28,12 @@ void IndexSet::insertRange(Range range)
     _ranges.insert(_ranges.erase(first, last), range);
 }
 
+void IndexSet::insertAll(const IndexSet& other)
+{
+    for (const Range& range : other._ranges)
+        insertRange(range);
+}
+
 int IndexSet::count() const
 {
     int count = 0;
@@ -51,6 +57,28 @@ std::vector<int> IndexSet::indexes() const
             indexes.push_back(index);
     }
     return indexes;
+}
+
+IndexSet IndexSet::without(const IndexSet& removed) const
+{
+    if (removed.isEmpty())
+        return *this;
+    IndexSet kept;
+    auto cut = removed._ranges.begin();
+    for (auto [begin, end] : _ranges) {
+        while (cut != removed._ranges.end() && cut->end <= begin)
+            ++cut;
+        for (auto next = cut; begin < end; ++next) {
+            if (next == removed._ranges.end() || next->begin >= end) {
+                kept._ranges.push_back({begin, end});
+                break;
+            }
+            if (begin < next->begin)
+                kept._ranges.push_back({begin, next->begin});
+            begin = std::max(begin, next->end);
+        }
+    }
+    return kept;
 }
 
 } // namespace Keel

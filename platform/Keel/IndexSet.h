@@ -25,6 +25,7 @@ public:
     /// Quickest in ascending order.
     void insert(int index) { insertRange({index, index + 1}); }
     void insertRange(Range range);
+    void insertAll(const IndexSet& other);
 
     bool isEmpty() const { return _ranges.empty(); }
     int count() const;
@@ -33,6 +34,10 @@ public:
     /// Ascending; no two of them touch.
     const std::vector<Range>& ranges() const { return _ranges; }
     std::vector<int> indexes() const;
+    /// Those that the other set does not hold.
+    IndexSet without(const IndexSet& removed) const;
+    /// Those that the other set holds too.
+    IndexSet sharedWith(const IndexSet& other) const { return without(without(other)); }
 
     bool operator==(const IndexSet&) const = default;
 

@@ -1,6 +1,7 @@
 #include "ContextObserver.h"
 
 #include <Persistence/context/NSManagedObjectContext.h>
+#include <Persistence/model/NSPropertyDescription.h>
 
 namespace OrvKit {
 
@@ -9,18 +10,26 @@ using Persistence::SaveNotification;
 
 QString ContextObserver::ChangedObjects::debugDescription() const
 {
+    // A few IDs of each group: a group may hold a million.
+    constexpr int shownIDs = 5;
     QStringList blocks;
-    for (const auto& object : updated) {
-        blocks.append(QString("id: %1\nvalues: %2")
-                          .arg(object->objectID().uriRepresentation().fileName(),
-                               Value(object->changedValuesForCurrentEvent()).description()));
+    for (const UpdatedObjects::Group& group : updated.groups) {
+        QStringList ids;
+        for (const int position : group.positions.indexes()) {
+            if (ids.size() == shownIDs) {
+                ids.append(QString("… %1 in all").arg(group.positions.count()));
+                break;
+            }
+            ids.append(updated.objects.objectID(position).uriRepresentation().fileName());
+        }
+        QStringList names;
+        for (const auto* property : group.properties)
+            names.append(property->name());
+        blocks.append(QString("ids: %1\nproperties: %2").arg(ids.join(", "), names.join(", ")));
     }
-    qsizetype updatedByID = 0;
-    for (const RowUpdate& rows : updatedRows)
-        updatedByID += rows.objects.size();
     QString counts = QString("🟢  %1 inserted\n🟣  %2 updated\n🔴  %3 deleted\n")
                          .arg(inserted.size())
-                         .arg(qsizetype(updated.size()) + updatedByID)
+                         .arg(updated.objects.size())
                          .arg(deleted.size());
     if (!saved.isEmpty())
         counts += QString("🔵  %1 saved\n").arg(saved.size());
@@ -49,7 +58,6 @@ void ContextObserver::resume()
     _subscription = _context->didChangeObjects().subscribe([this](const ContextNotification& notification) {
         Q_EMIT changed(ChangedObjects{.deleted = notification.deletedObjects,
                                       .updated = notification.updatedObjects,
-                                      .updatedRows = notification.updatedRows,
                                       .inserted = notification.insertedObjects,
                                       .refreshed = notification.refreshedObjects,
                                       .reason = ChangedObjects::Reason::DidChange});

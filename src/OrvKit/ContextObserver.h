@@ -10,7 +10,7 @@
 
 namespace OrvKit {
 
-using Persistence::RowUpdate;
+using Persistence::UpdatedObjects;
 
 /// Reports one kind of notification of one context, from resume() until it is destroyed.
 class ContextObserver final : public QObject {
@@ -25,9 +25,8 @@ public:
 
         /// Kept as IDs, since a delete may take a million.
         ObjectList deleted;
-        ObjectSet updated;
-        /// Updated too, as lists of IDs with the one value that each set: a value set on a million.
-        std::vector<RowUpdate> updatedRows;
+        /// By their IDs, as deletions: a value set on a million is one group.
+        UpdatedObjects updated;
         ObjectSet inserted;
         ObjectSet refreshed;
         /// For a save, what it inserted and updated, in place of those two sets: a save may take a million.

@@ -1,6 +1,8 @@
+#include "NSManagedObjectContext+Objects.h"
 #include "NSManagedObjectContext+Uniqueness.h"
 
 #include <Persistence/model/NSManagedObjectModel.h>
+#include <Persistence/model/NSPropertyDescription.h>
 
 namespace OrvKit {
 
@@ -84,31 +86,67 @@ ConstraintConflicts conflictsOf(NSManagedObjectContext& context, const ObjectSet
 /// entities.
 class ConstrainedNames {
 public:
-    bool areEdited(const ObjectUpdate& update)
+    explicit ConstrainedNames(const NSManagedObjectModel& model)
+        : _model(model)
+    {}
+
+    /// Whether the properties may be under a constraint of an entity that has them.
+    bool contain(const std::vector<const NSPropertyDescription*>& properties)
     {
-        const auto* entity = update.object->entity();
-        auto found = _namesByEntity.find(entity);
-        if (found == _namesByEntity.end())
-            found = _namesByEntity.emplace(entity, namesOf(entity)).first;
-        const std::set<QString>& names = found->second;
-        return !names.empty() && std::ranges::any_of(update.changes, [&](const Change& change) {
-            return names.contains(change.property()->name());
+        return std::ranges::any_of(properties, [&](const NSPropertyDescription* property) {
+            return std::ranges::any_of(_model.entities(), [&](const NSEntityDescription* entity) {
+                return (entity->isKindOf(property->entity()) || property->entity()->isKindOf(entity))
+                       && namesOf(entity).contains(property->name());
+            });
+        });
+    }
+
+    /// Whether the object holds an unsaved value under one of its constraints.
+    bool areEdited(const ObjectRef& object)
+    {
+        const std::set<QString>& names = namesOf(object->entity());
+        return !names.empty() && std::ranges::any_of(object->changedProperties(), [&](const auto* property) {
+            return names.contains(property->name());
         });
     }
 
 private:
-    static std::set<QString> namesOf(const NSEntityDescription* entity)
+    const std::set<QString>& namesOf(const NSEntityDescription* entity)
     {
+        auto found = _namesByEntity.find(entity);
+        if (found != _namesByEntity.end())
+            return found->second;
         std::set<QString> names;
-        for (; entity; entity = entity->superentity()) {
-            for (const QStringList& constraint : entity->uniquenessConstraints())
+        for (const auto* declaring = entity; declaring; declaring = declaring->superentity()) {
+            for (const QStringList& constraint : declaring->uniquenessConstraints())
                 names.insert(constraint.begin(), constraint.end());
         }
-        return names;
+        return _namesByEntity.emplace(entity, std::move(names)).first->second;
     }
 
+    const NSManagedObjectModel& _model;
     std::unordered_map<const NSEntityDescription*, std::set<QString>> _namesByEntity;
 };
+
+/// Those of the updated objects that the conflicts name and that have none of their own. They hold their stored
+/// values under every constraint, and so collide only with changed objects, which list them.
+ConstraintConflicts conflictsOfNamed(NSManagedObjectContext& context, const ConstraintConflicts& conflicts,
+                                     const ObjectList& updated)
+{
+    if (conflicts.empty() || updated.isEmpty())
+        return {};
+    ObjectSet named;
+    for (const auto& [id, found] : conflicts) {
+        for (const ConstraintConflict& conflict : found)
+            named.insert(conflict.conflictingObjects.begin(), conflict.conflictingObjects.end());
+    }
+    ObjectSet unlisted;
+    for (const auto& [object, index] : updated.indexesOf(named)) {
+        if (!conflicts.contains(object->objectID()))
+            unlisted.insert(object);
+    }
+    return conflictsOf(context, unlisted);
+}
 
 } // namespace
 
@@ -124,17 +162,18 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
         return detectConstraintConflicts(context);
 
     // Unless the change edits a value under a constraint, every conflict found before still holds, and an object that
-    // had changes before was checked then. A newly updated one still holds its stored values: a changed object that
-    // collides with it has found its row, so it lists it already, and only those and the new ones need be compared.
-    // One pass over the updates reads each object once. Rows updated by their IDs have been given no constrained value,
-    // and collide with no other object's: they need no compare.
-    ConstrainedNames constrained;
-    ObjectsByRoot added;
-    for (const ObjectUpdate& update : changes.updates) {
-        if (constrained.areEdited(update))
+    // holds an unsaved value under one was checked as it was given it. The others hold their stored values there: a
+    // changed object that collides with one has found its row, so it lists it already, and only those and the objects
+    // that have conflicts need be compared. Objects that have not been made were given values under no constraint by
+    // their IDs, and their stored values collided with no other object's then: they need no compare.
+    ConstrainedNames constrained(*context->managedObjectModel());
+    for (const UpdatedObjects::Group& group : changes.updates.groups) {
+        if (constrained.contain(group.properties))
             return detectConstraintConflicts(context);
-        const ObjectRef& object = update.object;
-        if (object->isUpdated() && !object->isDeleted() && !update.hadChangesBefore
+    }
+    ObjectsByRoot added;
+    for (const ObjectRef& object : updatedObjectsMade(context, changes.updates.objects)) {
+        if (!object->isDeleted() && !constrained.areEdited(object)
             && (conflicts.empty() || !conflicts.contains(object->objectID())))
             added[object->entity()->rootEntity()].push_back(object);
     }
@@ -152,20 +191,9 @@ ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
     ObjectSet objects = context->updatedObjectsMade();
     objects.insert(context->insertedObjects().begin(), context->insertedObjects().end());
     ConstraintConflicts conflicts = conflictsOf(*context, objects);
-    // The rows updated by their IDs hold their stored values under every constraint, and those collided with no other
-    // object's when they were updated: one that collides now does so with a made object, which lists it.
-    const ObjectList updatedRows = context->updatedRows();
-    if (conflicts.empty() || updatedRows.isEmpty())
-        return conflicts;
-    ObjectSet named;
-    for (const auto& [id, found] : conflicts) {
-        for (const ConstraintConflict& conflict : found)
-            named.insert(conflict.conflictingObjects.begin(), conflict.conflictingObjects.end());
-    }
-    ObjectSet rows;
-    for (const auto& [object, index] : updatedRows.indexesOf(named))
-        rows.insert(object);
-    conflicts.merge(conflictsOf(*context, rows));
+    // The others hold their stored values under every constraint, and those collided with no other object's when
+    // they were given their values: one that collides now does so with a made object, which lists it.
+    conflicts.merge(conflictsOfNamed(*context, conflicts, context->updatedObjects()));
     return conflicts;
 }
 

@@ -27,17 +27,11 @@ std::optional<ObjectList> objectsIn(const Value& value, Kind kind)
 
 } // namespace
 
-/// The objects, shared by the copies of a value, and read when first asked for if they were not given.
+/// The objects, shared by the copies of a value.
 struct RelatedValue::Members {
-    const ObjectList& list() const
-    {
-        if (read)
-            objects = std::exchange(read, nullptr)();
-        return objects;
-    }
+    const ObjectList& list() const { return objects; }
 
-    mutable ObjectList objects;
-    mutable std::function<ObjectList()> read;
+    ObjectList objects;
 };
 
 RelatedValue::RelatedValue(Kind kind, const std::optional<ObjectList>& objects)
@@ -64,13 +58,6 @@ RelatedValue RelatedValue::set(const std::optional<ObjectList>& payload)
 RelatedValue RelatedValue::orderedSet(const std::optional<ObjectList>& payload)
 {
     return {Kind::OrderedSet, payload};
-}
-
-RelatedValue RelatedValue::membersOf(const ObjectRef& object, const NSRelationshipDescription* relationship)
-{
-    RelatedValue value(kindFor(relationship), std::nullopt);
-    value._members = std::make_shared<Members>(Members{.read = object->membersAsTheyAreNow(relationship)});
-    return value;
 }
 
 Value RelatedValue::rawValue() const

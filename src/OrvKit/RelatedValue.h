@@ -18,8 +18,6 @@ public:
     static RelatedValue object(const ObjectRef& payload);
     static RelatedValue set(const std::optional<ObjectList>& payload);
     static RelatedValue orderedSet(const std::optional<ObjectList>& payload);
-    /// The members of the object's to-many relationship as they are now, which are read only when asked for.
-    static RelatedValue membersOf(const ObjectRef& object, const NSRelationshipDescription* relationship);
 
     Kind kind() const { return _kind; }
     /// The object, the list of members, or nil.

@@ -11,7 +11,8 @@ namespace OrvKit {
 using Persistence::AnnouncedChanges;
 using Persistence::ContextNotification;
 using Persistence::NSError;
-using Persistence::RowUpdate;
+using Persistence::SharedValue;
+using Persistence::UpdatedObjects;
 
 namespace {
 
@@ -30,35 +31,6 @@ struct ChangedPart {
     std::vector<int> positions;
     std::vector<ObjectRef> objects;
 };
-
-void insertAll(Keel::IndexSet& indexes, const Keel::IndexSet& added)
-{
-    for (const auto& range : added.ranges())
-        indexes.insertRange(range);
-}
-
-/// The indexes that are not among the removed ones.
-Keel::IndexSet without(const Keel::IndexSet& indexes, const Keel::IndexSet& removed)
-{
-    if (removed.isEmpty())
-        return indexes;
-    Keel::IndexSet kept;
-    auto cut = removed.ranges().begin();
-    for (auto [begin, end] : indexes.ranges()) {
-        while (cut != removed.ranges().end() && cut->end <= begin)
-            ++cut;
-        for (auto next = cut; begin < end; ++next) {
-            if (next == removed.ranges().end() || next->begin >= end) {
-                kept.insertRange({begin, end});
-                break;
-            }
-            if (begin < next->begin)
-                kept.insertRange({begin, next->begin});
-            begin = std::max(begin, next->end);
-        }
-    }
-    return kept;
-}
 
 /// The object at the position is compared with the first one.
 void dropDisagreeing(std::vector<Agreement>& agreeing, const ObjectRef& object, int position, Disagreements& found)
@@ -110,26 +82,29 @@ struct GivenValue {
     std::optional<ObjectValue> value;
 };
 
-/// What the rows updated by their IDs gave a selection, attribute by attribute. The objects that the change reports
-/// as well hold their own values, so their positions are left out.
+/// What the values shared by objects that have not been made give a selection at some of its positions, attribute by
+/// attribute.
 struct GivenRows {
     std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
     Keel::IndexSet positions;
 };
 
-GivenRows givenRows(const ObjectList& objects, const std::vector<RowUpdate>& updates, const Keel::IndexSet& reported)
+GivenRows givenRows(const ObjectList& objects, const std::vector<SharedValue>& shared,
+                    const std::optional<Keel::IndexSet>& at = std::nullopt)
 {
     GivenRows given;
-    for (const RowUpdate& rows : updates) {
-        Keel::IndexSet positions = without(objects.indexesSharedWith(rows.objects), reported);
+    for (const SharedValue& rows : shared) {
+        Keel::IndexSet positions = objects.indexesSharedWith(rows.objects);
+        if (at)
+            positions = positions.sharedWith(*at);
         if (positions.isEmpty())
             continue;
         // A later update of the same rows wins.
         auto& values = given.valuesByAttribute[rows.attribute];
         for (auto& earlier : values)
-            earlier.positions = without(earlier.positions, positions);
+            earlier.positions = earlier.positions.without(positions);
         std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
-        insertAll(given.positions, positions);
+        given.positions.insertAll(positions);
         const AttributeType attributeType = type(rows.attribute);
         values.push_back({std::move(positions), hasObjectValue(attributeType)
                                                     ? std::optional(ObjectValue(rows.value, attributeType))
@@ -138,7 +113,7 @@ GivenRows givenRows(const ObjectList& objects, const std::vector<RowUpdate>& upd
     return given;
 }
 
-/// The values that rows updated by their IDs were given are compared with those of the first object.
+/// The shared values are compared with those of the first object.
 void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, Disagreements& found)
 {
     std::erase_if(agreeing, [&](const auto& common) {
@@ -155,11 +130,11 @@ void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, D
     });
 }
 
-/// What the rows of the list that were updated by their IDs, and are not among the changed objects, hold now.
-GivenRows rowsOf(const ObjectList& objects, const ChangedPart& changed)
+/// What the objects of the list that have not been made hold as shared values.
+GivenRows sharedValuesOf(const ObjectList& objects)
 {
     const auto context = objects.context();
-    return context && objects.size() > 1 ? givenRows(objects, context->rowUpdates(), changed.indexes) : GivenRows();
+    return context && objects.size() > 1 ? givenRows(objects, context->sharedValues()) : GivenRows();
 }
 
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
@@ -194,7 +169,7 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
                 return false;
             Keel::IndexSet read = changed.indexes;
             for (const GivenValue& value : found->second)
-                insertAll(read, value.positions);
+                read.insertAll(value.positions);
             if (const auto unchanged = firstIndexOutside(read, objects.size())) {
                 std::vector<Agreement> alone{agreement};
                 dropDisagreeing(alone, objects.at(*unchanged), *unchanged, disagreements);
@@ -252,7 +227,8 @@ ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects, const K
     return part;
 }
 
-ChangedPart possiblyChanged(const ObjectList& objects)
+/// The objects that hold shared values are taken by what they were given.
+ChangedPart possiblyChanged(const ObjectList& objects, const GivenRows& given)
 {
     const auto context = objects.context();
     if (!context)
@@ -260,11 +236,10 @@ ChangedPart possiblyChanged(const ObjectList& objects)
     if (objects.size() == 1)
         return {{0}, {0}, {objects.at(0)}};
 
-    ObjectSet insertedOrUpdated = context->updatedObjectsMade();
-    insertedOrUpdated.insert(context->insertedObjects().begin(), context->insertedObjects().end());
-    // After a large delete the deleted objects are many, and they are found without being made. So are the rows
-    // updated by their IDs, which are taken by what they were given.
-    return listedPart(objects, insertedOrUpdated, objects.indexesSharedWith(context->deletedObjects()));
+    // After a large change the updated and deleted objects are many, and they are found without being made.
+    Keel::IndexSet positions = objects.indexesSharedWith(context->updatedObjects()).without(given.positions);
+    positions.insertAll(objects.indexesSharedWith(context->deletedObjects()));
+    return listedPart(objects, context->insertedObjects(), positions);
 }
 
 /// What a position of a selection holds.
@@ -324,11 +299,11 @@ const Entry& entryNamed(const std::map<QString, Entry>& entries, const QString& 
 class StoredUnifiedObject final : public UnifiedObject {
 public:
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects)
-        : StoredUnifiedObject(entity, objects, possiblyChanged(objects))
+        : StoredUnifiedObject(entity, objects, sharedValuesOf(objects))
     {}
 
-    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed)
-        : StoredUnifiedObject(entity, objects, changed, rowsOf(objects, changed))
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const GivenRows& given)
+        : StoredUnifiedObject(entity, objects, possiblyChanged(objects, given), given)
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed,
@@ -336,11 +311,11 @@ public:
         : _valuesByName(unifiedValues(entity, objects, changed, given, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        // A position at which each state appears. A row updated by its ID is a stored object with changes, and its
-        // stored values break no rule.
+        // A position at which each state appears. An object that holds a shared value is a stored object with changes,
+        // and its stored values break no rule.
         std::map<State, int> states;
         Keel::IndexSet changedOrGiven = changed.indexes;
-        insertAll(changedOrGiven, given.positions);
+        changedOrGiven.insertAll(given.positions);
         if (const auto unchanged = firstIndexOutside(changedOrGiven, objects.size()))
             states.emplace(State::Unmodified, *unchanged);
         if (!given.positions.isEmpty())
@@ -383,9 +358,9 @@ private:
     bool updateState(const ObjectList& objects, const ChangedPart& edited, int unchanged);
     void updateErrors(const ChangedPart& edited);
     /// After a change of every object.
-    void updateAll(const NSEntityDescription* entity, const ChangedPart& all);
-    /// After a change that updated rows by their IDs, without making their objects. False where a disagreement may
-    /// have ended.
+    void updateAll(const NSEntityDescription* entity, const ChangedPart& all, const UpdatedObjects& updates);
+    /// After a change that gave objects shared values, without making them. False where a disagreement may have
+    /// ended.
     bool followRows(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& edited,
                     const GivenRows& given);
 
@@ -416,18 +391,23 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
         || !objects.indexesOf(changes.insertedObjects).empty()
         || !objects.indexesSharedWith(changes.deletedObjects).isEmpty())
         return nullptr;
-    const ChangedPart edited = listedPart(objects, changes.updatedObjects);
+    // The objects that have not been made hold shared values, and are read by what they were given.
+    const ObjectList& reported = changes.updatedObjects.objects;
+    const Keel::IndexSet updated = objects.indexesSharedWith(reported);
+    const auto context = objects.context();
+    const bool mayHoldShared =
+        context && !updated.isEmpty() && int(updatedObjectsMade(context, reported).size()) < reported.size();
+    const GivenRows given =
+        context && mayHoldShared ? givenRows(objects, context->sharedValues(), updated) : GivenRows();
+    const ChangedPart edited = listedPart(objects, {}, updated.without(given.positions));
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
-    if (!changes.updatedRows.empty()) {
-        const GivenRows given = givenRows(objects, changes.updatedRows, edited.indexes);
-        if (!given.positions.isEmpty())
-            return result->followRows(entity, objects, edited, given) ? result : nullptr;
-    }
+    if (!given.positions.isEmpty())
+        return result->followRows(entity, objects, edited, given) ? result : nullptr;
     // An object that the changes leave alone holds what all held where they agreed.
     const auto unchanged = firstIndexOutside(edited.indexes, objects.size());
     if (!unchanged) {
-        result->updateAll(entity, edited);
+        result->updateAll(entity, edited, changes.updatedObjects);
         return result;
     }
     if (!result->updateValues(entity, objects, edited, *unchanged) || !result->updateState(objects, edited, *unchanged))
@@ -452,7 +432,7 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
             known.push_back({edited.positions[index], objectValue(edited.objects[index], attribute)});
         if (const auto found = given.valuesByAttribute.find(attribute); found != given.valuesByAttribute.end()) {
             for (const GivenValue& value : found->second) {
-                insertAll(touched, value.positions);
+                touched.insertAll(value.positions);
                 known.push_back({value.positions.ranges().front().begin, *value.value});
             }
         }
@@ -475,9 +455,9 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
         }
     }
 
-    // A row updated by its ID is a stored object with changes.
+    // An object that holds a shared value is a stored object with changes.
     Keel::IndexSet touched = edited.indexes;
-    insertAll(touched, given.positions);
+    touched.insertAll(given.positions);
     std::vector<Placed<State>> states{{given.positions.ranges().front().begin, State::Updated}};
     for (size_t index = 0; index < edited.objects.size(); ++index)
         states.push_back({edited.positions[index], OrvKit::state(edited.objects[index])});
@@ -558,10 +538,13 @@ bool StoredUnifiedObject::updateState(const ObjectList& objects, const ChangedPa
     return true;
 }
 
-void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const ChangedPart& all)
+void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const ChangedPart& all,
+                                    const UpdatedObjects& updates)
 {
     // Only the values that the change has set can differ from before; derived ones change only with a save.
     std::set<const NSPropertyDescription*> touched;
+    for (const UpdatedObjects::Group& group : updates.groups)
+        touched.insert(group.properties.begin(), group.properties.end());
     std::set<const NSPropertyDescription*> changed;
     const ObjectRef& first = all.objects.front();
     const State common = OrvKit::state(first);
@@ -569,8 +552,6 @@ void StoredUnifiedObject::updateAll(const NSEntityDescription* entity, const Cha
     _stateDisagreement.reset();
     for (size_t index = 0; index < all.objects.size(); ++index) {
         const ObjectRef& object = all.objects[index];
-        for (const auto* property : object->changedPropertiesForCurrentEvent())
-            touched.insert(property);
         for (const auto* property : object->changedProperties())
             changed.insert(property);
         if (!_stateDisagreement && OrvKit::state(object) != common) {

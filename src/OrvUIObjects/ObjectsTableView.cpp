@@ -118,11 +118,9 @@ void ObjectsTableView::apply(const UiInstructionResult& result)
     // Whichever cells have changed, so may the colour of their row. Only those in sight need drawing, and a save can
     // name a million.
     const auto [firstRow, endRow] = _table->visibleRows();
-    const auto& reloads = instructions->reloads;
-    for (auto reload = reloads.lower_bound({firstRow}); reload != reloads.end() && reload->index < endRow; ++reload)
-        _table->reloadRow(reload->index);
+    const Keel::IndexSet reloaded = instructions->rowsToRedraw();
     for (int row = firstRow; row < endRow; ++row) {
-        if (instructions->reloadedRows.contains(row))
+        if (reloaded.contains(row))
             _table->reloadRow(row);
     }
 }
@@ -131,13 +129,23 @@ void ObjectsTableView::contextDidSave(const CoreDataChanges& changes)
 {
     if (!dataSource)
         return;
-    // The rows of deleted objects went when their deletion was announced.
-    ObjectSet saved = changes.insertions;
-    for (const auto& update : changes.updates)
-        saved.insert(update.object);
+    // The rows of deleted objects went when their deletion was announced. Only those in sight are looked for in the
+    // lists, each read once.
     const auto [firstRow, endRow] = _table->visibleRows();
+    ObjectSet shown;
     for (int row = firstRow; row < endRow; ++row) {
-        if (const ObjectRef object = objectOfRow(row); saved.contains(object) || changes.saved.contains(object))
+        if (ObjectRef object = objectOfRow(row))
+            shown.insert(std::move(object));
+    }
+    ObjectSet saved;
+    std::ranges::copy_if(changes.insertions, std::inserter(saved, saved.end()),
+                         [&](const ObjectRef& object) { return shown.contains(object); });
+    for (const ObjectList* list : {&changes.updates.objects, &changes.saved}) {
+        for (const auto& [object, index] : list->indexesOf(shown))
+            saved.insert(object);
+    }
+    for (int row = firstRow; row < endRow; ++row) {
+        if (saved.contains(objectOfRow(row)))
             _table->reloadRow(row);
     }
 }

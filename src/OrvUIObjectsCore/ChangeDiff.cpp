@@ -12,60 +12,8 @@ using Persistence::mayReadKey;
 
 namespace {
 
+using Group = UpdatedObjects::Group;
 using Positions = std::unordered_map<ObjectRef, int>;
-
-/// All but the deleted ones, which are read as a list.
-ObjectSet namedObjects(const CoreDataChanges& changes)
-{
-    ObjectSet objects = changes.insertions;
-    for (const auto& update : changes.updates)
-        objects.insert(update.object);
-    objects.insert(changes.refreshes.begin(), changes.refreshes.end());
-    return objects;
-}
-
-std::set<ReloadInstruction> reloadsAt(const Positions& positions, const CoreDataChanges& changes,
-                                      const Keel::IndexSet& deletedRows = {})
-{
-    // Row by row, null for a whole row. A list to sort rather than a map of sets: a change may name every row.
-    std::vector<std::pair<int, const NSPropertyDescription*>> cells;
-    for (const int row : deletedRows.indexes())
-        cells.emplace_back(row, nullptr);
-    for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
-        for (const auto& object : *objects) {
-            if (const auto position = positions.find(object); position != positions.end())
-                cells.emplace_back(position->second, nullptr);
-        }
-    }
-    for (const auto& update : changes.updates) {
-        const auto position = positions.find(update.object);
-        if (position == positions.end())
-            continue;
-        if (!update.hasChanges())
-            cells.emplace_back(position->second, nullptr);
-        for (const auto& change : update.changes)
-            cells.emplace_back(position->second, change.property());
-    }
-    std::ranges::sort(cells, [](const auto& left, const auto& right) {
-        if (left.first != right.first || !left.second || !right.second)
-            return std::pair(left.first, bool(left.second)) < std::pair(right.first, bool(right.second));
-        return std::less()(left.second, right.second);
-    });
-
-    std::set<ReloadInstruction> reloads;
-    for (auto cell = cells.begin(); cell != cells.end();) {
-        const auto rowEnd =
-            std::find_if(cell, cells.end(), [&](const auto& other) { return other.first != cell->first; });
-        ReloadInstruction reload{.index = cell->first};
-        if (cell->second) {
-            for (; cell != rowEnd; ++cell)
-                reload.properties.insert(reload.properties.end(), cell->second);
-        }
-        reloads.insert(reloads.end(), std::move(reload));
-        cell = rowEnd;
-    }
-    return reloads;
-}
 
 /// The rows that remain of the given ones once the leaving rows, which are sorted, have gone, as positions after that.
 Keel::IndexSet remainingRows(const Keel::IndexSet& rows, const std::vector<int>& leaving)
@@ -90,17 +38,6 @@ Keel::IndexSet remainingRows(const Keel::IndexSet& rows, const std::vector<int>&
     return remaining;
 }
 
-/// The objects of the rows that are of the entity. Makes each of them.
-std::vector<ObjectRef> objectsOfKind(const RowUpdate& rows, const NSEntityDescription* entity)
-{
-    std::vector<ObjectRef> objects;
-    for (int index = 0; index < rows.objects.size(); ++index) {
-        if (rows.objects.objectID(index).entity()->isKindOf(entity))
-            objects.push_back(rows.objects.at(index));
-    }
-    return objects;
-}
-
 std::optional<bool> satisfies(const ObjectRef& object, const NSPredicate& predicate)
 {
     try {
@@ -110,42 +47,86 @@ std::optional<bool> satisfies(const ObjectRef& object, const NSPredicate& predic
     }
 }
 
+/// Calls the function with each position of the group whose object is of the entity.
+template <typename Function>
+void forEachOfKind(const UpdatedObjects& updates, const Group& group, const NSEntityDescription* entity,
+                   Function function)
+{
+    for (const auto& [begin, end] : group.positions.ranges()) {
+        for (int position = begin; position < end; ++position) {
+            if (updates.objects.objectID(position).entity()->isKindOf(entity) && !function(position))
+                return;
+        }
+    }
+}
+
+/// By the entities of what changed in its objects; by their IDs where it does not say.
+bool groupMayHoldObjectsOf(const UpdatedObjects& updates, const Group& group, const NSEntityDescription* entity)
+{
+    if (group.properties.empty()) {
+        bool holds = false;
+        forEachOfKind(updates, group, entity, [&](int) { return !(holds = true); });
+        return holds;
+    }
+    return std::ranges::any_of(group.properties, [&](const NSPropertyDescription* property) {
+        const auto* owner = property->entity();
+        return entity->isKindOf(owner) || owner->isKindOf(entity);
+    });
+}
+
+/// Whether evaluating the predicate may read what changed in the group's objects.
+bool mayReadChanges(const NSPredicate& predicate, const Group& group)
+{
+    return group.properties.empty()
+           || std::ranges::any_of(group.properties, [&](const NSPropertyDescription* property) {
+                  return mayReadKey(predicate, property->name());
+              });
+}
+
+/// A reload of the listed objects of each group, with what changed in them, at their rows once the leaving rows,
+/// which are sorted, have gone.
+void addReloadsOfUpdates(std::vector<ReloadInstruction>& reloads, const ObjectList& objects,
+                         const UpdatedObjects& updates, const std::vector<int>& leaving = {})
+{
+    for (const Group& group : updates.groups) {
+        Keel::IndexSet rows = remainingRows(objects.indexesSharedWith(updates.objectsOf(group)), leaving);
+        if (!rows.isEmpty())
+            reloads.push_back({std::move(rows), {group.properties.begin(), group.properties.end()}});
+    }
+}
+
 } // namespace
 
 UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& changes, const NSEntityDescription* entity,
                           const PredicateRef& predicate)
 {
-    ObjectSet changed = namedObjects(changes);
+    ObjectSet changed = changes.insertions;
+    changed.insert(changes.refreshes.begin(), changes.refreshes.end());
     std::erase_if(changed, [&](const ObjectRef& object) { return !object->entity()->isKindOf(entity); });
-    // Rows updated by their IDs keep their places, unless the predicate may read what they were given: then their
-    // objects are placed one by one, as updated objects are.
-    std::vector<ObjectRef> placedRows;
-    Keel::IndexSet updatedRows;
-    for (const RowUpdate& rows : changes.rowUpdates) {
-        if (!mayHoldObjectsOf(rows, entity))
+    // Updated objects keep their places, unless the predicate may read what changed in them: then they are made and
+    // placed one by one.
+    ObjectSet placed;
+    bool updatesListed = false;
+    const UpdatedObjects& updates = changes.updates;
+    for (const Group& group : updates.groups) {
+        if (!groupMayHoldObjectsOf(updates, group, entity))
             continue;
-        if (mayReadKey(*predicate, rows.attribute->name())) {
-            std::ranges::move(objectsOfKind(rows, entity), std::back_inserter(placedRows));
-            continue;
+        updatesListed = true;
+        if (mayReadChanges(*predicate, group)) {
+            forEachOfKind(updates, group, entity, [&](int position) {
+                placed.insert(updates.objects.at(position));
+                return true;
+            });
         }
-        const Keel::IndexSet listed = objects.indexesSharedWith(rows.objects);
-        for (const auto& range : listed.ranges())
-            updatedRows.insertRange(range);
     }
-    changed.insert(placedRows.begin(), placedRows.end());
+    changed.insert(placed.begin(), placed.end());
     const Keel::IndexSet deletedRows = objects.indexesSharedWith(changes.deletions);
-    if (changed.empty() && deletedRows.isEmpty() && updatedRows.isEmpty())
+    if (changed.empty() && deletedRows.isEmpty() && !updatesListed)
         return {.resultingObjects = objects};
 
-    // Without refreshes, every changed object that is not deleted has been inserted or updated.
-    ObjectSet edited;
-    if (!changes.refreshes.empty()) {
-        edited = changes.insertions;
-        for (const auto& update : changes.updates)
-            edited.insert(update.object);
-        edited.insert(placedRows.begin(), placedRows.end());
-    }
-    const auto isEdited = [&](const ObjectRef& object) { return changes.refreshes.empty() || edited.contains(object); };
+    // Refreshed objects keep their places.
+    ObjectSet edited = changes.insertions;
+    edited.insert(placed.begin(), placed.end());
     // An object may be named as deleted and as changed in another way.
     ObjectSet alsoDeleted;
     if (!changed.empty() && !changes.deletions.isEmpty()) {
@@ -167,7 +148,7 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
         bool belongs = isListed;
         if (object->isDeleted() || alsoDeleted.contains(object))
             belongs = false;
-        else if (isEdited(object))
+        else if (edited.contains(object))
             belongs = satisfies(object, *predicate).value_or(isListed);
 
         if (belongs && !isListed) {
@@ -179,17 +160,18 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
     }
 
     std::ranges::sort(leaving);
-    for (auto& [object, position] : positions)
-        position -= int(std::ranges::lower_bound(leaving, position) - leaving.begin());
-    UiInstructions instructions{.deletions = Keel::IndexSet::fromIndexes(leaving),
-                                .reloads = reloadsAt(positions, changes),
-                                .reloadedRows = remainingRows(updatedRows, leaving),
-                                .resultingObjects = objects};
-    // Placed one by one, and drawn again whole: their updates name no cells.
-    for (const auto& object : placedRows) {
-        if (const auto position = positions.find(object); position != positions.end())
-            instructions.reloadedRows.insert(position->second);
+    UiInstructions instructions{.deletions = Keel::IndexSet::fromIndexes(leaving), .resultingObjects = objects};
+    // Inserted and refreshed objects are drawn again whole.
+    std::vector<int> whole;
+    for (const ObjectSet* named : {&changes.insertions, &changes.refreshes}) {
+        for (const auto& object : *named) {
+            if (const auto position = positions.find(object); position != positions.end())
+                whole.push_back(position->second);
+        }
     }
+    if (auto rows = remainingRows(Keel::IndexSet::fromIndexes(std::move(whole)), leaving); !rows.isEmpty())
+        instructions.reloads.push_back({std::move(rows), {}});
+    addReloadsOfUpdates(instructions.reloads, objects, updates, leaving);
     if (!leaving.empty())
         instructions.resultingObjects.remove(instructions.deletions);
 
@@ -203,45 +185,40 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
     return instructions;
 }
 
-std::set<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes)
+std::vector<ReloadInstruction> reloadsOfChangedObjects(const ObjectList& objects, const CoreDataChanges& changes)
 {
-    return reloadsAt(objects.indexesOf(namedObjects(changes)), changes, objects.indexesSharedWith(changes.deletions));
+    std::vector<ReloadInstruction> reloads;
+    Keel::IndexSet whole = objects.indexesSharedWith(changes.deletions);
+    ObjectSet named = changes.insertions;
+    named.insert(changes.refreshes.begin(), changes.refreshes.end());
+    for (const auto& [object, index] : objects.indexesOf(named))
+        whole.insert(index);
+    if (!whole.isEmpty())
+        reloads.push_back({std::move(whole), {}});
+    addReloadsOfUpdates(reloads, objects, changes.updates);
+    return reloads;
 }
 
-bool mayHoldObjectsOf(const RowUpdate& rows, const NSEntityDescription* entity)
+bool mayUpdateObjectsOf(const UpdatedObjects& updates, const NSEntityDescription* entity)
 {
-    const auto* owner = rows.attribute->entity();
-    return entity->isKindOf(owner) || owner->isKindOf(entity);
-}
-
-Keel::IndexSet rowsOfUpdatedRows(const ObjectList& objects, const CoreDataChanges& changes)
-{
-    Keel::IndexSet rows;
-    for (const RowUpdate& updated : changes.rowUpdates) {
-        const Keel::IndexSet listed = objects.indexesSharedWith(updated.objects);
-        for (const auto& range : listed.ranges())
-            rows.insertRange(range);
-    }
-    return rows;
+    return std::ranges::any_of(updates.groups,
+                               [&](const Group& group) { return groupMayHoldObjectsOf(updates, group, entity); });
 }
 
 std::optional<Keel::IndexSet> rowsOfSavedObjects(const ObjectList& objects, const CoreDataChanges& changes)
 {
     if (!changes.refreshes.empty()
-        || std::ranges::any_of(changes.updates, [](const auto& update) { return update.hasChanges(); }))
+        || std::ranges::any_of(changes.updates.groups, [](const Group& group) { return !group.properties.empty(); }))
         return std::nullopt;
     // Raw pointers and index sets: a save can name a million objects, and sets of them cost more than the save.
-    std::vector<const NSManagedObject*> saved;
-    saved.reserve(changes.updates.size() + changes.insertions.size());
-    for (const auto& update : changes.updates)
-        saved.push_back(update.object.get());
+    std::vector<const NSManagedObject*> inserted;
+    inserted.reserve(changes.insertions.size());
     for (const auto& object : changes.insertions)
-        saved.push_back(object.get());
+        inserted.push_back(object.get());
 
     Keel::IndexSet rows = objects.indexesSharedWith(changes.saved);
-    const Keel::IndexSet named = objects.indexesOfAll(saved);
-    for (const Keel::IndexSet::Range& range : named.ranges())
-        rows.insertRange(range);
+    rows.insertAll(objects.indexesSharedWith(changes.updates.objects));
+    rows.insertAll(objects.indexesOfAll(inserted));
     return rows;
 }
 

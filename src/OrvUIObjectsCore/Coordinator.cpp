@@ -45,16 +45,10 @@ std::optional<UiInstructionResult> Coordinator::saveAsUpdates(const CoreDataChan
 {
     // To a table a save is a round of updates: its insertions and deletions were reported before it. What it
     // refreshed has new values in derived attributes.
+    ObjectSet named = changes.insertions;
+    named.insert(changes.refreshes.begin(), changes.refreshes.end());
     CoreDataChanges saved;
-    saved.updates = changes.updates;
-    saved.rowUpdates = changes.rowUpdates;
-    const auto reason = OrvKit::ContextObserver::ChangedObjects::Reason::DidSave;
-    for (const ObjectSet* objects : {&changes.insertions, &changes.refreshes}) {
-        for (const auto& object : *objects)
-            saved.updates.emplace(object, reason);
-    }
-    for (const auto& object : changes.saved)
-        saved.updates.emplace(object, reason);
+    saved.updates = changes.updates.adding(ObjectList(named)).adding(changes.saved);
     return contextDidChange(saved);
 }
 

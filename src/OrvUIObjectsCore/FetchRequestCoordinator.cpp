@@ -16,7 +16,6 @@ using Persistence::NSAttributeType;
 using Persistence::NSComparisonPredicate;
 using Persistence::NSCompoundPredicate;
 using Persistence::NSFetchRequestResultType;
-using Persistence::RowUpdate;
 
 namespace {
 
@@ -96,8 +95,6 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
     if (_instantiatedTemplate.fetchLimit <= 0)
         return FetchingCoordinator::contextDidChange(changes);
     ObjectSet changed = changes.insertions;
-    for (const auto& update : changes.updates)
-        changed.insert(update.object);
     changed.insert(changes.refreshes.begin(), changes.refreshes.end());
     const auto isOfEntity = [&](const NSEntityDescription* entity) { return entity->isKindOf(request().entity()); };
     const auto deletesOfEntity = [&] {
@@ -107,10 +104,8 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
         }
         return false;
     };
-    const bool updatesRowsOfEntity = std::ranges::any_of(
-        changes.rowUpdates, [&](const RowUpdate& rows) { return mayHoldObjectsOf(rows, request().entity()); });
     if (std::ranges::none_of(changed, [&](const ObjectRef& object) { return isOfEntity(object->entity()); })
-        && !updatesRowsOfEntity && !deletesOfEntity())
+        && !mayUpdateObjectsOf(changes.updates, request().entity()) && !deletesOfEntity())
         return std::nullopt;
 
     UiInstructions instructions;
@@ -120,9 +115,7 @@ std::optional<UiInstructionResult> FetchRequestCoordinator::contextDidChange(con
         return refetch();
     }
     instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
-    std::erase_if(instructions.reloads,
-                  [&](const auto& reload) { return instructions.insertions.contains(reload.index); });
-    instructions.reloadedRows = rowsOfUpdatedRows(instructions.resultingObjects, changes);
+    instructions.reloadNoInsertedRows();
     return adopt(std::move(instructions));
 }
 

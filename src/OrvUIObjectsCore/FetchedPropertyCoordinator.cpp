@@ -11,11 +11,9 @@ FetchedPropertyCoordinator::FetchedPropertyCoordinator(std::shared_ptr<FetchedPr
 std::optional<UiInstructionResult> FetchedPropertyCoordinator::contextDidChange(const CoreDataChanges& changes)
 {
     auto reloads = reloadsOfChangedObjects(objects(), changes);
-    auto rows = rowsOfUpdatedRows(objects(), changes);
-    if (reloads.empty() && rows.isEmpty())
+    if (reloads.empty())
         return std::nullopt;
-    return UiInstructions{
-        .reloads = std::move(reloads), .reloadedRows = std::move(rows), .resultingObjects = objects()};
+    return UiInstructions{.reloads = std::move(reloads), .resultingObjects = objects()};
 }
 
 ObjectList FetchedPropertyCoordinator::fetchObjects()

@@ -47,7 +47,10 @@ std::optional<UiInstructionResult> FetchingCoordinator::contextDidSave(const Cor
     auto rows = rowsOfSavedObjects(objects(), changes);
     if (!rows)
         return saveAsUpdates(changes);
-    return UiInstructions{.reloadedRows = std::move(*rows), .resultingObjects = objects()};
+    UiInstructions instructions{.resultingObjects = objects()};
+    if (!rows->isEmpty())
+        instructions.reloads.push_back({std::move(*rows), {}});
+    return instructions;
 }
 
 UiInstructionResult FetchingCoordinator::uiInstructionResult(const CoreDataChanges& changes)

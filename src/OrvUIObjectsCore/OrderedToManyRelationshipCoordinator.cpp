@@ -28,10 +28,8 @@ OrderedToManyRelationshipCoordinator::contextDidChange(const CoreDataChanges& ch
     UiInstructions instructions = mayHaveOtherMembers ? orderedDifference(objects(), fetchObjects())
                                                       : UiInstructions{.resultingObjects = objects()};
     instructions.reloads = reloadsOfChangedObjects(instructions.resultingObjects, changes);
-    std::erase_if(instructions.reloads,
-                  [&](const auto& reload) { return instructions.insertions.contains(reload.index); });
-    instructions.reloadedRows = rowsOfUpdatedRows(instructions.resultingObjects, changes);
-    if (!mayHaveOtherMembers && instructions.reloads.empty() && instructions.reloadedRows.isEmpty())
+    instructions.reloadNoInsertedRows();
+    if (!mayHaveOtherMembers && instructions.reloads.empty())
         return std::nullopt;
     return adopt(std::move(instructions));
 }

@@ -20,11 +20,8 @@ std::optional<UiInstructionResult> ToManyRelationshipCoordinator::contextDidChan
     const ObjectList members = _request->members();
     const UiInstructions difference = orderedDifference(*_knownMembers, members);
     CoreDataChanges completed = changes;
-    for (const auto& moved :
-         {_knownMembers->objectsAt(difference.deletions), members.objectsAt(difference.insertions)}) {
-        for (const auto& object : moved)
-            completed.updates.emplace(object, std::unordered_set<OrvKit::Change>());
-    }
+    completed.updates = changes.updates.adding(_knownMembers->objectsAt(difference.deletions))
+                            .adding(members.objectsAt(difference.insertions));
     _knownMembers = members;
     return uiInstructionResult(completed);
 }

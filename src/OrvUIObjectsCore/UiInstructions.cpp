@@ -30,4 +30,19 @@ std::set<const NSRelationshipDescription*> ReloadInstruction::relationships() co
     return propertiesOfKind(properties, &NSPropertyDescription::asRelationship);
 }
 
+Keel::IndexSet UiInstructions::rowsToRedraw() const
+{
+    Keel::IndexSet rows;
+    for (const ReloadInstruction& reload : reloads)
+        rows.insertAll(reload.rows);
+    return rows;
+}
+
+void UiInstructions::reloadNoInsertedRows()
+{
+    for (ReloadInstruction& reload : reloads)
+        reload.rows = reload.rows.without(insertions);
+    std::erase_if(reloads, [](const ReloadInstruction& reload) { return reload.rows.isEmpty(); });
+}
+
 } // namespace OrvUIObjectsCore

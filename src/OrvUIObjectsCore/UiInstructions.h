@@ -8,17 +8,17 @@
 
 namespace OrvUIObjectsCore {
 
-/// Cells of one row that must be drawn again.
+/// Rows that must be drawn again, in the same cells: a change can name a million.
 struct ReloadInstruction {
     /// In the list after the change.
-    int index = 0;
+    Keel::IndexSet rows;
     /// Empty for every cell.
     std::set<const NSPropertyDescription*> properties;
 
     std::set<const NSAttributeDescription*> attributes() const;
     std::set<const NSRelationshipDescription*> relationships() const;
 
-    auto operator<=>(const ReloadInstruction&) const = default;
+    bool operator==(const ReloadInstruction&) const = default;
 };
 
 /// One incremental change of a table: rows are removed, then inserted, then redrawn.
@@ -27,12 +27,15 @@ struct UiInstructions {
     Keel::IndexSet insertions = {};
     /// Positions in the list before the change.
     Keel::IndexSet deletions = {};
-    std::set<ReloadInstruction> reloads = {};
-    /// Rows to be drawn again whole, on top of the reloads, in the list after the change: a save can name a million.
-    Keel::IndexSet reloadedRows = {};
+    /// A row can be in several.
+    std::vector<ReloadInstruction> reloads = {};
     ObjectList resultingObjects = {};
 
     void insert(int index) { insertions.insert(index); }
+    /// Every row that a reload names.
+    Keel::IndexSet rowsToRedraw() const;
+    /// None of the inserted rows, which are drawn anyway.
+    void reloadNoInsertedRows();
 };
 
 /// How a table follows its coordinator: by instructions, or by reloading every row.

@@ -106,13 +106,12 @@ void RodorizProjectDetailVC::loadView()
         .margins({systemSpacing, systemSpacing, systemSpacing, 0})
         .attachTo(content);
     // Below what scrolls, so that the way on is always in sight.
-    setView(
-        Column{stretched(scrolling(content)), Column{space(systemSpacing), new Separator, space(3 * systemSpacing / 2),
-                                                     Row{stretched(_reasonLabel), _openButton}}
-                                                  .spacing(0)
-                                                  .margins({systemSpacing, 0, systemSpacing, systemSpacing})}
-            .spacing(0)
-            .makeView());
+    QWidget* footer = Column{space(systemSpacing), new Separator, space(3 * systemSpacing / 2),
+                             Row{stretched(_reasonLabel), _openButton}}
+                          .spacing(0)
+                          .margins({systemSpacing, 0, systemSpacing, systemSpacing})
+                          .makeView();
+    setView(Column{stretched(scrolling(content)), footer}.spacing(0).makeView());
 }
 
 void RodorizProjectDetailVC::viewDidLoad()

@@ -3,21 +3,14 @@
 
 #include <gmock/gmock.h>
 
-using OrvKit::Change;
 using OrvKit::ContextObserver;
 using OrvKit::CoreDataChanges;
-using OrvKit::kindOf;
-using OrvKit::ObjectUpdate;
-using OrvKit::ObjectUpdateSet;
-using OrvKit::ObjectValue;
-using OrvKit::RelatedValue;
-using OrvKit::RelatedValueChange;
-using OrvKit::ValueChange;
 using Persistence::NSManagedObjectContext;
+using Persistence::NSPropertyDescription;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
 using Persistence::ObjectSet;
-using Persistence::Value;
+using Persistence::UpdatedObjects;
 using testing::ElementsAre;
 using Testing::SampleStore;
 using testing::UnorderedElementsAre;
@@ -84,62 +77,32 @@ TEST_F(Changes, ObserverReportsOncePerNotificationFromResumeUntilItGoes)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Changes, UpdatesHoldOnlyThisEventsPropertiesWithTheirNewValues)
+TEST_F(Changes, UpdatesComeByIDWithThisEventsPropertiesInGroups)
 {
     notes->setValue("Earlier", "title");
     announce();
     notes->setValue({}, "copies");
     notes->setValue(noor, "author");
+    orchard->setValue(7, "pages");
     const auto changes = announce();
     notes->setValue({}, "author");
 
     const auto* author = store.relationship("Book.author");
     const auto* books = store.relationship("Author.books");
-    const ObjectUpdate ofBook(notes, {ValueChange{notes, store.attribute("Book.copies"), ObjectValue::integer({})},
-                                      RelatedValueChange{notes, author, RelatedValue::object(noor)}});
-    const ObjectUpdate ofAuthor(noor, {RelatedValueChange{noor, books, RelatedValue::set(ObjectList{notes})}});
-    EXPECT_EQ(changes.updates, (ObjectUpdateSet{ofBook, ofAuthor}));
-    EXPECT_THAT(kindOf(changes.updates, store.entity("Person")), ElementsAre(ofAuthor));
-    EXPECT_THAT(ofBook.changedProperties(), UnorderedElementsAre(store.property("Book.copies"), author));
-    EXPECT_EQ(changes.relationChanges().size(), 2);
+    const UpdatedObjects& updates = changes.updates;
+    EXPECT_THAT(updates.objects, UnorderedElementsAre(orchard, notes, noor));
+    std::map<std::set<const NSPropertyDescription*>, std::set<ObjectRef>> groups;
+    for (const UpdatedObjects::Group& group : updates.groups) {
+        const ObjectList objects = updates.objectsOf(group);
+        groups[{group.properties.begin(), group.properties.end()}].insert(objects.begin(), objects.end());
+    }
+    EXPECT_EQ(groups, (decltype(groups){{{store.property("Book.copies"), author}, {notes}},
+                                        {{store.property("Book.pages")}, {orchard}},
+                                        {{books}, {noor}}}));
     EXPECT_TRUE(changes.hasChanges(books, noor));
     EXPECT_FALSE(changes.hasChanges(books, notes));
-    EXPECT_EQ((ObjectUpdateSet{ofBook, ofBook, ObjectUpdate(notes, std::unordered_set<Change>())}.size()), 2);
-}
-
-TEST_F(Changes, LargeRelationshipKeepsTheMembersOfItsMoment)
-{
-    ObjectList chapters;
-    while (chapters.size() < 1000)
-        chapters.append(store.insert("Chapter", {{"book", notes}}));
-
-    const auto related = announce().relationChanges();
-    ASSERT_EQ(related.size(), 1);
-    store.insert("Chapter", {{"book", notes}});
-    EXPECT_EQ(announce().relationChanges().begin()->newValue.count(), 1001);
-
-    EXPECT_EQ(related.begin()->newValue.count(), 1000);
-    EXPECT_EQ(related.begin()->newValue.all()->size(), 1000);
-    EXPECT_EQ(related.begin()->newValue, RelatedValue::orderedSet(chapters));
-}
-
-TEST_F(Changes, StoredMembersReadLaterAreThoseOfTheMoment)
-{
-    const auto* chapters = store.relationship("Book.chapters");
-    for (int count = 0; count < 3; ++count)
-        store.insert("Chapter", {{"book", notes}});
-    store.save();
-    const ObjectList saved = *notes->value(chapters).getIf<ObjectList>();
-
-    notes->removeObject(saved.at(0), chapters);
-    const auto related = announce().relationChanges();
-    notes->removeObject(saved.at(1), chapters);
-    const auto ofNotes = std::ranges::find_if(related, [&](const RelatedValueChange& change) {
-        return change.object == notes && change.relationship == chapters;
-    });
-    ASSERT_NE(ofNotes, related.end());
-    EXPECT_EQ(ofNotes->newValue.all(), (ObjectList{saved.at(1), saved.at(2)}));
-    EXPECT_EQ(ofNotes->newValue.count(), 2);
+    EXPECT_TRUE(changes.hasChanges(author, notes));
+    EXPECT_FALSE(changes.hasChanges(author, orchard));
 }
 
 TEST_F(Changes, RefreshesAreKeptButDoNotCount)
@@ -154,48 +117,44 @@ TEST_F(Changes, RefreshesAreKeptButDoNotCount)
 TEST_F(Changes, NarrowToGivenObjects)
 {
     const auto genre = store.insert("Genre");
-    const CoreDataChanges changes({genre}, {noor}, {ObjectUpdate(notes, std::unordered_set<Change>())}, {orchard});
-    EXPECT_THAT(changes.allObjects(), UnorderedElementsAre(genre, noor, notes));
+    const auto tides = store.book("A Map of Tides");
+    const auto* pages = store.property("Book.pages");
+    const auto* name = store.property("Person.name");
+    const CoreDataChanges changes(
+        {genre}, {noor},
+        UpdatedObjects::of(
+            {{ObjectList{orchard, notes, tides}, {pages}}, {ObjectList{noor}, {name}}, {ObjectList{notes}, {}}}),
+        {orchard});
+    EXPECT_THAT(changes.allObjects(), UnorderedElementsAre(genre, noor, orchard, notes, tides));
 
     const auto ofBooks = changes.changesFor(store.fetchAll("Book"));
-    EXPECT_THAT(ofBooks.allObjects(), ElementsAre(notes));
+    EXPECT_THAT(ofBooks.allObjects(), UnorderedElementsAre(orchard, notes, tides));
     EXPECT_THAT(ofBooks.refreshes, ElementsAre(orchard));
     EXPECT_TRUE(ofBooks.hasChanges());
 
-    const auto ofOthers = changes.changesFor(ObjectSet{genre, noor});
-    EXPECT_THAT(ofOthers.allObjects(), UnorderedElementsAre(genre, noor));
+    const auto ofSome = changes.changesFor(ObjectList{notes, noor, genre});
+    EXPECT_THAT(ofSome.updates.objects, UnorderedElementsAre(notes, noor));
+    ASSERT_EQ(ofSome.updates.groups.size(), 3);
+    for (const UpdatedObjects::Group& group : ofSome.updates.groups) {
+        const ObjectList objects = ofSome.updates.objectsOf(group);
+        EXPECT_EQ(objects.size(), 1);
+        EXPECT_EQ(group.properties, (objects.at(0) == noor      ? std::vector{name}
+                                     : group.properties.empty() ? std::vector<const NSPropertyDescription*>()
+                                                                : std::vector{pages}));
+    }
+
+    const auto ofOthers = changes.changesFor(ObjectSet{genre, tides});
+    EXPECT_THAT(ofOthers.allObjects(), UnorderedElementsAre(genre, tides));
+    ASSERT_EQ(ofOthers.updates.groups.size(), 1);
+    EXPECT_EQ(ofOthers.updates.groups[0].properties, std::vector{pages});
     EXPECT_TRUE(ofOthers.refreshes.empty());
-}
-
-TEST_F(Changes, NarrowUpdatedRowsToTheGivenObjects)
-{
-    const auto tides = store.book("A Map of Tides");
-    CoreDataChanges changes;
-    changes.rowUpdates = {{ObjectList{orchard, notes, tides}, store.attribute("Book.pages"), 3},
-                          {ObjectList{noor}, store.attribute("Person.name"), QString("Noor")}};
-    changes.updates.emplace(notes, std::unordered_set<Change>());
-    EXPECT_THAT(changes.allObjects(), UnorderedElementsAre(orchard, notes, tides, noor));
-
-    const auto ofSome = changes.changesFor(ObjectList{notes, noor, orchard});
-    ASSERT_EQ(ofSome.rowUpdates.size(), 2);
-    EXPECT_EQ(ofSome.rowUpdates[0].objects, (ObjectList{orchard, notes}));
-    EXPECT_EQ(ofSome.rowUpdates[1].objects, ObjectList{noor});
-
-    const auto ofTides = changes.changesFor(ObjectSet{tides});
-    ASSERT_EQ(ofTides.rowUpdates.size(), 1);
-    EXPECT_EQ(ofTides.rowUpdates[0].objects, ObjectList{tides});
-    EXPECT_EQ(ofTides.rowUpdates[0].value, Value(3));
-    EXPECT_TRUE(ofTides.hasChanges());
     EXPECT_FALSE(changes.changesFor(ObjectSet{store.insert("Genre")}).hasChanges());
 }
 
 TEST_F(Changes, DescribeThemselves)
 {
-    EXPECT_EQ((ValueChange{orchard, store.attribute("Book.pages"), ObjectValue::integer({})}.description()),
-              "'//Book/p2.pages':  →  'integer(nil)'");
-
-    orchard->setValue(7, "pages");
-    EXPECT_THAT((ChangedObjects{.updated = {orchard}, .inserted = {notes, noor}}.debugDescription().toStdString()),
-                testing::MatchesRegex(
-                    "🟢  2 inserted\n🟣  1 updated\n🔴  0 deleted\n(┄){38}\nid: p2\nvalues: .*pages.*548.*"));
+    const ChangedObjects changed{.updated = UpdatedObjects::of({{ObjectList{orchard}, {store.property("Book.pages")}}}),
+                                 .inserted = {notes, noor}};
+    EXPECT_EQ(changed.debugDescription(), "🟢  2 inserted\n🟣  1 updated\n🔴  0 deleted\n" + QString(38, u'┄')
+                                              + "\nids: p2\nproperties: pages");
 }

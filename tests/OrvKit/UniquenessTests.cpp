@@ -8,11 +8,11 @@ using OrvKit::ConstraintConflicts;
 using OrvKit::ContextObserver;
 using OrvKit::CoreDataChanges;
 using OrvKit::detectConstraintConflicts;
-using OrvKit::ObjectUpdateSet;
 using OrvKit::updatedConstraintConflicts;
 using Persistence::NSError;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
+using Persistence::UpdatedObjects;
 using Persistence::Value;
 using Testing::TestStore;
 
@@ -108,7 +108,8 @@ TEST(UniquenessAfterAChange, ChecksOnlyWhatTheChangeCanAffectAndAgreesWithAFullC
     ConstraintConflicts conflicts;
     const auto change = [&](const ObjectRef& object, const QString& key, const Value& value) {
         object->setValue(value, key);
-        const CoreDataChanges changes({}, {}, {{object, ContextObserver::ChangedObjects::Reason::DidChange}}, {});
+        const CoreDataChanges changes(
+            {}, {}, UpdatedObjects::of({{ObjectList{object}, {object->entity()->propertyNamed(key)}}}), {});
         store.context()->processPendingChanges();
         conflicts = updatedConstraintConflicts(store.context(), conflicts, changes);
         EXPECT_EQ(conflicts, detectConstraintConflicts(store.context()));
@@ -199,12 +200,9 @@ TEST(UniquenessAfterAChange, FindsWhatTheStoredRowsShareWhenAllObjectsBecomeUpda
         edit(all);
         store.context()->processPendingChanges();
         const auto before = detectConstraintConflicts(store.context());
-        ObjectUpdateSet updates;
-        for (const auto& person : all) {
+        for (const auto& person : all)
             person->setValue(7, "views");
-            updates.insert({person, ContextObserver::ChangedObjects::Reason::DidChange});
-        }
-        const CoreDataChanges changes({}, {}, updates, {});
+        const CoreDataChanges changes({}, {}, UpdatedObjects::of({{all, {store.property("Person.views")}}}), {});
         store.context()->processPendingChanges();
         EXPECT_EQ(updatedConstraintConflicts(store.context(), before, changes),
                   detectConstraintConflicts(store.context()));

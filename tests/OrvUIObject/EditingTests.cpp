@@ -40,7 +40,8 @@ TEST_F(Editing, ObjectsThatDisagreeAreLeftAloneByTabAndAllTakeOneTypedValue)
 
     enterText(control("pages"), "548");
     EXPECT_THAT(valuesOf({salt, winter, tides}, "pages"), Each(Value(548)));
-    EXPECT_EQ(store.context()->updatedObjects(), (ObjectSet{salt, tides})) << "one had the value already";
+    EXPECT_THAT(store.context()->updatedObjects(), testing::UnorderedElementsAre(salt, tides))
+        << "one had the value already";
     EXPECT_EQ(textOf(control("pages")), "548");
 
     click(control("pages"));

@@ -1,5 +1,6 @@
 #include "Requests.h"
 
+#include <OrvKit/RelatedValue.h>
 #include <OrvUIObjectsCore/ChangeDiff.h>
 #include <OrvUIObjectsCore/OrderedDifference.h>
 
@@ -13,6 +14,7 @@ using Persistence::NSPredicate;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
 using Persistence::ObjectSet;
+using Persistence::UpdatedObjects;
 using Testing::TestStore;
 
 namespace {
@@ -36,13 +38,7 @@ protected:
 
     ObjectSet set(const QString& letters) { return OrvKit::asManagedObjects(list(letters)); }
 
-    OrvKit::ObjectUpdateSet updates(const QString& letters)
-    {
-        OrvKit::ObjectUpdateSet made;
-        for (const auto& object : list(letters))
-            made.insert({object, {OrvKit::ValueChange{object, title, OrvKit::ObjectValue::string("")}}});
-        return made;
-    }
+    UpdatedObjects updates(const QString& letters) { return UpdatedObjects::of({{list(letters), {title}}}); }
 
     UiInstructions diff(const QString& letters, const CoreDataChanges& changes, const QString& predicate)
     {
@@ -65,9 +61,9 @@ TEST_F(ChangeDiff, RemovesAtOldPositionsAndAppendsAndReloadsAtNewOnes)
     EXPECT_EQ(result.resultingObjects, list("CDPE"));
     EXPECT_EQ(result.deletions, (Keel::IndexSet{0, 1}));
     EXPECT_EQ(result.insertions, (Keel::IndexSet{2, 3}));
-    EXPECT_EQ(result.reloads, (std::set<ReloadInstruction>{{0, {title}}, {1, {}}}));
-    EXPECT_THAT(result.reloads.begin()->attributes(), ElementsAre(title));
-    EXPECT_THAT(result.reloads.begin()->relationships(), IsEmpty());
+    EXPECT_EQ(result.reloads, (std::vector<ReloadInstruction>{{{1}, {}}, {{0, 1}, {title}}}));
+    EXPECT_THAT(result.reloads.back().attributes(), ElementsAre(title));
+    EXPECT_THAT(result.reloads.back().relationships(), IsEmpty());
 }
 
 TEST_F(ChangeDiff, ListsNoObjectTwiceAndADeletedOneNever)

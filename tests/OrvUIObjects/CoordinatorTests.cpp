@@ -17,6 +17,7 @@ using Persistence::NSFetchRequest;
 using Persistence::NSFetchRequestResultType;
 using Persistence::NSPredicate;
 using Persistence::ObjectList;
+using Persistence::UpdatedObjects;
 using Persistence::Value;
 using Testing::SampleStore;
 using Testing::TestStore;
@@ -114,26 +115,22 @@ TEST_F(Coordinators, ASaveThatRefreshesNothingGivesWhatARoundOfUpdatesWould)
 
     // What the table made of a save before: every saved object an update, placed by changeDiff.
     std::optional<UiInstructions> asUpdates;
-    const ChangeFeed slowPath{
-        store.context(), [](const auto&) {},
-        [&](const CoreDataChanges& changes) {
-            CoreDataChanges updates;
-            for (const auto& object : changes.saved)
-                updates.updates.emplace(object, OrvKit::ContextObserver::ChangedObjects::Reason::DidSave);
-            asUpdates = changeDiff(before, updates, store.entity("Book"), NSPredicate::withFormat("pages >= 300"));
-        }};
+    const ChangeFeed slowPath{store.context(), [](const auto&) {},
+                              [&](const CoreDataChanges& changes) {
+                                  CoreDataChanges updates;
+                                  updates.updates = UpdatedObjects::of({{changes.saved, {}}});
+                                  asUpdates = changeDiff(before, updates, store.entity("Book"),
+                                                         NSPredicate::withFormat("pages >= 300"));
+                              }};
     store.save();
 
     ASSERT_TRUE(asUpdates && result && result->instructions());
     const UiInstructions& instructions = *result->instructions();
     // Whole rows there, as the slow path reloads them.
-    std::vector<int> reloadedRows;
-    for (const ReloadInstruction& reload : asUpdates->reloads) {
+    for (const ReloadInstruction& reload : asUpdates->reloads)
         EXPECT_THAT(reload.properties, IsEmpty());
-        reloadedRows.push_back(reload.index);
-    }
-    EXPECT_EQ(instructions.reloadedRows.indexes(), reloadedRows);
-    EXPECT_EQ(reloadedRows.size(), 2);
+    EXPECT_EQ(instructions.rowsToRedraw(), asUpdates->rowsToRedraw());
+    EXPECT_EQ(instructions.rowsToRedraw().count(), 2);
     EXPECT_EQ(instructions.insertions, asUpdates->insertions);
     EXPECT_EQ(instructions.deletions, asUpdates->deletions);
     EXPECT_EQ(coordinator->objects(), asUpdates->resultingObjects);
@@ -215,7 +212,7 @@ TEST(TemplateCoordinator, AFetchLimitFollowsAValueSetOnManyRowsByTheirIDs)
     Keel::IndexSet low;
     low.insertRange({0, 300});
     store.context()->changeValue(store.fetchAll("Item").objectsAt(low), 1000, store.attribute("Item.size"));
-    ASSERT_GE(store.context()->updatedRows().size(), 290);
+    ASSERT_LE(int(store.context()->updatedObjectsMade().size()), 10);
     // Sorting by the value that was set makes the objects of those rows, as it makes those of updated objects.
     store.context()->processPendingChanges();
     EXPECT_THAT(valuesOf(coordinator->objects(), "size"), testing::ElementsAre(Value(1000), Value(1000)));
@@ -234,7 +231,7 @@ TEST_F(Coordinators, AnOrderedListFollowsMovesAndEditsButNotSortingOrFiltering)
     EXPECT_FALSE(announce());
 
     before.at(1)->setValue("Edited", "title");
-    EXPECT_THAT(announce()->reloads, ElementsAre(ReloadInstruction{1, {store.property("Chapter.title")}}));
+    EXPECT_THAT(announce()->reloads, ElementsAre(ReloadInstruction{{1}, {store.property("Chapter.title")}}));
 
     book->setValue(ObjectList{before.at(1), before.at(2), before.at(0)}, "chapters");
     const auto added = coordinator->addObject();

@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <OrvKit/RelatedValue.h>
 #include <OrvUIObjectsCore/Coordinator.h>
 #include <OrvUIObjectsCore/NSEntityDescription+Search.h>
 #include <support/base/RandomEditor.h>

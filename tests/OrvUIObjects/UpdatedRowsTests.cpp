@@ -8,8 +8,9 @@
 
 #include <gmock/gmock.h>
 
-// A value set on many stored objects is announced as rows updated by their IDs. Whatever follows the announcement must
-// show what it would show had each object been given the value itself.
+// A value set on many stored objects is given by their IDs, without making them, and announced by their IDs as any
+// update is. Whatever follows the announcement must show what it would show had each object been given the value
+// itself.
 
 namespace OrvUIObjects {
 namespace {
@@ -23,7 +24,7 @@ using Persistence::NSPredicate;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
 using Persistence::PredicateRef;
-using Persistence::RowUpdate;
+using Persistence::UpdatedObjects;
 using Persistence::Value;
 using Testing::TestStore;
 
@@ -102,12 +103,11 @@ public:
             tables.push_back({request.predicate, store.context()->fetch(request), {}});
         }
         subscription = store.context()->didChangeObjects().subscribe([this](const ContextNotification& notification) {
-            for (const RowUpdate& rows : notification.updatedRows)
-                updatedByRows += rows.objects.size();
+            const ObjectList& updated = notification.updatedObjects.objects;
+            updatedNotMade += updated.size() - int(updated.madeObjects().size());
             follow(OrvKit::CoreDataChanges(
                 OrvKit::ContextObserver::ChangedObjects{.deleted = notification.deletedObjects,
                                                         .updated = notification.updatedObjects,
-                                                        .updatedRows = notification.updatedRows,
                                                         .inserted = notification.insertedObjects,
                                                         .refreshed = notification.refreshedObjects}));
         });
@@ -168,8 +168,8 @@ public:
     TestStore store{model};
     const NSEntityDescription* entity = store.entity("Item");
     ObjectList items;
-    /// How many objects the announcements named as rows updated by their IDs.
-    int updatedByRows = 0;
+    /// How many of the objects that the announcements named as updated had not been made then.
+    int updatedNotMade = 0;
 
 private:
     struct Table {
@@ -184,12 +184,7 @@ private:
     {
         for (auto& table : tables) {
             const auto instructions = OrvUIObjectsCore::changeDiff(table.rows, changes, entity, table.predicate);
-            std::set<int> redrawn;
-            for (const auto& reload : instructions.reloads)
-                redrawn.insert(reload.index);
-            for (const int row : instructions.reloadedRows.indexes())
-                redrawn.insert(row);
-            table.redrawn.emplace_back(redrawn.begin(), redrawn.end());
+            table.redrawn.push_back(instructions.rowsToRedraw().indexes());
             table.rows = instructions.resultingObjects;
         }
         unified = OrvKit::unifiedObject(entity, selection, unified);
@@ -287,7 +282,7 @@ TEST(UpdatedRows, ShowWhatTheSameValueSetObjectByObjectShows)
             byObjects.make(turn, Setting::ObjectByObject);
         }
         expectSame(byRows.shown(), byObjects.shown());
-        EXPECT_EQ(byRows.updatedByRows > 0, goesByRows);
+        EXPECT_EQ(byRows.updatedNotMade > 0, goesByRows);
         byRows.readAfresh();
         byObjects.readAfresh();
         SCOPED_TRACE("read afresh");
@@ -328,11 +323,11 @@ TEST(UpdatedRows, AreFollowedWithoutMakingTheirObjects)
     window.make({{all, "size", 8}}, Setting::ByRows);
     window.make({{{3}, "name", QString("renamed")}}, Setting::ByRows);
 
-    ASSERT_EQ(window.updatedByRows, 2 * itemCount);
+    ASSERT_EQ(window.updatedNotMade, 2 * itemCount);
     // The object edited by itself, and a few that the selection's disagreements are told by.
     const auto made = int(window.store.context()->updatedObjectsMade().size());
     EXPECT_LE(made, 10);
-    EXPECT_EQ(window.store.context()->updatedRows().size() + made, itemCount);
+    EXPECT_EQ(window.store.context()->updatedObjects().size(), itemCount);
 
     // Choosing the selection again reads what the rows were given, as it reads stored rows.
     window.readAfresh();

@@ -70,7 +70,7 @@ protected:
         return context->didChangeObjects().subscribe([&announced](const ContextNotification& notification) {
             for (const ObjectRef& object : notification.deletedObjects)
                 announced.deleted.push_back(object->objectID().uriRepresentation().path());
-            for (const ObjectRef& object : notification.updatedObjects)
+            for (const ObjectRef& object : notification.updatedObjects.objects)
                 announced.updated.push_back(object->objectID().uriRepresentation().path());
         });
     }

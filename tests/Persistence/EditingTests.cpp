@@ -164,7 +164,7 @@ TEST_F(Editing, AnnouncesOncePerTurnOfTheEventLoop)
     turnEventLoop();
     ASSERT_EQ(notifications.size(), 1);
     EXPECT_THAT(notifications[0].insertedObjects, ElementsAre(kept));
-    EXPECT_THAT(notifications[0].updatedObjects, ElementsAre(saltRoad));
+    EXPECT_THAT(notifications[0].updatedObjects.objects, ElementsAre(saltRoad));
     EXPECT_THAT(notifications[0].deletedObjects, ElementsAre(dropped));
     EXPECT_EQ(previous, (Value::Dictionary{{"copies", 4}}));
     EXPECT_THAT(saltRoad->changedValuesForCurrentEvent(), IsEmpty());
@@ -199,7 +199,7 @@ std::map<QString, Value::Dictionary> announcedEdits(SampleStore& store)
 {
     std::map<QString, Value::Dictionary> edits;
     const auto subscription = store.context()->didChangeObjects().subscribe([&](const ContextNotification& changes) {
-        for (const ObjectRef& object : changes.updatedObjects)
+        for (const ObjectRef& object : changes.updatedObjects.objects)
             edits[*object->value("title").getIf<QString>()] = object->changedValuesForCurrentEvent();
         for (const ObjectRef& object : changes.insertedObjects)
             edits["inserted " + *object->value("title").getIf<QString>()] = object->changedValuesForCurrentEvent();
@@ -286,7 +286,7 @@ TEST(ChangingMembers, AListRemovedEndsAsRemovingEachObjectDoes)
         std::map<QString, std::map<QString, QStringList>> announced;
         const auto subscription =
             store.context()->didChangeObjects().subscribe([&](const ContextNotification& changes) {
-                for (const ObjectRef& updated : changes.updatedObjects) {
+                for (const ObjectRef& updated : changes.updatedObjects.objects) {
                     for (const auto& [name, before] : updated->changedValuesForCurrentEvent())
                         announced[pathOf(updated)][name] = pathsOf(before);
                 }

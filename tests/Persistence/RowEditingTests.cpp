@@ -12,8 +12,8 @@ using Persistence::NSPredicate;
 using Persistence::ObjectKey;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
-using Persistence::RowUpdate;
 using Persistence::SaveNotification;
+using Persistence::UpdatedObjects;
 using Persistence::Value;
 
 namespace {
@@ -59,9 +59,16 @@ private:
     ObjectList _items;
 };
 
+/// The updated objects that have not been made yet.
+int updatedNotMade(const ContextRef& context)
+{
+    return context->updatedObjects().size() - int(context->updatedObjectsMade().size());
+}
+
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
 
-/// The rows 20 to 26 break a rule each, as stored; 27 keeps them all, though SQLite counts its name shorter.
+/// The rows 20 to 26 break a rule each, as stored, or hold a text that is not UTF-8; 27 keeps them all, though SQLite
+/// counts its name shorter.
 void breakRulesInTheStore(const ItemStore& store)
 {
     store.sql("UPDATE ZITEM SET ZNAME = 'n123456' WHERE Z_PK = 20;"
@@ -270,25 +277,26 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
 {
     ItemStore store;
     const ContextRef& context = store.context();
-    std::vector<RowUpdate> announced;
-    const auto subscription = context->didChangeObjects().subscribe([&](const ContextNotification& notification) {
-        EXPECT_TRUE(notification.updatedObjects.empty());
-        announced = notification.updatedRows;
-    });
+    UpdatedObjects announced;
+    const auto subscription = context->didChangeObjects().subscribe(
+        [&](const ContextNotification& notification) { announced = notification.updatedObjects; });
     const ObjectList items = store.items();
-    context->changeValue(items, 3, store.attribute("Item.quantity"));
+    const auto* quantity = store.attribute("Item.quantity");
+    context->changeValue(items, 3, quantity);
     context->processPendingChanges();
 
     // A fifth of the rows held 3 already.
-    ASSERT_EQ(announced.size(), 1);
-    EXPECT_EQ(announced.front().objects.size(), rowCount * 4 / 5);
-    EXPECT_EQ(announced.front().value, Value(3));
-    EXPECT_EQ(context->updatedRows(), announced.front().objects);
+    ASSERT_EQ(announced.groups.size(), 1);
+    EXPECT_EQ(announced.objects.size(), rowCount * 4 / 5);
+    EXPECT_EQ(announced.groups.front().positions.count(), rowCount * 4 / 5);
+    EXPECT_EQ(announced.groups.front().properties, (std::vector<const NSPropertyDescription*>{quantity}));
+    EXPECT_EQ(context->updatedObjects(), announced.objects);
     EXPECT_TRUE(context->updatedObjectsMade().empty());
     EXPECT_TRUE(context->hasChanges());
-    const auto updates = context->rowUpdates();
-    ASSERT_EQ(updates.size(), 1);
-    EXPECT_EQ(updates.front().objects, announced.front().objects);
+    const auto shared = context->sharedValues();
+    ASSERT_EQ(shared.size(), 1);
+    EXPECT_EQ(shared.front().objects, announced.objects);
+    EXPECT_EQ(shared.front().value, Value(3));
 
     // The rows that hold 3 in the store agree on it, and the edited rows count only where they have no edit.
     store.sql("UPDATE ZITEM SET ZNOTE = 'x' WHERE Z_PK % 5 = 1");
@@ -296,8 +304,7 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
         items, {store.attribute("Item.quantity"), store.attribute("Item.note"), store.attribute("Item.code")});
     EXPECT_EQ(agree, (std::vector<bool>{true, false, false}));
 
-    EXPECT_EQ(context->updatedObjects().size(), rowCount * 4 / 5);
-    EXPECT_TRUE(context->updatedRows().isEmpty());
+    EXPECT_TRUE(context->updatedObjectsMade().empty());
     store.save();
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3 AND Z_OPT = 2"), (Rows{{rowCount * 4 / 5}}));
 }
@@ -308,13 +315,65 @@ TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
     breakRulesInTheStore(store);
     const ContextRef& context = store.context();
     context->changeValue(store.items(), "x", store.attribute("Item.note"));
-    // The rows that break a rule, or may, are set as objects, so that a save names them.
-    EXPECT_EQ(context->updatedRows().size(), rowCount - 7);
-    std::vector<QString> made;
-    for (const ObjectRef& object : context->updatedObjectsMade())
-        made.push_back(object->objectID().uriRepresentation().fileName());
-    std::ranges::sort(made);
-    EXPECT_EQ(made, (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
+    // The rows that break a bound, or may, are set as objects; a pattern is matched by the save.
+    EXPECT_EQ(updatedNotMade(context), rowCount - 6);
+    const auto made = [&] {
+        std::vector<QString> names;
+        for (const ObjectRef& object : context->updatedObjectsMade())
+            names.push_back(object->objectID().uriRepresentation().fileName());
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p22", "p23", "p24", "p25", "p26"}));
+    try {
+        store.save();
+        ADD_FAILURE() << "saved";
+    } catch (const NSError& error) {
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("Item/p21: “name”"));
+    }
+    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
+}
+
+TEST(EditingRowsByKey, EditsTheRowsOfSubEntitiesWithTheRulesOfEach)
+{
+    // Books and discs share their parent's table, alternately; a disc's label must be short.
+    const auto run = [](bool asList) {
+        TestStore store(R"(<entity name="Medium" isAbstract="YES">
+                <attribute name="quantity" optional="YES" attributeType="Integer 32" maxValueString="9"/>
+            </entity>
+            <entity name="Book" parentEntity="Medium">
+                <attribute name="title" optional="YES" attributeType="String"/>
+            </entity>
+            <entity name="Disc" parentEntity="Medium">
+                <attribute name="label" optional="YES" attributeType="String" maxValueString="3"/>
+            </entity>)");
+        store.sql(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO ZMEDIUM (Z_PK, Z_ENT, Z_OPT, ZLABEL) "
+                          "SELECT i, (SELECT Z_ENT FROM Z_PRIMARYKEY WHERE Z_NAME = iif(i % 2, 'Book', 'Disc')), 1, "
+                          "iif(i = 8, 'long', NULL) FROM n")
+                      .arg(rowCount));
+        const ObjectList media = store.fetchAll("Medium");
+        if (asList) {
+            store.context()->changeValue(media, 5, store.attribute("Medium.quantity"));
+            // All but the disc whose label is too long.
+            EXPECT_EQ(updatedNotMade(store.context()), rowCount - 1);
+        } else {
+            for (const ObjectRef& medium : media)
+                medium->setValue(5, "quantity");
+        }
+        QString refusal;
+        try {
+            store.save();
+        } catch (const NSError& error) {
+            refusal = error.message();
+        }
+        store.find("Disc.label", "long")->setValue("ok", "label");
+        store.save();
+        return std::pair(refusal, store.sql("SELECT Z_PK, Z_ENT, Z_OPT, ZQUANTITY, ZLABEL FROM ZMEDIUM ORDER BY Z_PK"));
+    };
+    const auto asList = run(true);
+    EXPECT_THAT(asList.first.toStdString(), testing::HasSubstr("Disc/p8"));
+    EXPECT_EQ(asList, run(false));
 }
 
 TEST(EditingRowsByKey, SavesWithoutMakingObjects)
@@ -347,11 +406,11 @@ TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
     // A fetch that looks at no given value reads the rows as they are stored.
     EXPECT_EQ(fetch("name BEGINSWITH 'n1'"), 111);
     EXPECT_EQ(fetch("code != nil", "code"), rowCount);
-    EXPECT_EQ(context->updatedRows().size(), rowCount * 4 / 5);
+    EXPECT_EQ(updatedNotMade(context), rowCount * 4 / 5);
 
     EXPECT_EQ(fetch("quantity == 3"), rowCount);
     EXPECT_EQ(fetch("note == nil", "quantity"), rowCount);
-    EXPECT_TRUE(context->updatedRows().isEmpty());
+    EXPECT_EQ(updatedNotMade(context), 0);
 }
 
 } // namespace

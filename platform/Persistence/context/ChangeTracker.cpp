@@ -3,6 +3,7 @@
 #include "ObjectState.h"
 
 #include <Keel/Callback.h>
+#include <Persistence/model/NSPropertyDescription.h>
 
 #include <QScopeGuard>
 
@@ -101,7 +102,7 @@ void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
     }
     merged.insert(merged.end(), earlier, _editedRows.end());
     _editedRows = std::move(merged);
-    _unannouncedRowUpdates.push_back({ObjectList(registry, std::move(keys)), attribute, value});
+    _unannouncedRowEdits.push_back({ObjectList(registry, std::move(keys)), {attribute}});
     noteChange();
 }
 
@@ -197,7 +198,7 @@ void ChangeTracker::willEdit(const ObjectRef& object, const NSPropertyDescriptio
         _objectsWithEvent.push_back(object);
     }
     if (!_unannounced.insertedObjects.contains(object))
-        _unannounced.updatedObjects.insert(object);
+        _unannouncedUpdates.insert(object);
     if (std::ranges::find(state.event->properties, property) == state.event->properties.end())
         state.event->properties.push_back(property);
 }
@@ -208,7 +209,7 @@ void ChangeTracker::didDelete(const ObjectRef& object)
     state.life = Life::Deleted;
     // Pending value changes stay, and are still validated, until the save.
     state.isRowPinned = true;
-    for (ObjectSet* set : {&_inserted, &_updated, &_edited, &_unannounced.insertedObjects, &_unannounced.updatedObjects,
+    for (ObjectSet* set : {&_inserted, &_updated, &_edited, &_unannounced.insertedObjects, &_unannouncedUpdates,
                            &_unannounced.refreshedObjects})
         set->erase(object);
     _deleted.insert(object);
@@ -267,7 +268,7 @@ void ChangeTracker::didVanish(const ObjectRef& object)
     state.edits = {};
     state.registry->recordDeletion(state.key);
     for (ObjectSet* set : {&_inserted, &_updated, &_deleted, &_edited, &_unannounced.insertedObjects,
-                           &_unannounced.updatedObjects, &_unannounced.refreshedObjects})
+                           &_unannouncedUpdates, &_unannounced.refreshedObjects})
         set->erase(object);
     noteDeletion(state);
 }
@@ -354,11 +355,9 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         return false;
     _isAnnouncementDue = false;
     ContextNotification notification = std::exchange(_unannounced, {});
-    notification.updatedRows = std::exchange(_unannouncedRowUpdates, {});
-    if (!_unannouncedDeletions.empty()) {
-        withoutDeletions(notification.updatedRows, _unannouncedDeletions);
+    notification.updatedObjects = unannouncedUpdates();
+    if (!_unannouncedDeletions.empty())
         notification.deletedObjects = ObjectList(_registry, std::exchange(_unannouncedDeletions, {}));
-    }
     const std::vector<ObjectRef> objects = std::exchange(_objectsWithEvent, {});
     for (const ObjectRef& object : objects)
         stateOf(object).announcedEvent = std::move(stateOf(object).event);
@@ -375,25 +374,45 @@ bool ChangeTracker::announce(Keel::Publisher<ContextNotification>& publisher)
         if (_isAnnouncementDue)
             Keel::notify(onAnnouncementDue);
     });
-    const auto& [inserted, updated, updatedRows, deleted, refreshed] = notification;
-    if (!inserted.empty() || !updated.empty() || !updatedRows.empty() || !deleted.isEmpty() || !refreshed.empty())
+    const auto& [inserted, updated, deleted, refreshed] = notification;
+    if (!inserted.empty() || !updated.isEmpty() || !deleted.isEmpty() || !refreshed.empty())
         publisher.publish(notification);
     return true;
 }
 
-void ChangeTracker::withoutDeletions(std::vector<RowUpdate>& updates, std::vector<ObjectKey> deletions) const
+UpdatedObjects ChangeTracker::unannouncedUpdates()
+{
+    // Objects edited alike form one group, as the rows that one change edited by key do.
+    std::map<std::vector<const NSPropertyDescription*>, std::vector<ObjectRef>> objectsByProperties;
+    for (const ObjectRef& object : std::exchange(_unannouncedUpdates, {})) {
+        const ObjectState& state = stateOf(object);
+        std::vector<const NSPropertyDescription*> properties;
+        if (state.event)
+            properties = state.event->properties;
+        std::ranges::sort(properties, {}, &NSPropertyDescription::index);
+        objectsByProperties[std::move(properties)].push_back(object);
+    }
+    UpdatedObjects::Updates updates = std::exchange(_unannouncedRowEdits, {});
+    if (!_unannouncedDeletions.empty())
+        withoutDeletions(updates, _unannouncedDeletions);
+    for (auto& [properties, objects] : objectsByProperties)
+        updates.emplace_back(ObjectList(objects), properties);
+    return UpdatedObjects::of(updates);
+}
+
+void ChangeTracker::withoutDeletions(UpdatedObjects::Updates& updates, std::vector<ObjectKey> deletions) const
 {
     if (updates.empty())
         return;
     std::ranges::sort(deletions);
-    for (RowUpdate& update : updates) {
-        std::vector<ObjectKey> keys = update.objects.keys();
+    for (auto& [objects, properties] : updates) {
+        std::vector<ObjectKey> keys = objects.keys();
         const size_t before = keys.size();
         std::erase_if(keys, [&](const ObjectKey& key) { return std::ranges::binary_search(deletions, key); });
         if (keys.size() != before)
-            update.objects = ObjectList(_registry, std::move(keys));
+            objects = ObjectList(_registry, std::move(keys));
     }
-    std::erase_if(updates, [](const RowUpdate& update) { return update.objects.isEmpty(); });
+    std::erase_if(updates, [](const auto& update) { return update.first.isEmpty(); });
 }
 
 void ChangeTracker::noteDeletion(const ObjectState& object)

@@ -25,7 +25,8 @@ public:
         ObjectKey key;
         /// That of the row when the edit read it.
         qint64 version = 0;
-        /// Which of rowEdits(); `taken` once an object has taken them over, or the row was deleted.
+        /// Which of rowEdits(); `taken` once an object was made for the row, which holds them from then on, or once
+        /// the row was deleted.
         quint32 edits = 0;
     };
     static constexpr quint32 taken = std::numeric_limits<quint32>::max();
@@ -44,16 +45,16 @@ public:
     bool hasDeletedRows(const NSEntityDescription* entity) const;
     /// The keys of all deleted objects and rows, in their order.
     std::vector<ObjectKey> deletedKeys() const;
-    /// In the order of their keys, with those that were taken over among them.
+    /// In the order of their keys, with those that objects hold now among them.
     const std::vector<EditedRow>& editedRows() const { return _editedRows; }
     const Edits& rowEdits(quint32 index) const { return *_rowEdits[index]; }
-    /// Those of the rows edited by key that are not taken over, in their order.
+    /// Those of the rows edited by key that have no object yet, in their order.
     std::vector<ObjectKey> editedRowKeys() const;
     bool hasEditedRows() const { return _editedRowCount > 0; }
     bool isEditedRow(const ObjectKey& key) const { return editedRow(key) != nullptr; }
-    /// Null unless the row is edited by key and not taken over.
+    /// Null unless the row is edited by key and has no object yet.
     const EditedRow* editedRow(const ObjectKey& key) const;
-    /// Whether rows that are not taken over may have an edit of the attribute.
+    /// Whether rows that have no object yet may have an edit of the attribute.
     bool editsRows(const NSAttributeDescription* attribute) const;
     /// Those for which editsRows() holds.
     std::set<const NSAttributeDescription*> rowEditedAttributes() const;
@@ -111,8 +112,10 @@ private:
     EditedRow* editedRow(const ObjectKey& key);
     /// The edits of the set, with the attribute given the value.
     quint32 rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value);
-    /// An object deleted after its row update is announced only as deleted, as it is after an edit.
-    void withoutDeletions(std::vector<RowUpdate>& updates, std::vector<ObjectKey> deletions) const;
+    /// The updated objects by their IDs, grouped by what changed in them.
+    UpdatedObjects unannouncedUpdates();
+    /// An object deleted after its edit by key is announced only as deleted, as it is after an edit.
+    void withoutDeletions(UpdatedObjects::Updates& updates, std::vector<ObjectKey> deletions) const;
     void noteDeletion(const ObjectState& object);
     void noteChange();
 
@@ -126,9 +129,11 @@ private:
     size_t _editedRowCount = 0;
     /// Shared by the rows that a change edited alike.
     std::vector<std::unique_ptr<const Edits>> _rowEdits;
-    std::vector<RowUpdate> _unannouncedRowUpdates;
-    /// But for its deleted objects, which are these.
+    /// The rows edited by key, each change with its attribute.
+    UpdatedObjects::Updates _unannouncedRowEdits;
+    /// But for its updated and deleted objects, which are these.
     ContextNotification _unannounced;
+    ObjectSet _unannouncedUpdates;
     std::vector<ObjectKey> _unannouncedDeletions;
     std::shared_ptr<ObjectRegistry> _registry;
     /// Each once, since an object's event lasts until the next announcement.

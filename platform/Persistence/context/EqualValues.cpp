@@ -33,7 +33,7 @@ void requireStoredTerms(ObjectGraph& graph, const std::vector<SortTerm>& terms)
         return term.property && term.property->asAttribute() && graph.changes().editsRows(term.property->asAttribute());
     };
     if (std::ranges::any_of(terms, isEditedByKey))
-        graph.objectsOfEditedRows();
+        graph.makeObjects(graph.changes().editedRowKeys());
 }
 
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,

@@ -95,7 +95,7 @@ private:
             return {};
         // Rows edited by key hold their stored values, which serve a fetch that looks at none of their edits.
         if (_graph.changes().hasEditedRows() && looksAtEditedRows())
-            _graph.objectsOfEditedRows();
+            _graph.makeObjects(_graph.changes().editedRowKeys());
         return _graph.changes().changedObjects(entity);
     }
 

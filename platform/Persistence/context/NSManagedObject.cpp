@@ -169,22 +169,6 @@ std::optional<int> NSManagedObject::count(const NSPropertyDescription* property)
     return isKnown ? std::optional(count) : std::nullopt;
 }
 
-std::function<ObjectList()> NSManagedObject::membersAsTheyAreNow(const NSRelationshipDescription* relationship) const
-{
-    requireProperty(*_state, relationship);
-    // Only the edits of this end are kept; the stored members are those of the store when it is read.
-    auto edits = std::make_shared<Edits>();
-    if (const RelationshipEnd* end = _state->registry->catalog().ends.of(relationship)) {
-        if (const auto found = _state->edits.members.find(end); found != _state->edits.members.end())
-            edits->members.insert(*found);
-    }
-    return [object = weak_from_this(), edits = std::move(edits), relationship] {
-        const auto owner = object.lock();
-        const Value value = owner ? valueWith(*edits, *owner->_state, relationship) : Value();
-        return value.getIf<ObjectList>() ? *value.getIf<ObjectList>() : ObjectList();
-    };
-}
-
 bool NSManagedObject::containsObject(const ObjectRef& member, const NSRelationshipDescription* relationship) const
 {
     requireProperty(*_state, relationship);

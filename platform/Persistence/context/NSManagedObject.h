@@ -40,9 +40,6 @@ public:
     /// How many objects a relationship or fetched property holds, without loading one.
     /// Nothing when the store cannot tell, as for a fetched property whose predicate is unsupported.
     std::optional<int> count(const NSPropertyDescription* property) const;
-    /// The members of a to-many relationship as they are now, read when the function is called, once: a change report
-    /// tells of a relationship of a million members, which few look at. Changes made here in between play no part.
-    std::function<ObjectList()> membersAsTheyAreNow(const NSRelationshipDescription* relationship) const;
     /// Whether a to-many relationship holds the object, without loading the other members.
     bool containsObject(const ObjectRef& member, const NSRelationshipDescription* relationship) const;
     /// Adds to a to-many relationship, at the end of an ordered one. A member stays where it is.

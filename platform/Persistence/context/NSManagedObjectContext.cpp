@@ -153,10 +153,17 @@ const ObjectSet& NSManagedObjectContext::insertedObjects() const
     return _graph->changes().inserted();
 }
 
-const ObjectSet& NSManagedObjectContext::updatedObjects() const
+ObjectList NSManagedObjectContext::updatedObjects() const
 {
-    _graph->objectsOfEditedRows();
-    return _graph->changes().updated();
+    const ChangeTracker& changes = _graph->changes();
+    std::vector<ObjectKey> keys = changes.editedRowKeys();
+    const auto unmade = std::ptrdiff_t(keys.size());
+    keys.reserve(keys.size() + changes.updated().size());
+    for (const ObjectRef& object : changes.updated())
+        keys.push_back(keyOf(object));
+    std::sort(keys.begin() + unmade, keys.end());
+    std::inplace_merge(keys.begin(), keys.begin() + unmade, keys.end());
+    return _graph->list(std::move(keys));
 }
 
 const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
@@ -164,7 +171,7 @@ const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
     return _graph->changes().updated();
 }
 
-std::vector<RowUpdate> NSManagedObjectContext::rowUpdates() const
+std::vector<SharedValue> NSManagedObjectContext::sharedValues() const
 {
     const ChangeTracker& changes = _graph->changes();
     std::map<quint32, std::vector<ObjectKey>> keysByEdits;
@@ -172,18 +179,13 @@ std::vector<RowUpdate> NSManagedObjectContext::rowUpdates() const
         if (edits != ChangeTracker::taken)
             keysByEdits[edits].push_back(key);
     }
-    std::vector<RowUpdate> updates;
+    std::vector<SharedValue> values;
     for (auto& [edits, keys] : keysByEdits) {
         const ObjectList objects = _graph->list(std::move(keys));
         for (const auto& [attribute, value] : changes.rowEdits(edits).values)
-            updates.push_back({objects, attribute, value});
+            values.push_back({objects, attribute, value});
     }
-    return updates;
-}
-
-ObjectList NSManagedObjectContext::updatedRows() const
-{
-    return _graph->list(_graph->changes().editedRowKeys());
+    return values;
 }
 
 ObjectList NSManagedObjectContext::deletedObjects() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NSManagedObject.h"
+#include "UpdatedObjects.h"
 
 #include <Keel/Publisher.h>
 #include <Persistence/model/NSFetchRequest.h>
@@ -11,10 +12,11 @@ namespace Persistence {
 
 class ObjectGraph;
 
-/// Stored objects to which one change gave a value by their IDs, without making them: a value set on a million.
-/// Such a change is made only where the value is valid, the attribute is under no uniqueness constraint and is not
-/// derived, and the objects' stored values break no rule and collide with no other object's.
-struct RowUpdate {
+/// A value that one change gave many stored objects by their IDs, without making them: a value set on a million. They
+/// hold it until they are made. Such a change is made only where the value is valid, the attribute is under no
+/// uniqueness constraint and is not derived, and the objects' stored values break no rule and collide with no other
+/// object's.
+struct SharedValue {
     /// In the order of their IDs.
     ObjectList objects;
     const NSAttributeDescription* attribute = nullptr;
@@ -24,9 +26,8 @@ struct RowUpdate {
 /// What one notification of a context reports.
 struct ContextNotification {
     ObjectSet insertedObjects;
-    ObjectSet updatedObjects;
-    /// Updated too, by ID. An object that was edited again after such a change is in updatedObjects as well.
-    std::vector<RowUpdate> updatedRows;
+    /// By their IDs whether or not they have been made, as deletions are.
+    UpdatedObjects updatedObjects;
     /// Kept as IDs, since a delete may take a million.
     ObjectList deletedObjects;
     ObjectSet refreshedObjects;
@@ -80,8 +81,8 @@ public:
 
     /// Sets the attribute, as NSManagedObject::setValue() does, in each of the objects whose value differs from the
     /// given one. Where the objects are many and nothing but the value changes, their rows are edited by key without
-    /// making them, and announced as updatedRows. The rows that the others need are read in batches in the order of
-    /// their keys, which the store reads far sooner than in the order of a list sorted by some column.
+    /// making them, and announced by their IDs as any update is. The rows that the others need are read in batches in
+    /// the order of their keys, which the store reads far sooner than in the order of a list sorted by some column.
     void changeValue(const ObjectList& objects, const Value& value, const NSAttributeDescription* attribute);
 
     enum class UnsavedChanges { Keep, Discard };
@@ -96,15 +97,12 @@ public:
 
     bool hasChanges() const;
     const ObjectSet& insertedObjects() const;
-    /// Makes the objects of the rows that were updated by their IDs, which join the set: for a million, ask for
-    /// updatedObjectsMade() and updatedRows() instead.
-    const ObjectSet& updatedObjects() const;
-    /// The updated objects that have been made.
+    /// In the order of their IDs, whether or not they have been made. None is made here.
+    ObjectList updatedObjects() const;
+    /// Those of them that have been made, which hold their own values.
     const ObjectSet& updatedObjectsMade() const;
-    /// The other updated objects, in the order of their IDs. Their values are those of the announced RowUpdates.
-    ObjectList updatedRows() const;
-    /// What those hold now, as one update for each attribute and value; a row can be in several.
-    std::vector<RowUpdate> rowUpdates() const;
+    /// The values that the others hold, as one for each attribute and value; an object can be in several.
+    std::vector<SharedValue> sharedValues() const;
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
@@ -124,7 +122,7 @@ public:
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
     /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller, and so are the
-    /// values of rowUpdates(): a row updated by its ID counts with the others for the attributes that it left. False
+    /// sharedValues(): an object that holds one counts with the others for the attributes that it left. False
     /// may also mean that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at
     /// most, which stops early once every attribute has disagreed. Throws an NSError.
     std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,

@@ -86,18 +86,15 @@ void ObjectGraph::didMake(const ObjectRef& object)
     state.isRowPinned = true;
 }
 
-std::vector<ObjectRef> ObjectGraph::objectsOfEditedRows()
+void ObjectGraph::makeObjects(std::span<const ObjectKey> keys)
 {
     constexpr size_t batch = 1000;
-    const std::vector<ObjectKey> keys = _changes.editedRowKeys();
-    std::vector<ObjectRef> objects;
-    objects.reserve(keys.size());
     for (size_t first = 0; first < keys.size(); first += batch) {
-        const auto part = std::span(keys).subspan(first, std::min(batch, keys.size() - first));
+        const auto part = keys.subspan(first, std::min(batch, keys.size() - first));
         readRows(part);
-        std::ranges::transform(part, std::back_inserter(objects), [&](const ObjectKey& key) { return object(key); });
+        for (const ObjectKey& key : part)
+            object(key);
     }
-    return objects;
 }
 
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const

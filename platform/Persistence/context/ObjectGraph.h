@@ -43,9 +43,9 @@ public:
     /// now if the cache holds it, as a walk through a list has read it ahead: later the cache may have let it go, and
     /// each row would be read alone.
     void didMake(const ObjectRef& object);
-    /// Those of the rows edited by key, for code that needs their values whole. Each reads its edits as it is made,
-    /// and the rows are read in batches in the order of their keys.
-    std::vector<ObjectRef> objectsOfEditedRows();
+    /// Makes the objects of the keys, which are sorted, reading their rows in batches: for the rows edited by key,
+    /// where their values are needed whole. Each reads its edits as it is made, and the tracker holds it.
+    void makeObjects(std::span<const ObjectKey> keys);
     /// Whether the object is one of this graph's that exists and is not deleted.
     bool isEditable(const ObjectRef& object) const;
 

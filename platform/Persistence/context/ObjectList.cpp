@@ -75,6 +75,40 @@ ObjectList::ObjectList(const ObjectSet& objects)
         std::ranges::sort(_storage->keys);
 }
 
+ObjectList ObjectList::inOrderOfIDs(const std::vector<ObjectList>& lists)
+{
+    std::vector<const ObjectList*> given;
+    for (const ObjectList& list : lists) {
+        if (!list.isEmpty())
+            given.push_back(&list);
+    }
+    if (given.empty())
+        return {};
+    const auto isInOrder = [](const ObjectList& list) {
+        list.updateKeys();
+        for (int index = 1, count = list.size(); index < count; ++index) {
+            if (!(list.keyAt(index - 1) < list.keyAt(index)))
+                return false;
+        }
+        return true;
+    };
+    if (given.size() == 1 && isInOrder(*given.front()))
+        return *given.front();
+    size_t count = 0;
+    for (const ObjectList* list : given)
+        count += size_t(list->size());
+    std::vector<ObjectKey> keys;
+    keys.reserve(count);
+    for (const ObjectList* list : given) {
+        list->updateKeys();
+        for (int index = 0, size = list->size(); index < size; ++index)
+            keys.push_back(list->keyAt(index));
+    }
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return {given.front()->_storage->registry, std::move(keys)};
+}
+
 ObjectList::ObjectList(std::shared_ptr<ObjectRegistry> registry, std::vector<ObjectKey> keys)
     : _storage(std::make_shared<Storage>(Storage{std::move(registry), std::move(keys)}))
 {}
@@ -170,6 +204,19 @@ ObjectList ObjectList::objectsAt(const Keel::IndexSet& indexes) const
             keys.push_back(keyAt(index));
     }
     return {_storage->registry, std::move(keys)};
+}
+
+std::vector<ObjectRef> ObjectList::madeObjects() const
+{
+    std::vector<ObjectRef> made;
+    if (isEmpty())
+        return made;
+    updateKeys();
+    for (int index = 0, count = size(); index < count; ++index) {
+        if (ObjectRef object = _storage->registry->liveObject(keyAt(index)))
+            made.push_back(std::move(object));
+    }
+    return made;
 }
 
 ObjectList ObjectList::without(int index) const

@@ -57,6 +57,8 @@ public:
     explicit ObjectList(const std::vector<ObjectRef>& objects);
     /// In the order of their IDs.
     explicit ObjectList(const ObjectSet& objects);
+    /// The objects of all the lists, each once, in the order of their IDs. A list that is so already is taken as it is.
+    static ObjectList inOrderOfIDs(const std::vector<ObjectList>& lists);
 
     int size() const;
     bool isEmpty() const { return size() == 0; }
@@ -79,6 +81,8 @@ public:
     /// The positions of the objects that the other list holds too.
     Keel::IndexSet indexesSharedWith(const ObjectList& other) const;
     ObjectList objectsAt(const Keel::IndexSet& indexes) const;
+    /// Those that have been made, in its order.
+    std::vector<ObjectRef> madeObjects() const;
     /// All but one, in the same storage.
     ObjectList without(int index) const;
 

@@ -35,8 +35,9 @@ bool isValid(const NSAttributeDescription* attribute, const Value& value)
     }
 }
 
-/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one costs
-/// several times as much as telling whether it is missing, so an edit asks the second and a save the first.
+/// How closely a check looks at the stored values. Telling whether a value is stored so that it reads as one, or
+/// whether a text matches a pattern, costs several times as much as telling whether a value is missing or out of its
+/// bounds, so an edit asks the second and a save the first.
 enum class Scrutiny { Missing, Exact };
 
 /// What a rule compares with its bound: the stored value itself, its length or its seconds, as SQL on the column.
@@ -58,11 +59,11 @@ std::optional<QString> subjectOf(const NSExpression& subject, const NSAttributeD
     return std::nullopt;
 }
 
-/// A rule of an attribute as an SQL condition that holds where its stored value keeps it, as validation would find,
-/// and is never NULL. A value stored as another kind than the attribute's, or a text that is not UTF-8, breaks it
-/// here, and its object is checked. Nothing where SQL cannot tell.
+/// A rule of an attribute as an SQL condition on a stored value of its kind that holds where the value keeps it, as
+/// validation would find, and may be NULL where it does not: an empty text if the scrutiny leaves it out. Nothing where
+/// SQL cannot tell.
 std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttributeDescription* attribute,
-                                     const QString& column, RowRules& rules)
+                                     const QString& column, Scrutiny scrutiny, RowRules& rules)
 {
     using Operator = NSComparisonPredicate::Operator;
     const auto* comparison = dynamic_cast<const NSComparisonPredicate*>(rule.predicate.get());
@@ -74,10 +75,6 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
     const Value& bound = comparison->rightExpression()->constantValue();
     if (!subject)
         return std::nullopt;
-    const QString kind = attribute->attributeType() == NSAttributeType::String ? "typeof(" + column + ") = 'text'"
-                         : attribute->attributeType() <= NSAttributeType::Integer64
-                             ? "typeof(" + column + ") = 'integer'"
-                             : "typeof(" + column + ") IN ('integer', 'real')";
     const Operator type = comparison->predicateOperatorType();
     if (type == Operator::Matches && *subject == column && bound.getIf<QString>()) {
         // The matcher that validation uses, so that both read a pattern alike. It is checked when it is made.
@@ -87,7 +84,7 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
         } catch (const NSError&) {
             return std::nullopt;
         }
-        return "coalesce(" + kind + " AND text_matches(" + rules.bind(matcher) + ", " + column + "), 0)";
+        return scrutiny == Scrutiny::Exact ? "text_matches(" + rules.bind(matcher) + ", " + column + ')' : QString();
     }
     static const std::map<Operator, QString> symbols{{Operator::LessThan, "<"},
                                                      {Operator::LessThanOrEqualTo, "<="},
@@ -97,8 +94,31 @@ std::optional<QString> ruleCondition(const ValidationRule& rule, const NSAttribu
     if (symbol == symbols.end() || !bound.isNumber() || bound.getIf<bool>())
         return std::nullopt;
     const auto integer = bound.toInteger();
-    const QString placeholder = integer ? rules.bind(*integer) : rules.bind(bound.toDouble().value_or(0));
-    return "coalesce(" + kind + " AND " + *subject + ' ' + symbol->second + ' ' + placeholder + ", 0)";
+    return *subject + ' ' + symbol->second + ' '
+           + (integer ? rules.bind(*integer) : rules.bind(bound.toDouble().value_or(0)));
+}
+
+/// The rules of an attribute as one SQL condition that holds where its stored value keeps them and is never NULL. A
+/// rule holds for a missing value, which only being required forbids. A value stored as another kind than the
+/// attribute's, or a text that is not UTF-8, breaks them here, and its object is checked. An empty text where there is
+/// nothing to check, and nothing where SQL cannot tell.
+std::optional<QString> rulesCondition(const NSAttributeDescription* attribute, const QString& column, Scrutiny scrutiny,
+                                      RowRules& rules)
+{
+    const NSAttributeType type = attribute->attributeType();
+    QStringList conditions{type == NSAttributeType::String      ? "typeof(" + column + ") = 'text'"
+                           : type <= NSAttributeType::Integer64 ? "typeof(" + column + ") = 'integer'"
+                                                                : "typeof(" + column + ") IN ('integer', 'real')"};
+    for (const ValidationRule& rule : attribute->validationRules()) {
+        const auto condition = ruleCondition(rule, attribute, column, scrutiny, rules);
+        if (!condition)
+            return std::nullopt;
+        if (!condition->isEmpty())
+            conditions << *condition;
+    }
+    if (conditions.size() == 1)
+        return QString();
+    return '(' + column + " IS NULL OR coalesce(" + conditions.join(" AND ") + ", 0))";
 }
 
 /// The SQL conditions under which a stored row of the entity passes the checks of a save, but for those of the
@@ -116,13 +136,11 @@ std::optional<RowRules> storedRules(const ObjectGraph& graph, const NSEntityDesc
             if (attribute->isDerived() || !columnTypeOf(attribute))
                 continue;
             const QString column = "t." + layout.column(attribute);
-            // A rule holds for a missing value, which only being required forbids.
-            for (const ValidationRule& rule : attribute->validationRules()) {
-                const auto condition = ruleCondition(rule, attribute, column, rowRules);
-                if (!condition)
-                    return std::nullopt;
-                rules << '(' + column + " IS NULL OR " + *condition + ')';
-            }
+            const auto condition = rulesCondition(attribute, column, scrutiny, rowRules);
+            if (!condition)
+                return std::nullopt;
+            if (!condition->isEmpty())
+                rules << *condition;
             if (!attribute->isOptional())
                 rules << (scrutiny == Scrutiny::Exact ? holdsValueCondition(column, attribute)
                                                       : column + " IS NOT NULL");
@@ -206,44 +224,45 @@ bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription
 
 } // namespace
 
-std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
-                                              const NSAttributeDescription* attribute)
+namespace {
+
+/// Edits by key the rows of one entity that it can, which are sorted, and adds the others to those to edit as objects.
+/// False, having changed nothing, where all of them must be edited as objects.
+bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
+                    const Value& value, const NSAttributeDescription* attribute, std::vector<ObjectKey>& byObject,
+                    std::vector<ChangeTracker::EditedRow>& edited)
 {
-    if (keys.size() < fewestRows)
-        return keys;
-    const NSEntityDescription* entity = graph.registry().catalog().model->entities()[keys.front().entity];
-    const auto isOfEntity = [&](const ObjectKey& key) { return !key.isTemporary && key.entity == entity->index(); };
-    if (!std::ranges::all_of(keys, isOfEntity) || !canEditRows(entity, attribute, value))
-        return keys;
+    if (keys.size() < fewestRows || !canEditRows(entity, attribute, value))
+        return false;
     const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
     if (!rules)
-        return keys;
+        return false;
 
     // Objects that somebody holds are edited as objects, and deleted ones are not edited.
-    std::vector<ObjectKey> byObject;
+    std::vector<ObjectKey> others;
     std::vector<qint64> stored;
     stored.reserve(keys.size());
     for (const ObjectKey& key : keys) {
         if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
-            byObject.push_back(key);
+            others.push_back(key);
         else
             stored.push_back(key.key);
     }
     TableScanner& scanner = graph.store().scanner();
     if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
         || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
-        return keys;
+        return false;
     const auto constraints = constraintsOf(graph, entity, attribute);
     if (!constraints)
-        return keys;
+        return false;
 
-    std::vector<ChangeTracker::EditedRow> edited;
-    edited.reserve(stored.size());
+    std::vector<ChangeTracker::EditedRow> rows;
+    rows.reserve(stored.size());
     auto unvisited = stored.begin();
     const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
         // A key without a row is edited as an object, which finds it gone.
         for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
-            byObject.push_back({*unvisited, entity->index()});
+            others.push_back({*unvisited, entity->index()});
         ++unvisited;
         bool isShared = false;
         for (size_t index = 0; index < tuples.size() && !isShared; ++index)
@@ -258,20 +277,44 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
         // Giving back the stored value takes an edit back, which objects know how to do.
         const bool takesBack = current != &row.stored && row.stored == value;
         if (row.breaksRule || isShared || takesBack || isReadEarlier(graph, row))
-            byObject.push_back(row.key);
+            others.push_back(row.key);
         else if (*current != value)
-            edited.push_back({row.key, row.version});
+            rows.push_back({row.key, row.version});
     };
     try {
         if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
-            return keys;
+            return false;
     } catch (const NSError&) {
         // A pattern that runs into its limit on some stored value: objects tell which, as a save would.
-        return keys;
+        return false;
     }
     for (; unvisited != stored.end(); ++unvisited)
-        byObject.push_back({*unvisited, entity->index()});
+        others.push_back({*unvisited, entity->index()});
+    byObject.insert(byObject.end(), others.begin(), others.end());
+    edited.insert(edited.end(), rows.begin(), rows.end());
+    return true;
+}
 
+} // namespace
+
+std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
+                                              const NSAttributeDescription* attribute)
+{
+    if (keys.size() < fewestRows || std::ranges::any_of(keys, &ObjectKey::isTemporary))
+        return keys;
+    // The rows of sub-entities share one table, and each entity has rules of its own.
+    std::map<int, std::vector<ObjectKey>> keysByEntity;
+    for (const ObjectKey& key : keys)
+        keysByEntity[key.entity].push_back(key);
+    std::vector<ObjectKey> byObject;
+    std::vector<ChangeTracker::EditedRow> edited;
+    for (const auto& [index, entityKeys] : keysByEntity) {
+        const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
+        if (!editEntityRows(graph, entity, entityKeys, value, attribute, byObject, edited))
+            byObject.insert(byObject.end(), entityKeys.begin(), entityKeys.end());
+    }
+    if (keysByEntity.size() > 1)
+        std::ranges::sort(edited, {}, &ChangeTracker::EditedRow::key);
     graph.changes().didEditRows(graph.registry().shared_from_this(), attribute, value, edited);
     std::ranges::sort(byObject);
     return byObject;

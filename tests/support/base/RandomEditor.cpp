@@ -171,10 +171,9 @@ ObjectRef RandomEditor::anyObjectOf(const NSEntityDescription* entity)
 /// Tells whether there were any.
 bool RandomEditor::mendInvalidObjects()
 {
-    ObjectSet changed = _context->updatedObjects();
-    changed.insert(_context->insertedObjects().begin(), _context->insertedObjects().end());
-    const ObjectList deleted = _context->deletedObjects();
-    changed.insert(deleted.begin(), deleted.end());
+    ObjectSet changed = _context->insertedObjects();
+    for (const ObjectList& list : {_context->updatedObjects(), _context->deletedObjects()})
+        changed.insert(list.begin(), list.end());
 
     // The order of a set depends on addresses, which the seed does not fix.
     std::vector<ObjectRef> objects(changed.begin(), changed.end());
