@@ -62,7 +62,7 @@ void installLook(std::optional<Appearance> appearance)
     QApplication::setStyle(new Style);
     QApplication::setFont(Fonts::body());
     QToolTip::setFont(Fonts::textStyle(TextStyle::Callout));
-    QObject::connect(qApp, &QApplication::applicationStateChanged, &followDesktop);
+    QObject::connect(qApp, &QApplication::applicationStateChanged, qApp, &followDesktop);
     setAppearance(appearance);
 }
 

@@ -49,10 +49,14 @@ void RodorizVC::setPickerConfiguration(ProjectsListVC::Configuration configurati
         _pickerVC.setConfiguration(_pickerConfiguration);
 }
 
-bool RodorizVC::saveContext()
+bool RodorizVC::saveContextThen(std::function<void()> next)
 {
-    if (!editing())
+    if (!next)
+        next = [] {};
+    if (!editing()) {
+        next();
         return true;
+    }
     Loom::commitEditing(view());
     const ContextRef context = editing()->stack->context();
     QString triggerNote;
@@ -60,19 +64,22 @@ bool RodorizVC::saveContext()
         [&](const Persistence::SaveNotification& saved) { triggerNote = saved.triggerNote; });
     try {
         context->save();
-        // What the store's own triggers did besides is not the user's doing, and the user should know of it.
-        if (!triggerNote.isEmpty()) {
-            Loom::Alert::alertWith("Your changes were saved", triggerNote)
-                .withInformativeText("The window shows what the file holds now.")
-                .beginSheetModal(view());
-        }
-        return true;
     } catch (const Keel::ExceptionError& error) {
         Loom::Alert::critical("Your changes could not be saved", error.message())
             .withInformativeText(adviceFor(error))
             .beginSheetModal(view());
         return false;
     }
+    // What the store's own triggers did besides is not the user's doing, and the user should know of it, even when
+    // the window is about to close.
+    if (triggerNote.isEmpty()) {
+        next();
+    } else {
+        Loom::Alert::alertWith("Your changes were saved", triggerNote)
+            .withInformativeText("The window shows what the file holds now.")
+            .beginSheetModal(view(), [next = std::move(next)](int) { next(); });
+    }
+    return true;
 }
 
 void RodorizVC::reload()

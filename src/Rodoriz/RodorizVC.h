@@ -75,8 +75,11 @@ public:
 
     bool hasUnsavedChanges() const { return editing() && editing()->stack->context()->hasChanges(); }
     /// Commits a field that is being edited, then saves the open project, if there is one.
-    /// False when the save is refused: an alert says which object and why, and the changes stay.
-    bool saveContext();
+    /// False when the save is refused: an alert says which object and why, and the changes stay. When the store's own
+    /// triggers changed more than the save wrote, an alert says what.
+    bool saveContext() { return saveContextThen({}); }
+    /// The same, and after a save that succeeded, `next` runs once that alert is closed, or at once if there is none.
+    bool saveContextThen(std::function<void()> next);
     /// Reads the store again and keeps the unsaved changes, then fetches the page again. After a save was refused
     /// because another program changed an object, the next save writes the edits over its version.
     void reload();

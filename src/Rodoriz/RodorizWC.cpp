@@ -210,8 +210,10 @@ void RodorizWC::confirmLeavingProject(std::function<void()> leave)
     _unsavedChangesAlert = new Loom::AlertSheet(unsavedChangesAlert(_rodorizVC.editing()->project.title));
     _unsavedChangesAlert->begin(window(), [this, leave = std::move(leave)](int answer) {
         _unsavedChangesAlert = nullptr;
-        if (answer == DontSave || (answer == Save && _rodorizVC.saveContext()))
+        if (answer == DontSave)
             leave();
+        else if (answer == Save)
+            _rodorizVC.saveContextThen(leave);
     });
 }
 

@@ -106,5 +106,20 @@ TEST_F(HostileTrigger, TheSaveSaysWhatTheTriggersDidAndTheWindowShowsTheFile)
     EXPECT_THAT(storedNames(), ElementsAre("Ann?", "New"));
 }
 
+TEST_F(HostileTrigger, AWindowClosedWithASaveSaysWhatTheTriggersDidBeforeItCloses)
+{
+    click(window->editingToolbar().items().insertItem);
+    window->close();
+    turnEventLoop();
+    answerAlert("Save");
+    EXPECT_EQ(alertText(), "Your changes were saved\nThe store's triggers also changed 3 objects and deleted 1.\n"
+                           "The window shows what the file holds now.");
+    EXPECT_EQ(app->windowControllers().size(), 1u);
+    answerAlert("OK");
+    turnEventLoop();
+    EXPECT_EQ(app->windowControllers().size(), 0u);
+    EXPECT_THAT(storedNames(), ElementsAre("Ann?", "New"));
+}
+
 } // namespace
 } // namespace Testing

@@ -189,17 +189,20 @@ void RowWriter::writeGroup(const Group& group)
     keys.reserve(group.rows.size());
     for (const auto& [key, version] : group.rows)
         keys.push_back(key.key);
-    const QString table = _layout.table(_layout.entityAt(group.entity));
-    QString sql = "DELETE FROM " + table;
-    if (isUpdate) {
-        // Each version has been checked, so the row's own is the one that its change was read from.
-        QString assignments;
-        for (const QString& column : group.assignments.columns)
-            assignments += column + " = ?, ";
-        sql = QStringLiteral("UPDATE OR ABORT %1 SET %2Z_OPT = min(%3, %4) + 1")
-                  .arg(table, assignments, rowVersion, QString::number(std::numeric_limits<qint64>::max() - 1));
+    QString& sql = _groupStatements[{group.kind, group.entity, group.assignments.columns}];
+    if (sql.isEmpty()) {
+        const QString table = _layout.table(_layout.entityAt(group.entity));
+        sql = "DELETE FROM " + table;
+        if (isUpdate) {
+            // Each version has been checked, so the row's own is the one that its change was read from.
+            QString assignments;
+            for (const QString& column : group.assignments.columns)
+                assignments += column + " = ?, ";
+            sql = QStringLiteral("UPDATE OR ABORT %1 SET %2Z_OPT = min(%3, %4) + 1")
+                      .arg(table, assignments, rowVersion, QString::number(std::numeric_limits<qint64>::max() - 1));
+        }
+        sql += " WHERE Z_PK IN " + Sql::keysIn("?");
     }
-    sql += " WHERE Z_PK IN " + Sql::keysIn("?");
     std::vector<SqlValue> values = isUpdate ? group.assignments.values : std::vector<SqlValue>();
     values.emplace_back(Sql::keyList(keys));
     int changed = 0;

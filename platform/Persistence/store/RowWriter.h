@@ -72,6 +72,7 @@ private:
     const PermanentKeys& _permanentKeys;
     std::unordered_map<int, QString> _versionQueries;
     std::unordered_map<int, QString> _deleteStatements;
+    std::map<std::tuple<Group::Kind, int, QStringList>, QString> _groupStatements;
     std::unordered_set<const NSPropertyDescription*> _uniqueProperties;
     Group _group;
     struct {
