@@ -27,6 +27,28 @@ ObjectSet changedObjects(const ContextRef& context)
     return changedObjects(context, ObjectSet(updated.begin(), updated.end()));
 }
 
+std::vector<ObjectRef> updatedObjectsMade(const ContextRef& context, const ObjectList& objects)
+{
+    // A few objects are looked up one by one; many, which were mostly given their values by their IDs, against the
+    // made ones.
+    constexpr int fewObjects = 1000;
+    std::vector<ObjectRef> made;
+    if (objects.size() <= fewObjects) {
+        for (ObjectRef& object : objects.madeObjects()) {
+            if (object->isUpdated())
+                made.push_back(std::move(object));
+        }
+        return made;
+    }
+    std::vector<std::pair<int, ObjectRef>> found;
+    for (const auto& [object, index] : objects.indexesOf(context->updatedObjectsMade()))
+        found.emplace_back(index, object);
+    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
+    for (auto& [index, object] : found)
+        made.push_back(std::move(object));
+    return made;
+}
+
 std::unordered_map<NSManagedObjectID, std::vector<NSError>> validationErrorsByObjectID(const ContextRef& context)
 {
     std::unordered_map<NSManagedObjectID, std::vector<NSError>> errorsByID;

@@ -1,3 +1,4 @@
+#include "NSManagedObjectContext+Objects.h"
 #include "NSManagedObjectContext+Uniqueness.h"
 
 #include <Persistence/model/NSManagedObjectModel.h>
@@ -171,8 +172,8 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
             return detectConstraintConflicts(context);
     }
     ObjectsByRoot added;
-    for (const ObjectRef& object : changes.updates.objects.madeObjects()) {
-        if (object->isUpdated() && !object->isDeleted() && !constrained.areEdited(object)
+    for (const ObjectRef& object : updatedObjectsMade(context, changes.updates.objects)) {
+        if (!object->isDeleted() && !constrained.areEdited(object)
             && (conflicts.empty() || !conflicts.contains(object->objectID())))
             added[object->entity()->rootEntity()].push_back(object);
     }

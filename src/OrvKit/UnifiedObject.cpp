@@ -395,7 +395,8 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
     const ObjectList& reported = changes.updatedObjects.objects;
     const Keel::IndexSet updated = objects.indexesSharedWith(reported);
     const auto context = objects.context();
-    const bool mayHoldShared = !updated.isEmpty() && int(reported.madeObjects().size()) < reported.size();
+    const bool mayHoldShared =
+        context && !updated.isEmpty() && int(updatedObjectsMade(context, reported).size()) < reported.size();
     const GivenRows given =
         context && mayHoldShared ? givenRows(objects, context->sharedValues(), updated) : GivenRows();
     const ChangedPart edited = listedPart(objects, {}, updated.without(given.positions));
