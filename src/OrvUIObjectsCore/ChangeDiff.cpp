@@ -95,6 +95,27 @@ void addReloadsOfUpdates(std::vector<ReloadInstruction>& reloads, const ObjectLi
     }
 }
 
+/// Adds the updated objects of the entity that must be made and placed one by one, and the rows of the listed ones
+/// that the context can tell fail the predicate without making them.
+void placeUpdates(const ObjectList& updated, const NSEntityDescription* entity, const NSPredicate& predicate,
+                  const ObjectList& objects, ObjectSet& placed, Keel::IndexSet& leavingRows)
+{
+    const ContextRef context = updated.context();
+    const auto answers = context ? context->answersWithoutObjects(predicate, updated)
+                                 : Persistence::NSManagedObjectContext::Answers();
+    if (!answers.fails.isEmpty())
+        leavingRows.insertAll(objects.indexesSharedWith(updated.objectsAt(answers.fails)));
+    Keel::IndexSet all;
+    all.insertRange({0, updated.size()});
+    const Keel::IndexSet unanswered = all.without(answers.fails);
+    for (const auto& [begin, end] : unanswered.ranges()) {
+        for (int position = begin; position < end; ++position) {
+            if (updated.objectID(position).entity()->isKindOf(entity))
+                placed.insert(updated.at(position));
+        }
+    }
+}
+
 } // namespace
 
 UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& changes, const NSEntityDescription* entity,
@@ -106,21 +127,18 @@ UiInstructions changeDiff(const ObjectList& objects, const CoreDataChanges& chan
     // Updated objects keep their places, unless the predicate may read what changed in them: then they are made and
     // placed one by one.
     ObjectSet placed;
+    // Those that the context can tell fail the predicate without making them: the rows of the listed ones leave.
+    Keel::IndexSet deletedRows = objects.indexesSharedWith(changes.deletions);
     bool updatesListed = false;
     const UpdatedObjects& updates = changes.updates;
     for (const Group& group : updates.groups) {
         if (!groupMayHoldObjectsOf(updates, group, entity))
             continue;
         updatesListed = true;
-        if (mayReadChanges(*predicate, group)) {
-            forEachOfKind(updates, group, entity, [&](int position) {
-                placed.insert(updates.objects.at(position));
-                return true;
-            });
-        }
+        if (mayReadChanges(*predicate, group))
+            placeUpdates(updates.objectsOf(group), entity, *predicate, objects, placed, deletedRows);
     }
     changed.insert(placed.begin(), placed.end());
-    const Keel::IndexSet deletedRows = objects.indexesSharedWith(changes.deletions);
     if (changed.empty() && deletedRows.isEmpty() && !updatesListed)
         return {.resultingObjects = objects};
 

@@ -86,14 +86,14 @@ void breakRulesInTheStore(const ItemStore& store)
 std::vector<std::pair<int, QString>> savedByOthers;
 
 /// Another program saves the row with the assignment, as an application does.
-void otherProgramSets(const ItemStore& store, const QString& assignment, int key)
+void otherProgramSets(const TestStore& store, const QString& assignment, int key)
 {
     store.sql(QString("UPDATE ZITEM SET %1, Z_OPT = Z_OPT + 1 WHERE Z_PK = %2").arg(assignment).arg(key));
     savedByOthers.emplace_back(key, assignment);
 }
 
 /// Those of the other program's values that the file has lost.
-std::vector<int> lostValues(const ItemStore& store)
+std::vector<int> lostValues(const TestStore& store)
 {
     std::vector<int> lost;
     for (const auto& [key, assignment] : savedByOthers) {
@@ -411,6 +411,172 @@ TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
     EXPECT_EQ(fetch("quantity == 3"), rowCount);
     EXPECT_EQ(fetch("note == nil", "quantity"), rowCount);
     EXPECT_EQ(updatedNotMade(context), 0);
+}
+
+
+/// Two shelves: the first holds the items up to 590, the second the rest.
+class ShelfStore : public TestStore {
+public:
+    static constexpr int firstShelfSize = 590;
+
+    ShelfStore()
+        : TestStore(R"(<entity name="Item">
+            <attribute name="name" optional="YES" attributeType="String"/>
+            <relationship name="shelf" optional="YES" destinationEntity="Shelf" inverseName="items"/>
+        </entity>
+        <entity name="Shelf">
+            <attribute name="name" optional="YES" attributeType="String"/>
+            <relationship name="items" optional="YES" toMany="YES" destinationEntity="Item" inverseName="shelf"/>
+        </entity>)")
+    {
+        sql(QString("INSERT INTO ZSHELF (Z_PK, Z_ENT, Z_OPT, ZNAME) VALUES (1, 2, 1, 'first'), (2, 2, 1, 'second');"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO ZITEM (Z_PK, Z_ENT, Z_OPT, ZNAME, ZSHELF) "
+                    "SELECT i, 1, 1, 'n' || i, iif(i <= %2, 1, 2) FROM n")
+                .arg(rowCount)
+                .arg(firstShelfSize));
+        _items = fetchAll("Item");
+    }
+
+    const ObjectList& items() const { return _items; }
+    ObjectList items(int first, int last) const
+    {
+        std::vector<int> indexes;
+        for (int index = first - 1; index < last; ++index)
+            indexes.push_back(index);
+        return _items.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
+    }
+    ObjectRef shelf() const { return find("Shelf.name", "first"); }
+
+private:
+    ObjectList _items;
+};
+
+/// Takes the items off the first shelf, at once or one by one.
+using Removal = std::function<void(const ObjectList&)>;
+
+struct ShelfOutcome {
+    QString refusal;
+    Rows table;
+    std::optional<int> members;
+    std::vector<int> lostValues;
+};
+
+ShelfOutcome runOnShelf(const std::function<void(ShelfStore&, const Removal&)>& scenario, bool asList)
+{
+    ShelfStore store;
+    savedByOthers.clear();
+    const auto* items = store.relationship("Shelf.items");
+    const Removal remove = [&](const ObjectList& objects) {
+        if (asList) {
+            store.shelf()->removeObjects(objects, items);
+            return;
+        }
+        for (const ObjectRef& object : objects)
+            store.shelf()->removeObject(object, items);
+    };
+    scenario(store, remove);
+    store.context()->processPendingChanges();
+    ShelfOutcome outcome;
+    try {
+        store.save();
+    } catch (const NSError& error) {
+        outcome.refusal = error.message();
+    }
+    outcome.table = store.sql("SELECT Z_PK, Z_OPT, ZNAME, ZSHELF FROM ZITEM ORDER BY Z_PK");
+    outcome.members = store.shelf()->count(items);
+    outcome.lostValues = lostValues(store);
+    return outcome;
+}
+
+TEST(UnlinkingRowsByKey, GivesWhatRemovingEachObjectGives)
+{
+    using Scenario = std::function<void(ShelfStore&, const Removal&)>;
+    const std::vector<std::pair<QString, Scenario>> scenarios{
+        {"every item, members or not", [](ShelfStore& store, const Removal& remove) { remove(store.items()); }},
+        {"another program changes another column of a member",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items());
+             otherProgramSets(store, "ZNAME = 'other'", 50);
+         }},
+        {"another program moves a member to the other shelf",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items());
+             otherProgramSets(store, "ZSHELF = 2", 51);
+         }},
+        {"another program deletes a member",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items());
+             store.sql("DELETE FROM ZITEM WHERE Z_PK = 52");
+         }},
+        {"Reload after a refused save",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items());
+             otherProgramSets(store, "ZNAME = 'other'", 53);
+             EXPECT_THROW(store.save(), NSError);
+             store.context()->refreshAllObjects();
+         }},
+        {"a row read ahead before another program changed it",
+         [](ShelfStore& store, const Removal& remove) {
+             for (int index = 50; index < 60; ++index)
+                 EXPECT_EQ(store.items().at(index)->value("name"), Value(QString("n%1").arg(index + 1)));
+             otherProgramSets(store, "ZNAME = 'other'", 57);
+             remove(store.items());
+         }},
+        {"an object made after it",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items(1, 400));
+             const ObjectRef item = store.items().at(6);
+             EXPECT_TRUE(item->value("shelf").isNil());
+             item->setValue("typed", "name");
+         }},
+        {"a value given by key before, and a held member",
+         [](ShelfStore& store, const Removal& remove) {
+             store.context()->changeValue(store.items(), "x", store.attribute("Item.name"));
+             const ObjectRef held = store.items().at(9);
+             remove(store.items(1, 400));
+             EXPECT_TRUE(held->value("shelf").isNil());
+         }},
+        {"twice, the second time none",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items(1, 300));
+             remove(store.items());
+         }},
+    };
+    for (const auto& [name, scenario] : scenarios) {
+        SCOPED_TRACE(name.toStdString());
+        const ShelfOutcome oneByOne = runOnShelf(scenario, false);
+        const ShelfOutcome asList = runOnShelf(scenario, true);
+        EXPECT_EQ(asList.refusal, oneByOne.refusal);
+        EXPECT_EQ(asList.table, oneByOne.table);
+        EXPECT_EQ(asList.members, oneByOne.members);
+        // Nothing writes over another program's change unseen.
+        EXPECT_EQ(oneByOne.lostValues, std::vector<int>());
+        EXPECT_EQ(asList.lostValues, std::vector<int>());
+    }
+}
+
+TEST(UnlinkingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
+{
+    ShelfStore store;
+    const ContextRef& context = store.context();
+    UpdatedObjects announced;
+    const auto subscription = context->didChangeObjects().subscribe(
+        [&](const ContextNotification& notification) { announced = notification.updatedObjects; });
+    const ObjectRef shelf = store.shelf();
+    shelf->removeObjects(store.items(), store.relationship("Shelf.items"));
+    context->processPendingChanges();
+
+    EXPECT_EQ(context->updatedObjectsMade(), Persistence::ObjectSet{shelf});
+    EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize);
+    EXPECT_EQ(announced.objects.size(), ShelfStore::firstShelfSize + 1);
+    EXPECT_EQ(shelf->count(store.relationship("Shelf.items")), 0);
+    // A fetch that looks at the shelf sees the members gone.
+    NSFetchRequest request{.entity = store.entity("Item"), .predicate = NSPredicate::withFormat("shelf == nil")};
+    EXPECT_EQ(context->fetch(request).size(), ShelfStore::firstShelfSize);
+    store.save();
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZSHELF IS NULL AND Z_OPT = 2"),
+              (Rows{{ShelfStore::firstShelfSize}}));
 }
 
 } // namespace

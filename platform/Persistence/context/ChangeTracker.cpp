@@ -43,10 +43,15 @@ std::vector<ObjectKey> ChangeTracker::editedRowKeys() const
     return keys;
 }
 
-bool ChangeTracker::editsRows(const NSAttributeDescription* attribute) const
+bool ChangeTracker::editsRows(const NSPropertyDescription* property) const
 {
-    return _editedRowCount > 0
-           && std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
+    if (_editedRowCount == 0)
+        return false;
+    if (const auto* attribute = property->asAttribute())
+        return std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
+    return std::ranges::any_of(_rowEdits, [&](const auto& edits) {
+        return std::ranges::any_of(edits->targets, [&](const auto& edit) { return edit.first->relationship == property; });
+    });
 }
 
 std::set<const NSAttributeDescription*> ChangeTracker::rowEditedAttributes() const
@@ -60,10 +65,22 @@ std::set<const NSAttributeDescription*> ChangeTracker::rowEditedAttributes() con
     return attributes;
 }
 
-quint32 ChangeTracker::rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value)
+std::set<const NSPropertyDescription*> ChangeTracker::rowEditedProperties() const
+{
+    const auto attributes = rowEditedAttributes();
+    std::set<const NSPropertyDescription*> properties(attributes.begin(), attributes.end());
+    if (_editedRowCount > 0) {
+        for (const auto& edits : _rowEdits)
+            std::ranges::transform(edits->targets, std::inserter(properties, properties.end()),
+                                   [](const auto& edit) { return edit.first->relationship; });
+    }
+    return properties;
+}
+
+quint32 ChangeTracker::rowEditsWith(quint32 edits, const std::function<void(Edits&)>& change)
 {
     Edits merged = edits == taken ? Edits() : *_rowEdits[edits];
-    merged.values[attribute] = value;
+    change(merged);
     _rowEdits.push_back(std::make_unique<const Edits>(std::move(merged)));
     return quint32(_rowEdits.size() - 1);
 }
@@ -71,6 +88,18 @@ quint32 ChangeTracker::rowEditsWith(quint32 edits, const NSAttributeDescription*
 void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
                                 const NSAttributeDescription* attribute, const Value& value,
                                 const std::vector<EditedRow>& rows)
+{
+    editRows(registry, attribute, [&](Edits& edits) { edits.values[attribute] = value; }, rows);
+}
+
+void ChangeTracker::didClearTargets(const std::shared_ptr<ObjectRegistry>& registry, const RelationshipEnd* end,
+                                    const std::vector<EditedRow>& rows)
+{
+    editRows(registry, end->relationship, [&](Edits& edits) { edits.targets[end] = std::nullopt; }, rows);
+}
+
+void ChangeTracker::editRows(const std::shared_ptr<ObjectRegistry>& registry, const NSPropertyDescription* property,
+                             const std::function<void(Edits&)>& change, const std::vector<EditedRow>& rows)
 {
     if (rows.empty())
         return;
@@ -80,7 +109,7 @@ void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
     const auto editsWith = [&](quint32 edits) {
         const auto [entry, isNew] = editsAfter.try_emplace(edits, 0);
         if (isNew)
-            entry->second = rowEditsWith(edits, attribute, value);
+            entry->second = rowEditsWith(edits, change);
         return entry->second;
     };
     std::vector<EditedRow> merged;
@@ -102,7 +131,7 @@ void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
     }
     merged.insert(merged.end(), earlier, _editedRows.end());
     _editedRows = std::move(merged);
-    _unannouncedRowEdits.push_back({ObjectList(registry, std::move(keys)), {attribute}});
+    _unannouncedRowEdits.push_back({ObjectList(registry, std::move(keys)), {property}});
     noteChange();
 }
 

@@ -55,10 +55,12 @@ public:
     bool isEditedRow(const ObjectKey& key) const { return editedRow(key) != nullptr; }
     /// Null unless the row is edited by key and has no object yet.
     const EditedRow* editedRow(const ObjectKey& key) const;
-    /// Whether rows that have no object yet may have an edit of the attribute.
-    bool editsRows(const NSAttributeDescription* attribute) const;
-    /// Those for which editsRows() holds.
+    /// Whether rows that have no object yet may have an edit of the attribute or to-one relationship.
+    bool editsRows(const NSPropertyDescription* property) const;
+    /// The attributes for which editsRows() holds.
     std::set<const NSAttributeDescription*> rowEditedAttributes() const;
+    /// The attributes and relationships for which editsRows() holds.
+    std::set<const NSPropertyDescription*> rowEditedProperties() const;
     /// The stored objects that have edits. Those whose edits are all at hidden ends do not count as updated.
     const ObjectSet& edited() const { return _edited; }
     /// Inserted, updated and deleted objects of the entity and its sub-entities.
@@ -78,6 +80,10 @@ public:
     /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no live object.
     void didEditRows(const std::shared_ptr<ObjectRegistry>& registry, const NSAttributeDescription* attribute,
                      const Value& value, const std::vector<EditedRow>& rows);
+    /// Lets the to-one end of the rows lead nowhere, by key, as didEditRows() gives a value. The other end is the
+    /// caller's to change.
+    void didClearTargets(const std::shared_ptr<ObjectRegistry>& registry, const RelationshipEnd* end,
+                         const std::vector<EditedRow>& rows);
     /// Gives a newly made object the edits of its row and the version that they were made on, if it has some: the
     /// object is updated from then on. Answers whether it had some.
     bool didMake(const ObjectRef& object);
@@ -111,8 +117,11 @@ public:
 
 private:
     EditedRow* editedRow(const ObjectKey& key);
-    /// The edits of the set, with the attribute given the value.
-    quint32 rowEditsWith(quint32 edits, const NSAttributeDescription* attribute, const Value& value);
+    /// The edits of the set, with one more change.
+    quint32 rowEditsWith(quint32 edits, const std::function<void(Edits&)>& change);
+    /// Makes the change, which the property names, to the edits of the rows.
+    void editRows(const std::shared_ptr<ObjectRegistry>& registry, const NSPropertyDescription* property,
+                  const std::function<void(Edits&)>& change, const std::vector<EditedRow>& rows);
     /// The updated objects by their IDs, grouped by what changed in them.
     UpdatedObjects unannouncedUpdates();
     /// An object deleted after its edit by key is announced only as deleted, as it is after an edit.

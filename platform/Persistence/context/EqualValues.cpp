@@ -30,7 +30,7 @@ bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
 void requireStoredTerms(ObjectGraph& graph, const std::vector<SortTerm>& terms)
 {
     const auto isEditedByKey = [&](const SortTerm& term) {
-        return term.property && term.property->asAttribute() && graph.changes().editsRows(term.property->asAttribute());
+        return term.property && graph.changes().editsRows(term.property);
     };
     if (std::ranges::any_of(terms, isEditedByKey))
         graph.makeObjects(graph.changes().editedRowKeys());

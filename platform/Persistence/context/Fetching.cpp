@@ -130,14 +130,14 @@ private:
 
     bool looksAtEditedRows() const
     {
-        const auto edited = _graph.changes().rowEditedAttributes();
-        const auto isRead = [&](const NSAttributeDescription* attribute) {
-            return mayReadKey(*_request.predicate, attribute->name());
+        const auto edited = _graph.changes().rowEditedProperties();
+        const auto isRead = [&](const NSPropertyDescription* property) {
+            return mayReadKey(*_request.predicate, property->name());
         };
         return (_request.predicate && std::ranges::any_of(edited, isRead))
                || std::ranges::any_of(_request.sortDescriptors, [&](const NSSortDescriptor& sort) {
                       const auto* property = _request.entity->propertyNamed(sort.key);
-                      return !property || !property->asAttribute() || edited.contains(property->asAttribute());
+                      return !property || !property->asAttribute() || edited.contains(property);
                   });
     }
 

@@ -3,6 +3,7 @@
 #include "AttributeValues.h"
 #include "Linking.h"
 #include "LoggedFailure.h"
+#include "RowEditing.h"
 #include "Validation.h"
 
 #include <Keel/Fatal.h>
@@ -203,6 +204,8 @@ void NSManagedObject::removeObjects(const ObjectList& members, const NSRelations
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         const RelationshipEnd* end = graph.ends().of(relationship);
         const ObjectRef owner = shared_from_this();
+        // Rows that nobody holds leave by key, as many rows are given a value.
+        keys = unlinkRowsWithoutObjects(graph, owner, end, std::move(keys));
         // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
         constexpr size_t batchSize = 1024;
         for (size_t first = 0; first < keys.size(); first += batchSize) {

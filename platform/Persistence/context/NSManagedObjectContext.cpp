@@ -11,6 +11,8 @@
 
 #include <Keel/Callback.h>
 #include <Keel/Fatal.h>
+#include <Persistence/predicate/NSPredicate+Keys.h>
+#include <Persistence/predicate/NSPredicate.h>
 
 namespace Persistence {
 
@@ -191,6 +193,57 @@ std::vector<SharedValue> NSManagedObjectContext::sharedValues() const
 ObjectList NSManagedObjectContext::deletedObjects() const
 {
     return _graph->list(_graph->changes().deletedKeys());
+}
+
+namespace {
+
+/// Whether the edits set all that the predicate may read of an object of the entity.
+bool setsAllRead(const Edits& edits, const NSEntityDescription* entity, const NSPredicate& predicate)
+{
+    for (const auto* property : entity->properties()) {
+        if (!edits.changes(property) && mayReadKey(predicate, property->name()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+NSManagedObjectContext::Answers NSManagedObjectContext::answersWithoutObjects(const NSPredicate& predicate,
+                                                                              const ObjectList& objects)
+{
+    Answers answers;
+    const ChangeTracker& changes = _graph->changes();
+    if (!changes.hasEditedRows() || objects.context().get() != this || mayReadSelf(predicate))
+        return answers;
+    // For each set of shared edits and entity: nothing until asked, then whether the predicate holds, if it can tell.
+    std::map<std::pair<quint32, int>, std::optional<std::optional<bool>>> answered;
+    std::vector<int> holding;
+    std::vector<int> failing;
+    const std::vector<ObjectKey> keys = ObjectGraph::keysOf(objects);
+    for (int position = 0; position < int(keys.size()); ++position) {
+        const ObjectKey& key = keys[position];
+        const ChangeTracker::EditedRow* row = changes.editedRow(key);
+        if (!row)
+            continue;
+        auto& answer = answered[{row->edits, key.entity}];
+        if (!answer) {
+            const NSEntityDescription* entity = _graph->registry().catalog().model->entities()[key.entity];
+            answer.emplace();
+            if (setsAllRead(changes.rowEdits(row->edits), entity, predicate)) {
+                try {
+                    // It takes over the edits of its row, which then has none by key.
+                    *answer = predicate.evaluate(_graph->object(key));
+                } catch (const Keel::ExceptionError&) {
+                }
+            }
+        }
+        if (*answer)
+            (**answer ? holding : failing).push_back(position);
+    }
+    answers.holds = Keel::IndexSet::fromIndexes(std::move(holding));
+    answers.fails = Keel::IndexSet::fromIndexes(std::move(failing));
+    return answers;
 }
 
 std::unordered_map<ObjectRef, ObjectList>

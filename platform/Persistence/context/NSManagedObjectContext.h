@@ -106,6 +106,16 @@ public:
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
+    /// What the predicate answers for those objects of the list that need not be made to tell: rows edited alike by
+    /// key whose edits set everything that the predicate may read, of which one answers for all. The positions of
+    /// those for which it holds and of those for which it does not; the others, and those for which it cannot be
+    /// evaluated, are in neither.
+    struct Answers {
+        Keel::IndexSet holds;
+        Keel::IndexSet fails;
+    };
+    Answers answersWithoutObjects(const NSPredicate& predicate, const ObjectList& objects);
+
     /// For each of the given objects that shares its values under the keys with other objects of the entity or its
     /// sub-entities, those others. Unsaved changes count, and nil equals nil. The cost grows with the number of
     /// objects, not with its square. Throws an NSError.

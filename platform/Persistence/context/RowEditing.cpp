@@ -3,6 +3,7 @@
 #include "AttributeValues.h"
 #include "EqualValues.h"
 #include "Fetching.h"
+#include "Linking.h"
 #include "ObjectState.h"
 
 #include <Persistence/predicate/TextMatcher.h>
@@ -172,7 +173,7 @@ struct Constraints {
 };
 
 std::optional<Constraints> constraintsOf(ObjectGraph& graph, const NSEntityDescription* entity,
-                                         const NSAttributeDescription* edited)
+                                         const NSPropertyDescription* edited)
 {
     Constraints constraints;
     for (const NSEntityDescription* owner = entity; owner; owner = owner->superentity()) {
@@ -316,6 +317,121 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
     if (keysByEntity.size() > 1)
         std::ranges::sort(edited, {}, &ChangeTracker::EditedRow::key);
     graph.changes().didEditRows(graph.registry().shared_from_this(), attribute, value, edited);
+    std::ranges::sort(byObject);
+    return byObject;
+}
+
+namespace {
+
+/// Whether taking members out of the end by key changes no more than the column of each member's to-one inverse.
+bool canUnlinkRows(const ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end)
+{
+    const RelationshipEnd* inverse = end->inverse;
+    return end->isToMany && !end->isTransient && !end->namedInverse && end->followers.empty()
+           && !keyOf(owner).isTemporary && inverse != end && !inverse->isToMany && !inverse->isHidden()
+           && !inverse->isTransient && !inverse->namedInverse && inverse->followers.empty()
+           && inverse->relationship->isOptional() && inverse->relationship->validationRules().empty()
+           && !graph.store().layout().column(inverse->relationship).isEmpty();
+}
+
+/// Takes by key the members of one entity that it can, which are sorted, out of the owner's end, and adds the others
+/// to those to take out as objects. False, having changed nothing, where all of them must be taken out as objects.
+bool unlinkEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const ObjectRef& owner,
+                      const RelationshipEnd* end, const std::vector<ObjectKey>& keys, std::vector<ObjectKey>& byObject,
+                      std::vector<ChangeTracker::EditedRow>& unlinked)
+{
+    const RelationshipEnd* inverse = end->inverse;
+    const auto* relationship = inverse->relationship;
+    const bool hasDerived = std::ranges::any_of(entity->properties(), [](const auto* property) {
+        return property->asAttribute() && property->asAttribute()->isDerived();
+    });
+    if (keys.size() < fewestRows || hasDerived || entity->propertyNamed(relationship->name()) != relationship)
+        return false;
+    const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Missing);
+    if (!rules)
+        return false;
+    std::vector<ObjectKey> others;
+    std::vector<qint64> stored;
+    stored.reserve(keys.size());
+    for (const ObjectKey& key : keys) {
+        if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
+            others.push_back(key);
+        else
+            stored.push_back(key.key);
+    }
+    TableScanner& scanner = graph.store().scanner();
+    if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
+        || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
+        return false;
+    const auto constraints = constraintsOf(graph, entity, relationship);
+    if (!constraints)
+        return false;
+
+    const ObjectKey ownerKey = keyOf(owner);
+    std::vector<ChangeTracker::EditedRow> rows;
+    rows.reserve(stored.size());
+    auto unvisited = stored.begin();
+    const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
+        // A key without a row is taken out as an object, which finds it gone.
+        for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
+            others.push_back({*unvisited, entity->index()});
+        ++unvisited;
+        bool isShared = false;
+        for (size_t index = 0; index < tuples.size() && !isShared; ++index)
+            isShared = constraints->shared[index].contains(tuples[index].bytes());
+        // The row leads where an earlier change by key let it, or where its column says. One that leads elsewhere is
+        // no member, and stays as it is.
+        bool isMember = row.stored.toInteger() == ownerKey.key;
+        if (const ChangeTracker::EditedRow* before = std::as_const(graph.changes()).editedRow(row.key)) {
+            const auto& targets = graph.changes().rowEdits(before->edits).targets;
+            if (const auto found = targets.find(inverse); found != targets.end())
+                isMember = found->second == ownerKey;
+        }
+        if (row.breaksRule || isShared || isReadEarlier(graph, row))
+            others.push_back(row.key);
+        else if (isMember)
+            rows.push_back({row.key, row.version});
+    };
+    try {
+        if (!scanner.visitRowsToEdit(entity, stored, relationship, *rules, constraints->terms, visit))
+            return false;
+    } catch (const NSError&) {
+        return false;
+    }
+    for (; unvisited != stored.end(); ++unvisited)
+        others.push_back({*unvisited, entity->index()});
+    byObject.insert(byObject.end(), others.begin(), others.end());
+    unlinked.insert(unlinked.end(), rows.begin(), rows.end());
+    return true;
+}
+
+} // namespace
+
+std::vector<ObjectKey> unlinkRowsWithoutObjects(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end,
+                                                std::vector<ObjectKey> keys)
+{
+    if (keys.size() < fewestRows || std::ranges::any_of(keys, &ObjectKey::isTemporary)
+        || !canUnlinkRows(graph, owner, end))
+        return keys;
+    std::map<int, std::vector<ObjectKey>> keysByEntity;
+    for (const ObjectKey& key : keys) {
+        if (graph.registry().catalog().model->entities()[key.entity]->isKindOf(end->destination))
+            keysByEntity[key.entity].push_back(key);
+    }
+    std::vector<ObjectKey> byObject;
+    std::vector<ChangeTracker::EditedRow> unlinked;
+    for (const auto& [index, entityKeys] : keysByEntity) {
+        const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
+        if (!unlinkEntityRows(graph, entity, owner, end, entityKeys, byObject, unlinked))
+            byObject.insert(byObject.end(), entityKeys.begin(), entityKeys.end());
+    }
+    if (keysByEntity.size() > 1)
+        std::ranges::sort(unlinked, {}, &ChangeTracker::EditedRow::key);
+    std::vector<ObjectKey> members;
+    members.reserve(unlinked.size());
+    std::ranges::transform(unlinked, std::back_inserter(members), &ChangeTracker::EditedRow::key);
+    graph.changes().didClearTargets(graph.registry().shared_from_this(), end->inverse, unlinked);
+    removeMembers(graph, owner, end, members);
     std::ranges::sort(byObject);
     return byObject;
 }

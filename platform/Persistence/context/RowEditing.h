@@ -13,6 +13,13 @@ namespace Persistence {
 std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
                                               const NSAttributeDescription* attribute);
 
+/// Takes the members with the keys, which must be sorted and unique, out of the owner's to-many end by key and without
+/// making objects, where that changes no more than the column of each member's optional to-one inverse, under the
+/// conditions of editRowsWithoutObjects(). Keys that are no members are passed over. Answers the keys that have to be
+/// taken out as objects. It reads everything before it changes anything, and throws an NSError if it cannot.
+std::vector<ObjectKey> unlinkRowsWithoutObjects(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end,
+                                                std::vector<ObjectKey> keys);
+
 /// Makes the objects of the rows edited by key whose stored values may break a rule, however they are stored, so that
 /// a save checks them as it checks other objects. Throws an NSError.
 void checkEditedRows(ObjectGraph& graph);

@@ -28,7 +28,42 @@ bool mayReadKey(const ExpressionRef& expression, const QString& key)
     return true;
 }
 
+bool mayReadSelf(const ExpressionRef& expression)
+{
+    if (!expression)
+        return false;
+    switch (expression->expressionType()) {
+    case NSExpression::Type::ConstantValue:
+    case NSExpression::Type::Variable:
+        return false;
+    case NSExpression::Type::EvaluatedObject:
+    case NSExpression::Type::Unsupported:
+        return true;
+    case NSExpression::Type::KeyPath:
+        // Keys read from SELF look at its values only.
+        return expression->operand() && expression->operand()->expressionType() != NSExpression::Type::EvaluatedObject
+               && mayReadSelf(expression->operand());
+    case NSExpression::Type::Function:
+    case NSExpression::Type::Aggregate:
+        return std::ranges::any_of(expression->arguments(), [](const ExpressionRef& part) { return mayReadSelf(part); });
+    }
+    return true;
+}
+
 } // namespace
+
+bool mayReadSelf(const NSPredicate& predicate)
+{
+    if (predicate.constantValue())
+        return false;
+    if (const auto* comparison = dynamic_cast<const NSComparisonPredicate*>(&predicate))
+        return mayReadSelf(comparison->leftExpression()) || mayReadSelf(comparison->rightExpression());
+    if (const auto* compound = dynamic_cast<const NSCompoundPredicate*>(&predicate)) {
+        return std::ranges::any_of(compound->subpredicates(),
+                                   [](const PredicateRef& part) { return mayReadSelf(*part); });
+    }
+    return true;
+}
 
 bool mayReadKey(const NSPredicate& predicate, const QString& key)
 {

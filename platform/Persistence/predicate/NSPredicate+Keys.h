@@ -9,4 +9,8 @@ namespace Persistence {
 /// Whether evaluating the predicate may read the key anywhere along a key path. Yes for what cannot be looked into.
 bool mayReadKey(const NSPredicate& predicate, const QString& key);
 
+/// Whether the predicate may look at the object itself, rather than at its keys, as `SELF IN %@` does. Yes for what
+/// cannot be looked into.
+bool mayReadSelf(const NSPredicate& predicate);
+
 } // namespace Persistence

@@ -264,13 +264,14 @@ std::optional<std::vector<qint64>> TableScanner::keysBreaking(const NSEntityDesc
 }
 
 bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
-                                   const NSAttributeDescription* attribute, const RowRules& rules,
+                                   const NSPropertyDescription* property, const RowRules& rules,
                                    const std::vector<std::vector<SortTerm>>& groups,
                                    const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit)
 {
     if (!liesClose(keys))
         return false;
-    QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(attribute),
+    const NSAttributeDescription* attribute = property->asAttribute();
+    QStringList columns{"t.Z_PK", rowVersion, "t." + _layout.column(property),
                         rules.conditions.isEmpty() ? "0" : "NOT (" + rules.conditions.join(" AND ") + ')'};
     for (const auto& terms : groups) {
         for (const SortTerm& term : terms)
@@ -285,7 +286,10 @@ bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std:
         while (rows.step()) {
             row.key = {rows.integer(0), entity->index()};
             row.version = rows.integer(1);
-            row.stored = decodeColumn(rows, 2, attribute);
+            if (attribute)
+                row.stored = decodeColumn(rows, 2, attribute);
+            else
+                row.stored = rows.storageClass(2) == Statement::StorageClass::Integer ? Value(rows.integer(2)) : Value();
             row.breaksRule = rows.integer(3) != 0;
             int column = 4;
             for (size_t group = 0; group < groups.size(); ++group) {

@@ -52,11 +52,11 @@ public:
                                                      const std::vector<const NSAttributeDescription*>& attributes,
                                                      const std::vector<qint64>& keys);
 
-    /// What a change that gives an attribute a value by key needs of a stored row.
+    /// What a change that gives a property a value by key needs of a stored row.
     struct RowToEdit {
         ObjectKey key;
         qint64 version = 0;
-        /// The attribute's.
+        /// The attribute's, or the primary key that a to-one relationship's column holds.
         Value stored;
         /// Whether the row fails one of the rules.
         bool breaksRule = false;
@@ -66,7 +66,7 @@ public:
     /// of terms, in the order of the keys, and whether each breaks one of the rules. False, having visited nothing,
     /// when the keys lie too far apart for one walk along the table.
     bool visitRowsToEdit(const NSEntityDescription* entity, const std::vector<qint64>& keys,
-                         const NSAttributeDescription* attribute, const RowRules& rules,
+                         const NSPropertyDescription* property, const RowRules& rules,
                          const std::vector<std::vector<SortTerm>>& groups,
                          const std::function<void(const RowToEdit&, std::span<const SortKey>)>& visit);
 
