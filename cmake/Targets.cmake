@@ -24,8 +24,9 @@ orvel_precompile(CoreHeaders HEADERS ${ORVEL_CORE_HEADERS} LINKS Qt6::Core)
 orvel_precompile(WidgetHeaders HEADERS ${ORVEL_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
 # The layers, from the ground up, as docs/architecture.md draws them. Each target names its layer where it is
-# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit.
-set(ORVEL_LAYERS base persistence toolkit data controls views panes screens shell programs)
+# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit;
+# values is the layer of Persistence below the rest of it.
+set(ORVEL_LAYERS base values persistence toolkit data controls views panes screens shell programs)
 set(ORVEL_TOP_PLATFORM_LAYER toolkit)
 
 # Fails unless <layer> is one of the layers, and one of platform/ for a target there.
@@ -104,8 +105,19 @@ function(orvel_configure_target name)
     orvel_check_layer(${name} "${arg_LAYER}")
     set_target_properties(${name} PROPERTIES ORVEL_LAYER ${arg_LAYER} ORVEL_WIDGETS "${arg_WIDGETS}")
 
-    # The headers too, so that moc finds every class that declares signals.
+    # The headers too, so that moc finds every class that declares signals. A folder below that declares targets of
+    # its own keeps its files.
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(lists IN LISTS own_lists)
+        cmake_path(GET lists PARENT_PATH folder)
+        foreach(source IN LISTS sources)
+            cmake_path(IS_PREFIX folder ${source} inside)
+            if(inside)
+                list(REMOVE_ITEM sources ${source})
+            endif()
+        endforeach()
+    endforeach()
     target_sources(${name} PRIVATE ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC Qt6::Core ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
@@ -120,15 +132,21 @@ function(orvel_configure_target name)
     target_precompile_headers(${name} REUSE_FROM ${headers})
 endfunction()
 
-# orvel_library(<name> LAYER <layer> [WIDGETS] [LINKS <target>...] [PRIVATE_LINKS <target>...])
-# A shared library whose headers are included as <name/Header.h>. Its include root holds only a link named for it
-# to its folder, so a target sees the headers of the libraries it links and of no others.
+# orvel_library(<name> LAYER <layer> [WIDGETS] [INCLUDE_AS <path>] [LINKS <target>...] [PRIVATE_LINKS <target>...])
+# A shared library whose headers are included as <name/Header.h>, or as <path/Header.h> for a library in a folder of
+# another, whose path names that folder from the other's: <Persistence/values/Header.h>. Its include root holds only
+# a link of that name to its folder, so a target sees the headers of the libraries it links and of no others.
 function(orvel_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INCLUDE_AS" "")
+    if(NOT arg_INCLUDE_AS)
+        set(arg_INCLUDE_AS ${name})
+    endif()
     add_library(${name} SHARED)
-    orvel_configure_target(${name} ${ARGN})
+    orvel_configure_target(${name} ${arg_UNPARSED_ARGUMENTS})
     set(include_root ${CMAKE_CURRENT_BINARY_DIR}/include)
-    file(MAKE_DIRECTORY ${include_root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${name} SYMBOLIC)
+    cmake_path(GET arg_INCLUDE_AS PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${include_root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${arg_INCLUDE_AS} SYMBOLIC)
     target_include_directories(${name} PUBLIC ${include_root})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     install(TARGETS ${name} LIBRARY DESTINATION ${ORVEL_INSTALL_LIBDIR})

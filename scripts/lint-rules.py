@@ -4,6 +4,8 @@
 - [include-climbs-out] An include does not climb out of its target's folder with ../. Each library's include root
   gives its users its headers and no others; a path relative to the file would reach past that.
 - [widgets-in-library-without-widgets] A library declared without WIDGETS includes no header of Qt Widgets.
+- [include-points-up] A library includes headers only of libraries of its own layer or of one below, as it links
+  them: the compiler would say only that the header is not there.
 - [folder-apart] With --apart FOLDER:OTHER, no file below FOLDER includes a header below OTHER.
 - [using-namespace] No file has `using namespace`: a file names what it takes from another namespace, one
   using-declaration each.
@@ -23,6 +25,8 @@ SOURCE_FOLDERS = ("app", "bench", "examples", "platform", "src", "tests")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 USING_NAMESPACE = re.compile(r"\busing\s+namespace\b")
 TARGET = re.compile(r"\borvel_(library|program|tests)\(\s*([\w-]+)([^)]*)\)", re.S)
+LAYER = re.compile(r"\bLAYER\s+(\w+)")
+LAYERS = re.compile(r"\bset\(ORVEL_LAYERS\s+([^)]*)\)")
 
 
 def main():
@@ -33,7 +37,9 @@ def main():
     apart = [tuple(os.path.normpath(part) for part in pair.split(":", 1)) for pair in arguments.apart]
     files = arguments.files or all_sources()
     units, libraries = declared_targets()
-    without_widgets = {folder: name for name, (folder, widgets) in libraries.items() if not widgets}
+    without_widgets = {folder: name for name, (folder, widgets, _) in libraries.items() if not widgets}
+    by_folder = {folder: name for name, (folder, _, _) in libraries.items()}
+    ranks = layer_ranks()
     widget_headers = qt_widget_headers()
 
     findings = []
@@ -60,6 +66,13 @@ def main():
                 findings.append((path, number, "widgets-in-library-without-widgets",
                                  f"{without_widgets[unit]} is a library without widgets, so it includes no header "
                                  f"of Qt Widgets such as <{name}>"))
+            if unit in by_folder and target:
+                own, other = by_folder[unit], library_of(target, by_folder)
+                own_layer, other_layer = libraries[own][2], libraries[other][2] if other else None
+                if other_layer and ranks.get(other_layer, -1) > ranks.get(own_layer, -1):
+                    findings.append((path, number, "include-points-up",
+                                     f"{own} of layer {own_layer} cannot include <{name}> of {other} of layer "
+                                     f"{other_layer}: includes point down, as links do"))
             for folder, other in apart:
                 if inside(path, folder) and target and inside(target, other):
                     findings.append((path, number, "folder-apart",
@@ -79,7 +92,7 @@ def all_sources():
 
 
 def declared_targets():
-    """The folders that declare targets, and for each library its folder and whether it has widgets."""
+    """The folders that declare targets, and for each library its folder, whether it has widgets, and its layer."""
     units, libraries = set(), {}
     for top in SOURCE_FOLDERS:
         for folder, _, names in os.walk(top):
@@ -89,8 +102,25 @@ def declared_targets():
             with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as lists:
                 for kind, name, arguments in TARGET.findall(lists.read()):
                     if kind == "library":
-                        libraries[name] = (os.path.normpath(folder), "WIDGETS" in arguments.split())
+                        layer = LAYER.search(arguments)
+                        libraries[name] = (os.path.normpath(folder), "WIDGETS" in arguments.split(),
+                                           layer[1] if layer else None)
     return units, libraries
+
+
+def layer_ranks():
+    """Each layer's place from the ground up, as cmake/Targets.cmake lists them."""
+    with open(os.path.join("cmake", "Targets.cmake"), encoding="utf-8") as targets:
+        layers = LAYERS.search(targets.read())
+    return {layer: rank for rank, layer in enumerate(layers[1].split())} if layers else {}
+
+
+def library_of(path, by_folder):
+    """The library whose folder holds the file, the innermost where one lies in another's."""
+    folder = os.path.dirname(path)
+    while folder and folder not in by_folder:
+        folder = os.path.dirname(folder)
+    return by_folder.get(folder)
 
 
 def unit_of(path, units):

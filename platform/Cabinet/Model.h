@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/Forward.h>
+#include <Persistence/values/Forward.h>
 
 namespace Cabinet {
 

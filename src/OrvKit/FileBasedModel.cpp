@@ -3,7 +3,7 @@
 #include "NSManagedObjectModel+Rewrite.h"
 
 #include <Logbook/Logger.h>
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QDir>
 #include <QUuid>

@@ -3,7 +3,7 @@
 // The names of OrvKit that are mostly passed by pointer or reference. Those of Persistence that it uses need no
 // prefix here.
 
-#include <Persistence/Forward.h>
+#include <Persistence/values/Forward.h>
 
 namespace OrvKit {
 

@@ -2,7 +2,7 @@
 
 #include "Forward.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 namespace OrvKit {
 

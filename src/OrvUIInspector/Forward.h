@@ -2,7 +2,7 @@
 
 // The names of Persistence that OrvUIInspector uses without a prefix.
 
-#include <Persistence/Forward.h>
+#include <Persistence/values/Forward.h>
 
 namespace OrvUIInspector {
 

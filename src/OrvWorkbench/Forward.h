@@ -2,7 +2,7 @@
 
 // The names of Persistence that OrvWorkbench uses without a prefix.
 
-#include <Persistence/Forward.h>
+#include <Persistence/values/Forward.h>
 
 namespace OrvWorkbench {
 

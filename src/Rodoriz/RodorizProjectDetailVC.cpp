@@ -25,7 +25,6 @@ using Loom::plainToolTip;
 using Loom::Row;
 using Loom::Separator;
 using Loom::space;
-using Loom::stretch;
 using Loom::stretched;
 using Loom::Symbol;
 using Loom::systemSpacing;

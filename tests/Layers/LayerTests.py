@@ -29,6 +29,10 @@ CASES = [
     ("an upward link that only users get",
      [("platform/Logbook/CMakeLists.txt", "target_link_libraries(Logbook INTERFACE Persistence)\n")],
      "configure", "Logbook of layer base cannot link Persistence of layer persistence: links point down"),
+    ("an upward link within Persistence",
+     [("platform/Persistence/values/CMakeLists.txt",
+       "target_link_libraries(PersistenceValues PRIVATE Persistence)\n")],
+     "configure", "PersistenceValues of layer values cannot link Persistence of layer persistence: links point down"),
     ("Qt Widgets in a library without widgets",
      [("src/OrvUIObjectsCore/CMakeLists.txt", "LINKS Keel", "LINKS Qt6::Widgets Keel")],
      "configure", "OrvUIObjectsCore is a library without widgets, so it cannot link Qt6::Widgets"),
@@ -45,6 +49,14 @@ CASES = [
     ("an include out of a library through its own root",
      [("src/OrvKit/Scratch.cpp", "#include <OrvKit/../OrvUIGraph/Forward.h>\n")],
      [], '"OrvKit/../OrvUIGraph/Forward.h" climbs out of src/OrvKit with ../'),
+    ("an upward include",
+     [("src/OrvKit/Scratch.cpp", "#include <OrvUIGraph/Forward.h>\n")],
+     [], "OrvKit of layer data cannot include <OrvUIGraph/Forward.h> of OrvUIGraph of layer panes: includes point "
+         "down, as links do [include-points-up]"),
+    ("an include of the rest of Persistence in its values",
+     [("platform/Persistence/values/Scratch.cpp", "#include <Persistence/model/NSManagedObjectModel.h>\n")],
+     [], "PersistenceValues of layer values cannot include <Persistence/model/NSManagedObjectModel.h> of Persistence "
+         "of layer persistence: includes point down, as links do [include-points-up]"),
     ("a header of Qt Widgets in a library without widgets",
      [("src/OrvUIObjectsCore/Scratch.cpp", "#include <QtWidgets/QWidget>\n")],
      [], "OrvUIObjectsCore is a library without widgets, so it includes no header of Qt Widgets such as "
@@ -64,7 +76,8 @@ CASES = [
      [], "Scratch.h:2: error: a using-directive"),
     # What the rules leave alone: the library's own headers, a widget library's widgets, Qt Gui in any library.
     ("a store file that includes the library's own headers",
-     [("platform/Persistence/store/Scratch.cpp", '#include "Row.h"\n#include "../Value.h"\n#include <QColor>\n')],
+     [("platform/Persistence/store/Scratch.cpp",
+       '#include "Row.h"\n#include "../Value.h"\n#include <Persistence/values/NSError.h>\n#include <QColor>\n')],
      [STORE_APART], None),
     ("widgets in a library with widgets",
      [("src/OrvUIObjects/PredicateEditor/Scratch.cpp", '#include <QWidget>\n#include "../ObjectsView.h"\n')],
@@ -131,7 +144,7 @@ def run_tree(source, cmake):
         result = configure(cmake, source, scratch)
     if result.returncode != 0:
         return "the tree does not configure:\n" + result.stdout + result.stderr
-    result = lint(source, source, [], [])
+    result = lint(source, source, [STORE_APART], [])
     if result.returncode != 0:
         return "the tree breaks a rule:\n" + result.stdout + result.stderr
     return None

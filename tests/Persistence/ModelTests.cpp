@@ -1,9 +1,9 @@
 #include <Persistence/model/ModelArchive.h>
 #include <Persistence/model/ModelSource.h>
 #include <Persistence/model/StoreMetadata.h>
-#include <Persistence/plist/PropertyList.h>
 #include <Persistence/predicate/NSExpression.h>
 #include <Persistence/predicate/NSPredicate.h>
+#include <Persistence/values/PropertyList.h>
 #include <support/base/LogCatcher.h>
 #include <support/base/Printing.h>
 #include <support/base/TemporaryFolder.h>

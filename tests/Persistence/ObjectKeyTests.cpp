@@ -1,4 +1,4 @@
-#include <Persistence/context/ObjectKey.h>
+#include <Persistence/store/ObjectKey.h>
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSCompoundPredicate.h>
+#include <Persistence/values/NSError.h>
 #include <support/base/SampleStore.h>
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include <Persistence/plist/KeyedArchiver.h>
-#include <Persistence/plist/KeyedUnarchiver.h>
+#include <Persistence/model/KeyedArchiver.h>
+#include <Persistence/model/KeyedUnarchiver.h>
 #include <support/base/Printing.h>
 #include <support/base/Throws.h>
 

@@ -329,6 +329,20 @@ TEST(Saving, RowsChangedAlikeAreRefusedByTheRowThatATriggerRefuses)
     }
 }
 
+TEST(Saving, TheTriggersOfEachRowKeepTheirShareOfAStatementsInstructions)
+{
+    // About 50,000 instructions for each row: 150 million for all of them, more than one statement may take.
+    TestStore store(R"(<entity name="Item"><attribute name="count" optional="YES" attributeType="Integer 32"/>
+        </entity>)");
+    store.sql("INSERT INTO ZITEM WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+              "SELECT i, 1, 1, 0 FROM n");
+    store.sql("CREATE TRIGGER busy AFTER UPDATE ON ZITEM BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+              "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT i FROM n); END");
+    store.context()->changeValue(store.fetchAll("Item"), 5, store.attribute("Item.count"));
+    store.save();
+    EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZCOUNT = 5 AND Z_OPT = 2"), Rows{{3000}});
+}
+
 /// How many of the process's open files are the store.
 int openFilesOf(const QString& path)
 {

@@ -1,5 +1,5 @@
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/TextMatcher.h>
+#include <Persistence/values/NSError.h>
 #include <support/base/Environment.h>
 
 using Persistence::NSComparisonPredicate;

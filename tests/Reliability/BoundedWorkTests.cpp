@@ -78,8 +78,8 @@ TEST(BoundedWork, ASchemaFarLargerThanAnyApplicationsIsRefused)
             .arg(count);
     };
     const std::pair<QString, std::string> cases[] = {
-        {manyTriggers(10'000), "triggers, far more than that of any application"},
-        {manyTriggers(20'001), "The store's schema has more than 20000 tables, indexes and triggers"},
+        {manyTriggers(10'000), "The store has 10,005 triggers, far more than that of any application"},
+        {manyTriggers(20'001), "The store's schema has more than 20,000 tables, indexes and triggers"},
         {"CREATE TABLE ZLARGE (ZVALUE DEFAULT '" + QString(65 << 20, 'x') + "')", "The store's schema takes 65 MB"},
     };
     for (const auto& [schema, reason] : cases) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Persistence/NSError.h>
 #include <Persistence/model/NSAttributeDescription.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

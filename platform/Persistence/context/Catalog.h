@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RelationshipEnds.h"
+#include <Persistence/model/RelationshipEnds.h>
 
 namespace Persistence {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Edits.h"
 #include "NSManagedObjectContext.h"
+
+#include <Persistence/store/Edits.h>
 
 namespace Persistence {
 

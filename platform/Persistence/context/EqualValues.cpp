@@ -56,8 +56,13 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
     std::ranges::sort(ordered, [](const auto* first, const auto* second) { return first->first < second->first; });
     std::vector<Value::Array> tuples;
     tuples.reserve(ordered.size());
-    for (const auto* entry : ordered)
+    for (const auto* entry : ordered) {
         tuples.push_back(entry->second.values);
+        for (Value& value : tuples.back()) {
+            if (const auto* object = value.getIf<ObjectRef>())
+                value = keyOf(*object).key;
+        }
+    }
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
         if (!isChanged(graph, key) && !graph.changes().isDeletedRow(key))
             add(key, values);

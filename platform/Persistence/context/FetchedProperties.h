@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ObjectKey.h"
 #include "ObjectList.h"
 
 #include <Persistence/store/BoundedCache.h>
+#include <Persistence/store/ObjectKey.h>
 
 namespace Persistence {
 

@@ -26,6 +26,32 @@ std::vector<PredicateRef> conjunctsOf(const PredicateRef& predicate)
     return conjuncts;
 }
 
+/// What SqlCondition asks of the objects that a constant names.
+std::optional<std::vector<qint64>> savedKeysIn(const Value& constant, bool isList, const NSEntityDescription* entity)
+{
+    std::optional<ObjectList> objects;
+    if (const auto* list = constant.getIf<ObjectList>(); isList && list) {
+        objects = *list;
+    } else if (!isList || constant.array()) {
+        objects.emplace();
+        for (const Value& element : isList ? *constant.array() : Value::Array{constant}) {
+            if (const auto* object = element.getIf<ObjectRef>())
+                objects->append(*object);
+            else if (!element.isNil())
+                return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+
+    std::vector<qint64> keys;
+    for (int index = 0; index < objects->size(); ++index) {
+        if (const NSManagedObjectID id = objects->objectID(index); !id.isTemporaryID() && id.entity()->isKindOf(entity))
+            keys.push_back(id.key());
+    }
+    return keys;
+}
+
 SortKey::Direction directionOf(const NSSortDescriptor& descriptor)
 {
     return descriptor.ascending ? SortKey::Direction::Ascending : SortKey::Direction::Descending;
@@ -58,10 +84,13 @@ public:
     Fetch(ObjectGraph& graph, const NSFetchRequest& request)
         : _graph(graph)
         , _request(request)
-        , _condition(graph.store().layout(), request.entity, [this](const NSEntityDescription* entity) {
-            return !changedObjects(entity).empty()
-                   || (_request.includesPendingChanges && _graph.changes().hasDeletedRows(entity));
-        })
+        , _condition(
+              graph.store().layout(), request.entity,
+              [this](const NSEntityDescription* entity) {
+                  return !changedObjects(entity).empty()
+                         || (_request.includesPendingChanges && _graph.changes().hasDeletedRows(entity));
+              },
+              savedKeysIn)
     {
         for (const PredicateRef& conjunct : conjunctsOf(request.predicate)) {
             if (!_condition.add(*conjunct))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Logbook/Logger.h>
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Persistence/NSError.h>
 #include <Persistence/Value.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

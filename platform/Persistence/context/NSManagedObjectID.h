@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectKey.h"
+#include <Persistence/store/ObjectKey.h>
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Persistence/Forward.h>
 #include <Persistence/model/StoreMetadata.h>
+#include <Persistence/values/Forward.h>
 
 #include <QUrl>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Catalog.h"
-#include "ObjectKey.h"
+
+#include <Persistence/store/ObjectKey.h>
 
 namespace Persistence {
 

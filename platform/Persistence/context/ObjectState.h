@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Edits.h"
 #include "NSManagedObject.h"
 #include "ObjectRegistry.h"
 
+#include <Persistence/store/Edits.h>
 #include <Persistence/store/Row.h>
 
 namespace Persistence {

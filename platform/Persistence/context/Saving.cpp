@@ -5,6 +5,8 @@
 #include "RowEditing.h"
 #include "Validation.h"
 
+#include <QLocale>
+
 namespace Persistence {
 
 namespace {
@@ -162,7 +164,7 @@ std::vector<ObjectKey> writtenKeys(const SaveRequest& request, const SaveResult&
     return keys;
 }
 
-/// "changed 4 objects, added 1 and deleted 2", or nothing.
+/// "changed 4 objects, added 1 and deleted 2", or nothing, with thousands separated as the window shows counts.
 QString countedChanges(const std::vector<std::pair<QString, qint64>>& counts)
 {
     QStringList parts;
@@ -170,7 +172,7 @@ QString countedChanges(const std::vector<std::pair<QString, qint64>>& counts)
         if (count == 0)
             continue;
         const QString noun = parts.isEmpty() ? (count == 1 ? " object" : " objects") : QString();
-        parts << verb + ' ' + QString::number(count) + noun;
+        parts << verb + ' ' + QLocale().toString(count) + noun;
     }
     if (parts.size() < 2)
         return parts.join(QString());

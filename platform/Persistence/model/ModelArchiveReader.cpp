@@ -3,7 +3,7 @@
 #include "ModelDraft.h"
 #include "PredicateArchive.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

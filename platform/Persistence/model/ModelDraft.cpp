@@ -3,7 +3,7 @@
 #include "ModelDraft+Inheritance.h"
 
 #include <Logbook/Logger.h>
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <algorithm>
 

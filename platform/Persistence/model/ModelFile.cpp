@@ -1,6 +1,6 @@
 #include "ModelFile.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QFile>
 #include <QFileInfo>

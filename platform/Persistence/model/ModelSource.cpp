@@ -4,8 +4,8 @@
 #include "ModelFile.h"
 #include "SourceAttribute.h"
 
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSPredicate.h>
+#include <Persistence/values/NSError.h>
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Persistence/Forward.h>
 #include <Persistence/predicate/NSSortDescriptor.h>
+#include <Persistence/values/Forward.h>
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 
 #include <Keel/NameList.h>
 #include <Logbook/Logger.h>
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSPredicate.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <Persistence/Forward.h>
-#include <Persistence/plist/KeyedArchiver.h>
-#include <Persistence/plist/KeyedUnarchiver.h>
+#include <Persistence/model/KeyedArchiver.h>
+#include <Persistence/model/KeyedUnarchiver.h>
+#include <Persistence/values/Forward.h>
 
 // Predicates and expressions as compiled models hold them.
 

@@ -2,8 +2,8 @@
 
 #include "AttributeDefault.h"
 
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSComparisonPredicate.h>
+#include <Persistence/values/NSError.h>
 
 #include <QRegularExpression>
 

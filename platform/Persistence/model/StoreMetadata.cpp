@@ -1,7 +1,7 @@
 #include "StoreMetadata.h"
 
-#include <Persistence/NSError.h>
-#include <Persistence/plist/PropertyList.h>
+#include <Persistence/values/NSError.h>
+#include <Persistence/values/PropertyList.h>
 
 namespace Persistence {
 

@@ -3,7 +3,7 @@
 #include "Notation.h"
 #include "TextFolding.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

@@ -1,6 +1,6 @@
 #include "RegularExpression.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QDeadlineTimer>
 

@@ -2,8 +2,8 @@
 
 #include "Sql.h"
 
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSExpression.h>
+#include <Persistence/values/NSError.h>
 
 namespace Persistence {
 

@@ -1,6 +1,6 @@
 #include "ExternalData.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QFileInfo>
 #include <QRegularExpression>

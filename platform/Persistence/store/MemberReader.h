@@ -1,10 +1,9 @@
 #pragma once
 
 #include "BoundedCache.h"
+#include "ObjectKey.h"
 #include "StoreFile.h"
 #include "StoreLayout.h"
-
-#include <Persistence/context/ObjectKey.h>
 
 namespace Persistence {
 

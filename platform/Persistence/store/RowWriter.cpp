@@ -168,8 +168,9 @@ void RowWriter::finish()
 
 void RowWriter::keep(Group::Kind kind, const ObjectKey& key, qint64 version, Assignments assignments)
 {
-    // Few enough for the list of keys to cost little, and for a statement to stay far within its budget.
-    constexpr size_t groupSize = 4096;
+    // Few enough for the list of keys to cost little, and for each row's triggers to have, of the instructions that a
+    // statement may take, far more than any trigger of an application needs.
+    constexpr size_t groupSize = 512;
     if (kind != _group.kind || key.entity != _group.entity || assignments.columns != _group.assignments.columns
         || assignments.values != _group.assignments.values || _group.rows.size() >= groupSize) {
         finish();

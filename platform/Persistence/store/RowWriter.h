@@ -24,7 +24,7 @@ public:
 
     void insert(const RowChange& change);
     /// Updates and deletes of rows of one entity that change alike, as when a value was set on many, are written
-    /// together, a statement for each few thousand: finish() writes what is kept back.
+    /// together, a statement for each few hundred: finish() writes what is kept back.
     void update(const RowChange& change);
     void remove(const ObjectKey& key);
     bool changesUniqueValues(const RowChange& change) const;

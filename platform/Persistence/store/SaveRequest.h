@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/context/Edits.h>
+#include "Edits.h"
 
 namespace Persistence {
 

@@ -1,6 +1,6 @@
 #include "SchemaImage.h"
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <sqlite3.h>
 

@@ -1,5 +1,7 @@
 #include "SchemaSize.h"
 
+#include <QLocale>
+
 #include <sqlite3.h>
 
 namespace Persistence {
@@ -36,7 +38,7 @@ void loadSchema(Database& database)
     throw NSError(NSPersistentStoreOpenError,
                   QString("The store's schema has more than %1 tables, indexes and triggers, far more than that of "
                           "any application, so the store is not read.")
-                      .arg(entryLimit));
+                      .arg(QLocale().toString(entryLimit)));
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void requireSchemaOfUsualSize(Database& database)
     if (const qint64 triggers = count.integer(0); triggers > triggerLimit) {
         throw NSError(NSPersistentStoreOpenError,
                       QString("The store has %1 triggers, far more than that of any application, so it is not read.")
-                          .arg(triggers));
+                          .arg(QLocale().toString(triggers)));
     }
     if (const double size = count.real(1); size > schemaSizeLimit) {
         throw NSError(NSPersistentStoreOpenError,

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ObjectKey.h"
+
 #include <Persistence/Value.h>
-#include <Persistence/context/ObjectKey.h>
 
 #include <QtEndian>
 

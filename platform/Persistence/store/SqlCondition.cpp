@@ -4,7 +4,6 @@
 #include "MemberReader.h"
 #include "Sql.h"
 
-#include <Persistence/context/NSManagedObject.h>
 #include <Persistence/predicate/NSCompoundPredicate.h>
 #include <Persistence/predicate/TextMatcher.h>
 
@@ -81,24 +80,6 @@ std::optional<SqlValue> comparable(const Value& constant, NSAttributeType type)
     return std::nullopt;
 }
 
-/// The objects that an object is compared with; nothing if there is anything else among them.
-std::optional<ObjectList> objectsIn(const Value& constant, Operator type)
-{
-    if (type == Operator::In && constant.getIf<ObjectList>())
-        return *constant.getIf<ObjectList>();
-    if (type == Operator::In ? !constant.array() : type != Operator::EqualTo && type != Operator::NotEqualTo)
-        return std::nullopt;
-
-    ObjectList objects;
-    for (const Value& element : type == Operator::In ? *constant.array() : Value::Array{constant}) {
-        if (const auto* object = element.getIf<ObjectRef>())
-            objects.append(*object);
-        else if (!element.isNil())
-            return std::nullopt;
-    }
-    return objects;
-}
-
 } // namespace
 
 bool SqlCondition::Test::holdsForNil() const
@@ -114,10 +95,11 @@ QString SqlCondition::Subject::column(const QString& name) const
 }
 
 SqlCondition::SqlCondition(const StoreLayout& layout, const NSEntityDescription* entity,
-                           HasUnsavedChanges hasUnsavedChanges)
+                           HasUnsavedChanges hasUnsavedChanges, SavedKeysIn savedKeysIn)
     : _layout(layout)
     , _entity(entity)
     , _hasUnsavedChanges(std::move(hasUnsavedChanges))
+    , _savedKeysIn(std::move(savedKeysIn))
 {}
 
 bool SqlCondition::add(const NSPredicate& predicate)
@@ -225,17 +207,12 @@ SqlCondition::Clause SqlCondition::translateRelationship(const Subject& subject,
 
 SqlCondition::Clause SqlCondition::translateIdentity(const Subject& subject, const Test& test)
 {
-    const auto objects = objectsIn(test.constant, test.type);
-    if (!objects)
+    if (test.type != Operator::In && test.type != Operator::EqualTo && test.type != Operator::NotEqualTo)
         return std::nullopt;
-
-    std::vector<qint64> keys;
-    for (int index = 0; index < objects->size(); ++index) {
-        if (const NSManagedObjectID id = objects->objectID(index);
-            !id.isTemporaryID() && id.entity()->isKindOf(subject.entity))
-            keys.push_back(id.key());
-    }
-    const QString isListed = subject.column("Z_PK") + " IN " + Sql::keysIn(bind(Sql::keyList(keys)));
+    const auto keys = _savedKeysIn(test.constant, test.type == Operator::In, subject.entity);
+    if (!keys)
+        return std::nullopt;
+    const QString isListed = subject.column("Z_PK") + " IN " + Sql::keysIn(bind(Sql::keyList(*keys)));
     return test.type == Operator::NotEqualTo ? negated(isListed) : isListed;
 }
 

@@ -13,8 +13,14 @@ class SqlCondition {
 public:
     /// Tells whether the store is out of date about objects of an entity.
     using HasUnsavedChanges = std::function<bool(const NSEntityDescription*)>;
+    /// The keys of the saved objects of the entity or its sub-entities that a constant names, which is one object
+    /// or nil, or for a list an ObjectList or an array of objects and nils; nothing if it names anything else. The
+    /// store sees no object, only their keys, so the context tells them.
+    using SavedKeysIn = std::function<std::optional<std::vector<qint64>>(const Value& constant, bool isList,
+                                                                         const NSEntityDescription* entity)>;
 
-    SqlCondition(const StoreLayout& layout, const NSEntityDescription* entity, HasUnsavedChanges hasUnsavedChanges);
+    SqlCondition(const StoreLayout& layout, const NSEntityDescription* entity, HasUnsavedChanges hasUnsavedChanges,
+                 SavedKeysIn savedKeysIn);
 
     /// Adds the predicate with AND. False, and nothing is added, if it has to be evaluated in memory.
     bool add(const NSPredicate& predicate);
@@ -60,6 +66,7 @@ private:
     const StoreLayout& _layout;
     const NSEntityDescription* _entity;
     HasUnsavedChanges _hasUnsavedChanges;
+    SavedKeysIn _savedKeysIn;
     QString _sql = "1";
     std::vector<SqlValue> _values;
     int _termCount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/context/RelationshipEnds.h>
+#include <Persistence/model/RelationshipEnds.h>
 
 #include <QSet>
 

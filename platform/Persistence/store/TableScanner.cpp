@@ -4,8 +4,6 @@
 #include "RowReader.h"
 #include "SqlFunctions.h"
 
-#include <Persistence/context/NSManagedObject.h>
-
 namespace Persistence {
 
 namespace {
@@ -16,9 +14,10 @@ constexpr qint64 spareInstructions = 100'000;
 
 SqlValue encodeTerm(const Value& value, const NSPropertyDescription* property)
 {
-    if (const auto* object = value.getIf<ObjectRef>())
-        return (*object)->objectID().key();
-    return property->asAttribute() ? encodeColumn(value, property->asAttribute()) : SqlValue();
+    if (property->asAttribute())
+        return encodeColumn(value, property->asAttribute());
+    const auto* key = value.getIf<qint64>();
+    return key ? SqlValue(*key) : SqlValue();
 }
 
 void appendAttribute(SortKey& sortKey, const Statement& row, int column, const SortTerm& term)

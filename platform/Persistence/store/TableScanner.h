@@ -33,7 +33,8 @@ public:
               const Visitor& visit);
 
     /// Visits at least the objects whose values for the terms are one of the tuples, and may visit one twice.
-    /// It never takes much longer than two passes over the table.
+    /// It never takes much longer than two passes over the table. A tuple holds the key of the object that a to-one
+    /// relationship leads to, or nil.
     void scanForTuples(const NSEntityDescription* entity, const std::vector<SortTerm>& terms,
                        const std::vector<Value::Array>& tuples, const Visitor& visit);
 

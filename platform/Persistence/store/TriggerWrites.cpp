@@ -233,8 +233,7 @@ std::vector<TriggeredChange> TriggerWrites::changes() const
             unknown[note.root].push_back(note.key);
     }
     std::map<RowId, qint64> numbers;
-    for (auto& [root, keys] : unknown) {
-        std::ranges::sort(keys);
+    for (const auto& [root, keys] : unknown) {
         Statement rows = _database.prepare(
             QString("SELECT Z_PK, Z_ENT FROM %1 WHERE Z_PK IN %2").arg(_layout.table(root), Sql::keysIn("?")));
         for (rows.with({Sql::keyList(keys)}); rows.step();)

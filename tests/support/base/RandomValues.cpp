@@ -1,7 +1,7 @@
 #include "RandomValues.h"
 
-#include <Persistence/NSError.h>
 #include <Persistence/predicate/NSPredicate.h>
+#include <Persistence/values/NSError.h>
 
 #include <QRegularExpression>
 

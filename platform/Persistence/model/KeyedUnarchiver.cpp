@@ -1,7 +1,7 @@
 #include "KeyedUnarchiver.h"
 
 #include <Keel/Overloaded.h>
-#include <Persistence/NSError.h>
+#include <Persistence/values/NSError.h>
 
 #include <QtEndian>
 

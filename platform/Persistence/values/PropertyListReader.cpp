@@ -1,7 +1,6 @@
 #include "BinaryFormat.h"
+#include "NSError.h"
 #include "PropertyList.h"
-
-#include <Persistence/NSError.h>
 
 #include <QtEndian>
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ValueTree.h"
+
 #include <Keel/Date.h>
-#include <Persistence/ValueTree.h>
 
 #include <QByteArray>
 #include <QString>

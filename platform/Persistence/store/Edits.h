@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ObjectKey.h"
-#include "RelationshipEnds.h"
+
+#include <Persistence/model/RelationshipEnds.h>
 
 namespace Persistence {
 

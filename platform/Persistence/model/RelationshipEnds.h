@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/model/NSManagedObjectModel.h>
+#include "NSManagedObjectModel.h"
 
 #include <deque>
 

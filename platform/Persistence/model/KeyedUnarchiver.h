@@ -1,8 +1,7 @@
 #pragma once
 
-#include "PropertyList.h"
-
 #include <Persistence/Value.h>
+#include <Persistence/values/PropertyList.h>
 
 #include <optional>
 
