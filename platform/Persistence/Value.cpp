@@ -1,10 +1,11 @@
 #include "Value.h"
 
+#include "ValueNotation.h"
 #include "context/NSManagedObject.h"
-#include "predicate/Notation.h"
-#include "predicate/TextFolding.h"
 
 #include <Keel/Overloaded.h>
+
+#include <unicode/ustring.h>
 
 #include <cmath>
 #include <numeric>
@@ -23,6 +24,14 @@ std::optional<long double> exactNumber(const Value& value)
     if (const auto* integer = value.getIf<qint64>())
         return *integer;
     return value.toDouble();
+}
+
+/// The order of UTF-8 bytes. QString's own puts the characters beyond 16 bits before U+E000.
+std::strong_ordering compareByCodePoint(const QString& first, const QString& second)
+{
+    const auto* firstUnits = reinterpret_cast<const char16_t*>(first.constData());
+    const auto* secondUnits = reinterpret_cast<const char16_t*>(second.constData());
+    return u_strCompare(firstUnits, int(first.size()), secondUnits, int(second.size()), true) <=> 0;
 }
 
 template <typename Payload>

@@ -14,7 +14,6 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 TOP_FOLDERS = ("app", "bench", "cmake", "examples", "platform", "src", "tests")
-STORE_APART = "--apart=platform/Persistence/store:platform/Persistence/context"
 
 # What a case changes: (file, text to append), or (file, text to replace, replacement) for a file of the tree.
 # How it is checked: "configure", or the arguments of the lint of the project's rules, the changed file last.
@@ -66,11 +65,18 @@ CASES = [
      [], "Persistence is a library without widgets, so it includes no header of Qt Widgets such as <QAbstractButton>"),
     ("a store file that includes a context header",
      [("platform/Persistence/store/Scratch.cpp", "#include <Persistence/context/NSManagedObject.h>\n")],
-     [STORE_APART], "platform/Persistence/store/ stands apart from platform/Persistence/context/, so it cannot "
-                    "include <Persistence/context/NSManagedObject.h> [folder-apart]"),
+     [], "platform/Persistence/store/ stands apart from platform/Persistence/context/, so it cannot "
+         "include <Persistence/context/NSManagedObject.h> [folder-apart]"),
+    ("a model file that includes a store header",
+     [("platform/Persistence/model/Scratch.cpp", "#include <Persistence/store/ObjectKey.h>\n")],
+     [], "platform/Persistence/model/ stands apart from platform/Persistence/store/, so it cannot "
+         "include <Persistence/store/ObjectKey.h> [folder-apart]"),
+    ("a predicate file that includes a store header",
+     [("platform/Persistence/predicate/Scratch.cpp", '#include "../store/Row.h"\n')],
+     [], "[folder-apart]"),
     ("a store file that reaches the context beside it",
      [("platform/Persistence/store/Scratch.cpp", '#include "../context/NSManagedObject.h"\n')],
-     [STORE_APART], "[folder-apart]"),
+     [], "[folder-apart]"),
     ("a using-directive",
      [("src/OrvKit/Scratch.h", "namespace OrvKit {\nusing namespace Persistence;\n}\n")],
      [], "Scratch.h:2: error: a using-directive"),
@@ -78,7 +84,7 @@ CASES = [
     ("a store file that includes the library's own headers",
      [("platform/Persistence/store/Scratch.cpp",
        '#include "Row.h"\n#include "../Value.h"\n#include <Persistence/values/NSError.h>\n#include <QColor>\n')],
-     [STORE_APART], None),
+     [], None),
     ("widgets in a library with widgets",
      [("src/OrvUIObjects/PredicateEditor/Scratch.cpp", '#include <QWidget>\n#include "../ObjectsView.h"\n')],
      [], None),
@@ -144,7 +150,7 @@ def run_tree(source, cmake):
         result = configure(cmake, source, scratch)
     if result.returncode != 0:
         return "the tree does not configure:\n" + result.stdout + result.stderr
-    result = lint(source, source, [STORE_APART], [])
+    result = lint(source, source, [], [])
     if result.returncode != 0:
         return "the tree breaks a rule:\n" + result.stdout + result.stderr
     return None

@@ -5,7 +5,6 @@
 
 using OrvKit::ConstraintConflict;
 using OrvKit::ConstraintConflicts;
-using OrvKit::ContextObserver;
 using OrvKit::CoreDataChanges;
 using OrvKit::detectConstraintConflicts;
 using OrvKit::updatedConstraintConflicts;

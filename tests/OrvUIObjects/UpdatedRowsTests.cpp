@@ -24,7 +24,6 @@ using Persistence::NSPredicate;
 using Persistence::ObjectList;
 using Persistence::ObjectRef;
 using Persistence::PredicateRef;
-using Persistence::UpdatedObjects;
 using Persistence::Value;
 using Testing::TestStore;
 

@@ -1,10 +1,6 @@
 #include "Notation.h"
 
-#include <Keel/Overloaded.h>
-#include <Persistence/context/NSManagedObject.h>
-
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 
 namespace Persistence::Notation {
 
@@ -38,46 +34,6 @@ constexpr Spelling spellings[] = {
     {u"BETWEEN", Operator::Between},
 };
 
-QString quoted(QString text)
-{
-    text.replace('\\', R"(\\)").replace('"', R"(\")");
-    return '"' + text.replace('\n', R"(\n)").replace('\r', R"(\r)").replace('\t', R"(\t)") + '"';
-}
-
-QString castOf(const Value& operand, const char* className)
-{
-    return QString("CAST(%1, \"%2\")").arg(literal(operand), className);
-}
-
-QString literalOf(const NSManagedObjectID& id)
-{
-    return '<' + id.uriRepresentation().toString() + '>';
-}
-
-QString literalOf(const ObjectList& objects)
-{
-    QStringList parts;
-    for (int index = 0; index < objects.size(); ++index)
-        parts << literalOf(objects.objectID(index));
-    return '{' + parts.join(", ") + '}';
-}
-
-QString literalOf(const Value::Array& values)
-{
-    QStringList parts;
-    for (const Value& value : values)
-        parts << literal(value);
-    return '{' + parts.join(", ") + '}';
-}
-
-QString literalOf(const Value::Dictionary& values)
-{
-    QStringList parts;
-    for (const auto& [key, value] : values)
-        parts << quoted(key) + ": " + literal(value);
-    return '[' + parts.join(", ") + ']';
-}
-
 } // namespace
 
 QString symbol(Operator type)
@@ -98,33 +54,6 @@ bool isReserved(const QString& word)
     static const QStringList keywords =
         QString("AND OR NOT ANY SOME ALL NONE SELF NIL NULL YES NO TRUE FALSE TRUEPREDICATE FALSEPREDICATE").split(' ');
     return keywords.contains(word, Qt::CaseInsensitive) || operatorNamed(word);
-}
-
-QString number(double value)
-{
-    char digits[32];
-    return QString::fromLatin1(digits, std::to_chars(digits, std::end(digits), value).ptr - digits);
-}
-
-QString literal(const Value& value)
-{
-    return std::visit(
-        Keel::Overloaded{
-            [](std::monostate) { return QString("nil"); },
-            [](bool flag) { return QString(flag ? "true" : "false"); },
-            [](qint64 integer) { return QString::number(integer); },
-            [](double real) { return std::isfinite(real) ? number(real) : castOf(QString::number(real), "NSNumber"); },
-            [](const QString& text) { return quoted(text); },
-            [](const Keel::Date& date) { return castOf(date.timeIntervalSinceReferenceDate, "NSDate"); },
-            [](const QByteArray& data) { return castOf(QString::fromLatin1(data.toHex()), "NSData"); },
-            [](const QUuid& uuid) { return castOf(uuid.toString(QUuid::WithoutBraces).toUpper(), "NSUUID"); },
-            [](const QUrl& url) { return castOf(url.toString(), "NSURL"); },
-            [](const ObjectRef& object) { return literalOf(object->objectID()); },
-            [](const ObjectList& objects) { return literalOf(objects); },
-            [](const std::shared_ptr<const Value::Array>& values) { return literalOf(*values); },
-            [](const std::shared_ptr<const Value::Dictionary>& values) { return literalOf(*values); },
-        },
-        value.storage());
 }
 
 std::optional<Value> cast(const Value& operand, const QString& className)

@@ -4,6 +4,8 @@
 
 #include "NSComparisonPredicate.h"
 
+#include <Persistence/ValueNotation.h>
+
 namespace Persistence::Notation {
 
 QString symbol(NSComparisonPredicate::Operator type);
@@ -13,10 +15,6 @@ std::optional<NSComparisonPredicate::Operator> operatorNamed(const QString& symb
 /// Whether a word is a keyword, and so needs a # before it to begin a key path.
 bool isReserved(const QString& word);
 
-/// The fewest digits that read back to the same double.
-QString number(double value);
-/// Parses back to an equal value, except for objects and dictionaries, which the notation does not have.
-QString literal(const Value& value);
 /// The value of CAST(operand, "className"). Nothing when there is none.
 std::optional<Value> cast(const Value& operand, const QString& className);
 

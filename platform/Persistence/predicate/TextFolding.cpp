@@ -2,7 +2,6 @@
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/ustring.h>
 
 namespace Persistence {
 
@@ -34,11 +33,6 @@ icu::UnicodeString withoutDiacritics(const icu::UnicodeString& decomposed)
 }
 
 } // namespace
-
-std::strong_ordering compareByCodePoint(const QString& first, const QString& second)
-{
-    return u_strCompare(unitsOf(first), int(first.size()), unitsOf(second), int(second.size()), true) <=> 0;
-}
 
 QString folded(const QString& text, NSComparisonPredicate::Options options)
 {
