@@ -101,8 +101,8 @@ void placeUpdates(const ObjectList& updated, const NSEntityDescription* entity, 
                   const ObjectList& objects, ObjectSet& placed, Keel::IndexSet& leavingRows)
 {
     const ContextRef context = updated.context();
-    const auto answers = context ? context->answersWithoutObjects(predicate, updated)
-                                 : Persistence::NSManagedObjectContext::Answers();
+    const auto answers =
+        context ? context->answersWithoutObjects(predicate, updated) : Persistence::NSManagedObjectContext::Answers();
     if (!answers.fails.isEmpty())
         leavingRows.insertAll(objects.indexesSharedWith(updated.objectsAt(answers.fails)));
     Keel::IndexSet all;

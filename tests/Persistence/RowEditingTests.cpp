@@ -23,10 +23,32 @@ using Rows = SqlConnection::Rows;
 /// Enough rows for a change of all to be made by key.
 constexpr int rowCount = 600;
 
-class ItemStore : public TestStore {
+/// A store of items, which it fetches before any change, since a fetch makes the objects of rows edited by key.
+class FetchedStore : public TestStore {
+public:
+    using TestStore::TestStore;
+
+    const ObjectList& items() const { return _items; }
+    /// Without making their objects, which would take over the edits of their rows.
+    ObjectList items(int first, int last) const
+    {
+        std::vector<int> indexes;
+        for (int index = first - 1; index < last; ++index)
+            indexes.push_back(index);
+        return _items.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
+    }
+
+protected:
+    void fetchItems() { _items = fetchAll("Item"); }
+
+private:
+    ObjectList _items;
+};
+
+class ItemStore : public FetchedStore {
 public:
     ItemStore()
-        : TestStore(R"(<entity name="Item">
+        : FetchedStore(R"(<entity name="Item">
             <attribute name="name" attributeType="String" minValueString="2" maxValueString="6"
                        regularExpressionString="n[0-9].*"/>
             <attribute name="code" optional="YES" attributeType="String"/>
@@ -41,22 +63,8 @@ public:
                     "INSERT INTO ZITEM (Z_PK, Z_ENT, Z_OPT, ZNAME, ZCODE, ZQUANTITY) "
                     "SELECT i, 1, 1, 'n' || i, 'c' || i, i % 5 FROM n")
                 .arg(rowCount));
-        _items = fetchAll("Item");
+        fetchItems();
     }
-
-    /// As fetched before any change, since a fetch makes the objects of rows edited by key.
-    const ObjectList& items() const { return _items; }
-    /// Without making their objects, which would take over the edits of their rows.
-    ObjectList items(int first, int last) const
-    {
-        std::vector<int> indexes;
-        for (int index = first - 1; index < last; ++index)
-            indexes.push_back(index);
-        return _items.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
-    }
-
-private:
-    ObjectList _items;
 };
 
 /// The updated objects that have not been made yet.
@@ -413,14 +421,13 @@ TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
     EXPECT_EQ(updatedNotMade(context), 0);
 }
 
-
 /// Two shelves: the first holds the items up to 590, the second the rest.
-class ShelfStore : public TestStore {
+class ShelfStore : public FetchedStore {
 public:
     static constexpr int firstShelfSize = 590;
 
     ShelfStore()
-        : TestStore(R"(<entity name="Item">
+        : FetchedStore(R"(<entity name="Item">
             <attribute name="name" optional="YES" attributeType="String"/>
             <relationship name="shelf" optional="YES" destinationEntity="Shelf" inverseName="items"/>
         </entity>
@@ -435,21 +442,10 @@ public:
                     "SELECT i, 1, 1, 'n' || i, iif(i <= %2, 1, 2) FROM n")
                 .arg(rowCount)
                 .arg(firstShelfSize));
-        _items = fetchAll("Item");
+        fetchItems();
     }
 
-    const ObjectList& items() const { return _items; }
-    ObjectList items(int first, int last) const
-    {
-        std::vector<int> indexes;
-        for (int index = first - 1; index < last; ++index)
-            indexes.push_back(index);
-        return _items.objectsAt(Keel::IndexSet::fromIndexes(std::move(indexes)));
-    }
     ObjectRef shelf() const { return find("Shelf.name", "first"); }
-
-private:
-    ObjectList _items;
 };
 
 /// Takes the items off the first shelf, at once or one by one.
@@ -571,6 +567,20 @@ TEST(UnlinkingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize);
     EXPECT_EQ(announced.objects.size(), ShelfStore::firstShelfSize + 1);
     EXPECT_EQ(shelf->count(store.relationship("Shelf.items")), 0);
+
+    // One row answers for all that were edited alike, where the predicate reads only what they were given.
+    const auto onShelf = NSPredicate::withFormat("shelf == %@", {shelf});
+    const auto answers = context->answersWithoutObjects(*onShelf, announced.objects);
+    EXPECT_TRUE(answers.holds.isEmpty());
+    EXPECT_EQ(answers.fails.count(), ShelfStore::firstShelfSize);
+    EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize - 1);
+    for (const QString format : {"shelf == %@ AND name != nil", "SELF IN %@"}) {
+        const auto read =
+            NSPredicate::withFormat(format, {format.startsWith("SELF") ? Value(store.items()) : Value(shelf)});
+        const auto none = context->answersWithoutObjects(*read, announced.objects);
+        EXPECT_TRUE(none.holds.isEmpty() && none.fails.isEmpty()) << format.toStdString();
+    }
+
     // A fetch that looks at the shelf sees the members gone.
     NSFetchRequest request{.entity = store.entity("Item"), .predicate = NSPredicate::withFormat("shelf == nil")};
     EXPECT_EQ(context->fetch(request).size(), ShelfStore::firstShelfSize);

@@ -50,7 +50,8 @@ bool ChangeTracker::editsRows(const NSPropertyDescription* property) const
     if (const auto* attribute = property->asAttribute())
         return std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
     return std::ranges::any_of(_rowEdits, [&](const auto& edits) {
-        return std::ranges::any_of(edits->targets, [&](const auto& edit) { return edit.first->relationship == property; });
+        return std::ranges::any_of(edits->targets,
+                                   [&](const auto& edit) { return edit.first->relationship == property; });
     });
 }
 
@@ -89,13 +90,15 @@ void ChangeTracker::didEditRows(const std::shared_ptr<ObjectRegistry>& registry,
                                 const NSAttributeDescription* attribute, const Value& value,
                                 const std::vector<EditedRow>& rows)
 {
-    editRows(registry, attribute, [&](Edits& edits) { edits.values[attribute] = value; }, rows);
+    editRows(
+        registry, attribute, [&](Edits& edits) { edits.values[attribute] = value; }, rows);
 }
 
 void ChangeTracker::didClearTargets(const std::shared_ptr<ObjectRegistry>& registry, const RelationshipEnd* end,
                                     const std::vector<EditedRow>& rows)
 {
-    editRows(registry, end->relationship, [&](Edits& edits) { edits.targets[end] = std::nullopt; }, rows);
+    editRows(
+        registry, end->relationship, [&](Edits& edits) { edits.targets[end] = std::nullopt; }, rows);
 }
 
 void ChangeTracker::editRows(const std::shared_ptr<ObjectRegistry>& registry, const NSPropertyDescription* property,

@@ -227,20 +227,15 @@ bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription
 
 namespace {
 
-/// Edits by key the rows of one entity that it can, which are sorted, and adds the others to those to edit as objects.
-/// False, having changed nothing, where all of them must be edited as objects.
-bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
-                    const Value& value, const NSAttributeDescription* attribute, std::vector<ObjectKey>& byObject,
-                    std::vector<ChangeTracker::EditedRow>& edited)
+/// Visits, in one pass and in their order, the stored rows of one entity that a change by key can take, among those of
+/// the keys, which are sorted. Adds the others to those to change as objects: the keys of objects that somebody holds,
+/// of deleted ones and of missing rows, and the rows that break a rule, share a constrained value with another object
+/// or were read before another program changed them. False, having visited nothing, where all of them must be changed
+/// as objects.
+bool visitRowsByKey(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
+                    const NSPropertyDescription* property, const RowRules& rules, std::vector<ObjectKey>& others,
+                    const std::function<void(const TableScanner::RowToEdit&)>& visit)
 {
-    if (keys.size() < fewestRows || !canEditRows(entity, attribute, value))
-        return false;
-    const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
-    if (!rules)
-        return false;
-
-    // Objects that somebody holds are edited as objects, and deleted ones are not edited.
-    std::vector<ObjectKey> others;
     std::vector<qint64> stored;
     stored.reserve(keys.size());
     for (const ObjectKey& key : keys) {
@@ -253,21 +248,53 @@ bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const
     if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
         || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
         return false;
-    const auto constraints = constraintsOf(graph, entity, attribute);
+    const auto constraints = constraintsOf(graph, entity, property);
     if (!constraints)
         return false;
 
-    std::vector<ChangeTracker::EditedRow> rows;
-    rows.reserve(stored.size());
+    std::vector<ObjectKey> left;
     auto unvisited = stored.begin();
-    const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
-        // A key without a row is edited as an object, which finds it gone.
+    const auto visitRow = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
+        // A key without a row is changed as an object, which finds it gone.
         for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
-            others.push_back({*unvisited, entity->index()});
+            left.push_back({*unvisited, entity->index()});
         ++unvisited;
         bool isShared = false;
         for (size_t index = 0; index < tuples.size() && !isShared; ++index)
             isShared = constraints->shared[index].contains(tuples[index].bytes());
+        if (row.breaksRule || isShared || isReadEarlier(graph, row))
+            left.push_back(row.key);
+        else
+            visit(row);
+    };
+    try {
+        if (!scanner.visitRowsToEdit(entity, stored, property, rules, constraints->terms, visitRow))
+            return false;
+    } catch (const NSError&) {
+        // A pattern that runs into its limit on some stored value: objects tell which, as a save would.
+        return false;
+    }
+    for (; unvisited != stored.end(); ++unvisited)
+        left.push_back({*unvisited, entity->index()});
+    others.insert(others.end(), left.begin(), left.end());
+    return true;
+}
+
+/// Edits by key the rows of one entity that it can, which are sorted, and adds the others to those to edit as objects.
+/// False, having changed nothing, where all of them must be edited as objects.
+bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
+                    const Value& value, const NSAttributeDescription* attribute, std::vector<ObjectKey>& byObject,
+                    std::vector<ChangeTracker::EditedRow>& edited)
+{
+    if (keys.size() < fewestRows || !canEditRows(entity, attribute, value))
+        return false;
+    const auto rules = storedRules(graph, entity, attribute, Scrutiny::Missing);
+    if (!rules)
+        return false;
+    std::vector<ObjectKey> others;
+    std::vector<ChangeTracker::EditedRow> rows;
+    rows.reserve(keys.size());
+    const auto visit = [&](const TableScanner::RowToEdit& row) {
         // The value that an object would show, which an earlier edit by key may have given.
         const Value* current = &row.stored;
         if (const ChangeTracker::EditedRow* before = std::as_const(graph.changes()).editedRow(row.key)) {
@@ -276,21 +303,13 @@ bool editEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, const
                 current = &found->second;
         }
         // Giving back the stored value takes an edit back, which objects know how to do.
-        const bool takesBack = current != &row.stored && row.stored == value;
-        if (row.breaksRule || isShared || takesBack || isReadEarlier(graph, row))
+        if (current != &row.stored && row.stored == value)
             others.push_back(row.key);
         else if (*current != value)
             rows.push_back({row.key, row.version});
     };
-    try {
-        if (!scanner.visitRowsToEdit(entity, stored, attribute, *rules, constraints->terms, visit))
-            return false;
-    } catch (const NSError&) {
-        // A pattern that runs into its limit on some stored value: objects tell which, as a save would.
+    if (!visitRowsByKey(graph, entity, keys, attribute, *rules, others, visit))
         return false;
-    }
-    for (; unvisited != stored.end(); ++unvisited)
-        others.push_back({*unvisited, entity->index()});
     byObject.insert(byObject.end(), others.begin(), others.end());
     edited.insert(edited.end(), rows.begin(), rows.end());
     return true;
@@ -350,35 +369,11 @@ bool unlinkEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, con
     const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Missing);
     if (!rules)
         return false;
-    std::vector<ObjectKey> others;
-    std::vector<qint64> stored;
-    stored.reserve(keys.size());
-    for (const ObjectKey& key : keys) {
-        if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
-            others.push_back(key);
-        else
-            stored.push_back(key.key);
-    }
-    TableScanner& scanner = graph.store().scanner();
-    if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
-        || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
-        return false;
-    const auto constraints = constraintsOf(graph, entity, relationship);
-    if (!constraints)
-        return false;
-
     const ObjectKey ownerKey = keyOf(owner);
+    std::vector<ObjectKey> others;
     std::vector<ChangeTracker::EditedRow> rows;
-    rows.reserve(stored.size());
-    auto unvisited = stored.begin();
-    const auto visit = [&](const TableScanner::RowToEdit& row, std::span<const SortKey> tuples) {
-        // A key without a row is taken out as an object, which finds it gone.
-        for (; unvisited != stored.end() && *unvisited < row.key.key; ++unvisited)
-            others.push_back({*unvisited, entity->index()});
-        ++unvisited;
-        bool isShared = false;
-        for (size_t index = 0; index < tuples.size() && !isShared; ++index)
-            isShared = constraints->shared[index].contains(tuples[index].bytes());
+    rows.reserve(keys.size());
+    const auto visit = [&](const TableScanner::RowToEdit& row) {
         // The row leads where an earlier change by key let it, or where its column says. One that leads elsewhere is
         // no member, and stays as it is.
         bool isMember = row.stored.toInteger() == ownerKey.key;
@@ -387,19 +382,11 @@ bool unlinkEntityRows(ObjectGraph& graph, const NSEntityDescription* entity, con
             if (const auto found = targets.find(inverse); found != targets.end())
                 isMember = found->second == ownerKey;
         }
-        if (row.breaksRule || isShared || isReadEarlier(graph, row))
-            others.push_back(row.key);
-        else if (isMember)
+        if (isMember)
             rows.push_back({row.key, row.version});
     };
-    try {
-        if (!scanner.visitRowsToEdit(entity, stored, relationship, *rules, constraints->terms, visit))
-            return false;
-    } catch (const NSError&) {
+    if (!visitRowsByKey(graph, entity, keys, relationship, *rules, others, visit))
         return false;
-    }
-    for (; unvisited != stored.end(); ++unvisited)
-        others.push_back({*unvisited, entity->index()});
     byObject.insert(byObject.end(), others.begin(), others.end());
     unlinked.insert(unlinked.end(), rows.begin(), rows.end());
     return true;

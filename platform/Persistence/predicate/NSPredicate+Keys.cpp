@@ -45,7 +45,8 @@ bool mayReadSelf(const ExpressionRef& expression)
                && mayReadSelf(expression->operand());
     case NSExpression::Type::Function:
     case NSExpression::Type::Aggregate:
-        return std::ranges::any_of(expression->arguments(), [](const ExpressionRef& part) { return mayReadSelf(part); });
+        return std::ranges::any_of(expression->arguments(),
+                                   [](const ExpressionRef& part) { return mayReadSelf(part); });
     }
     return true;
 }

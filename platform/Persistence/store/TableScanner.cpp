@@ -289,7 +289,8 @@ bool TableScanner::visitRowsToEdit(const NSEntityDescription* entity, const std:
             if (attribute)
                 row.stored = decodeColumn(rows, 2, attribute);
             else
-                row.stored = rows.storageClass(2) == Statement::StorageClass::Integer ? Value(rows.integer(2)) : Value();
+                row.stored =
+                    rows.storageClass(2) == Statement::StorageClass::Integer ? Value(rows.integer(2)) : Value();
             row.breaksRule = rows.integer(3) != 0;
             int column = 4;
             for (size_t group = 0; group < groups.size(); ++group) {
