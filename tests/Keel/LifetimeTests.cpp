@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-using testing::ElementsAre;
 
 TEST(Publisher, SurvivesASubscriberThatEndsEverything)
 {
