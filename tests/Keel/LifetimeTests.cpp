@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-
 TEST(Publisher, SurvivesASubscriberThatEndsEverything)
 {
     auto publisher = std::make_unique<Keel::Publisher<int>>();
