@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-using testing::ElementsAre;
-
 TEST(Publisher, SurvivesASubscriberThatEndsEverything)
 {
     auto publisher = std::make_unique<Keel::Publisher<int>>();
