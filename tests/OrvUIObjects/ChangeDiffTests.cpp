@@ -97,5 +97,29 @@ TEST_F(ChangeDiff, OrderedDifferenceIsTheShortest)
     }
 }
 
+TEST(ChangeDiffOfRowsEditedByKey, AsksTheContextWhetherTheyStillBelong)
+{
+    TestStore store(R"(<entity name="Item"><attribute name="title" optional="YES" attributeType="String"/></entity>)");
+    store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+              "INSERT INTO ZITEM (Z_PK, Z_ENT, Z_OPT, ZTITLE) SELECT i, 1, 1, 'a' FROM n");
+    const ObjectList items = store.fetchAll("Item");
+    // Held, so edited as an object.
+    const ObjectRef held = items.at(0);
+    const NSAttributeDescription* title = store.attribute("Item.title");
+    store.context()->changeValue(items, "b", title);
+    ASSERT_EQ(store.context()->updatedObjectsMade().size(), 1);
+    const CoreDataChanges changes({}, {}, UpdatedObjects::of({{store.context()->updatedObjects(), {title}}}), {});
+
+    const auto leaving = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'a'"));
+    EXPECT_EQ(leaving.deletions.count(), 600);
+    EXPECT_TRUE(leaving.resultingObjects.isEmpty());
+    // One of the rows answered for the others.
+    EXPECT_EQ(store.context()->updatedObjectsMade().size(), 2);
+
+    const auto staying = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'b'"));
+    EXPECT_TRUE(staying.deletions.isEmpty());
+    EXPECT_EQ(staying.resultingObjects, items);
+}
+
 } // namespace
 } // namespace OrvUIObjects
