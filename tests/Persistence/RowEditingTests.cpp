@@ -105,8 +105,9 @@ std::vector<int> lostValues(const TestStore& store)
 {
     std::vector<int> lost;
     for (const auto& [key, assignment] : savedByOthers) {
-        // The assignment reads as a condition too.
-        if (store.sql(QString("SELECT count(*) FROM ZITEM WHERE Z_PK = %1 AND NOT (%2)").arg(key).arg(assignment))
+        // The assignment reads as a condition too, which fails where the column has become NULL.
+        if (store.sql(
+                QString("SELECT count(*) FROM ZITEM WHERE Z_PK = %1 AND NOT coalesce(%2, 0)").arg(key).arg(assignment))
             != SqlConnection::Rows{{0}})
             lost.push_back(key);
     }
@@ -511,6 +512,15 @@ TEST(UnlinkingRowsByKey, GivesWhatRemovingEachObjectGives)
              otherProgramSets(store, "ZNAME = 'other'", 53);
              EXPECT_THROW(store.save(), NSError);
              store.context()->refreshAllObjects();
+         }},
+        {"Reload before any save",
+         [](ShelfStore& store, const Removal& remove) {
+             remove(store.items(1, 400));
+             otherProgramSets(store, "ZNAME = 'other'", 54);
+             // Seen on Reload, where the edits stay on the rows as they are now.
+             store.sql("UPDATE ZITEM SET ZSHELF = 2, Z_OPT = Z_OPT + 1 WHERE Z_PK = 55");
+             store.context()->refreshAllObjects();
+             remove(store.items(300, 600));
          }},
         {"a row read ahead before another program changed it",
          [](ShelfStore& store, const Removal& remove) {
