@@ -10,8 +10,8 @@ namespace OrvKit {
 
 using Persistence::AnnouncedChanges;
 using Persistence::ContextNotification;
+using Persistence::HeldValue;
 using Persistence::NSError;
-using Persistence::SharedValue;
 using Persistence::UpdatedObjects;
 
 namespace {
@@ -82,33 +82,33 @@ struct GivenValue {
     std::optional<ObjectValue> value;
 };
 
-/// What the values shared by objects that have not been made give a selection at some of its positions, attribute by
-/// attribute.
+/// What the values that the context holds for the updated objects that need no check give a selection at some of its
+/// positions, attribute by attribute. Those objects are not read.
 struct GivenRows {
     std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
     Keel::IndexSet positions;
 };
 
-GivenRows givenRows(const ObjectList& objects, const std::vector<SharedValue>& shared,
-                    const std::optional<Keel::IndexSet>& at = std::nullopt)
+/// For the updated objects at the positions of the selection, but for those that need a check, which are read.
+GivenRows givenRows(const ObjectList& objects, const Keel::IndexSet& updated)
 {
     GivenRows given;
-    for (const SharedValue& rows : shared) {
-        Keel::IndexSet positions = objects.indexesSharedWith(rows.objects);
-        if (at)
-            positions = positions.sharedWith(*at);
+    const auto context = objects.context();
+    if (!context || updated.isEmpty())
+        return given;
+    std::vector<int> toCheck;
+    for (const auto& [object, index] : objects.indexesOf(context->updatedObjectsToCheck()))
+        toCheck.push_back(index);
+    const Keel::IndexSet at = updated.without(Keel::IndexSet::fromIndexes(std::move(toCheck)));
+    for (const HeldValue& held : context->heldValues(objects)) {
+        Keel::IndexSet positions = held.positions.sharedWith(at);
         if (positions.isEmpty())
             continue;
-        // A later update of the same rows wins.
-        auto& values = given.valuesByAttribute[rows.attribute];
-        for (auto& earlier : values)
-            earlier.positions = earlier.positions.without(positions);
-        std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
         given.positions.insertAll(positions);
-        const AttributeType attributeType = type(rows.attribute);
-        values.push_back({std::move(positions), hasObjectValue(attributeType)
-                                                    ? std::optional(ObjectValue(rows.value, attributeType))
-                                                    : std::nullopt});
+        const AttributeType attributeType = type(held.attribute);
+        given.valuesByAttribute[held.attribute].push_back(
+            {std::move(positions),
+             hasObjectValue(attributeType) ? std::optional(ObjectValue(held.value, attributeType)) : std::nullopt});
     }
     return given;
 }
@@ -130,11 +130,12 @@ void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, D
     });
 }
 
-/// What the objects of the list that have not been made hold as shared values.
-GivenRows sharedValuesOf(const ObjectList& objects)
+/// What the updated objects of the list that need no check hold.
+GivenRows heldValuesOf(const ObjectList& objects)
 {
     const auto context = objects.context();
-    return context && objects.size() > 1 ? givenRows(objects, context->sharedValues()) : GivenRows();
+    return context && objects.size() > 1 ? givenRows(objects, objects.indexesSharedWith(context->updatedObjects()))
+                                         : GivenRows();
 }
 
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
@@ -299,7 +300,7 @@ const Entry& entryNamed(const std::map<QString, Entry>& entries, const QString& 
 class StoredUnifiedObject final : public UnifiedObject {
 public:
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects)
-        : StoredUnifiedObject(entity, objects, sharedValuesOf(objects))
+        : StoredUnifiedObject(entity, objects, heldValuesOf(objects))
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const GivenRows& given)
@@ -391,14 +392,13 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
         || !objects.indexesOf(changes.insertedObjects).empty()
         || !objects.indexesSharedWith(changes.deletedObjects).isEmpty())
         return nullptr;
-    // The objects that have not been made hold shared values, and are read by what they were given.
+    // The updated objects that need no check are read by what the context holds for them.
     const ObjectList& reported = changes.updatedObjects.objects;
     const Keel::IndexSet updated = objects.indexesSharedWith(reported);
     const auto context = objects.context();
-    const bool mayHoldShared =
-        context && !updated.isEmpty() && int(updatedObjectsMade(context, reported).size()) < reported.size();
-    const GivenRows given =
-        context && mayHoldShared ? givenRows(objects, context->sharedValues(), updated) : GivenRows();
+    const bool mayNeedNoCheck =
+        context && !updated.isEmpty() && int(updatedObjectsToCheck(context, reported).size()) < reported.size();
+    const GivenRows given = mayNeedNoCheck ? givenRows(objects, updated) : GivenRows();
     const ChangedPart edited = listedPart(objects, {}, updated.without(given.positions));
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
