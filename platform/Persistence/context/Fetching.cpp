@@ -122,10 +122,15 @@ private:
     {
         if (!_request.includesPendingChanges)
             return {};
+        std::vector<ObjectRef> objects = _graph.changes().changedObjects(entity);
         // Rows edited by key hold their stored values, which serve a fetch that looks at none of their edits.
-        if (_graph.changes().hasEditedRows() && looksAtEditedRows())
-            _graph.makeObjects(_graph.changes().editedRowKeys());
-        return _graph.changes().changedObjects(entity);
+        if (_graph.changes().hasEditedRows() && looksAtEditedRows()) {
+            if (!_objectsEditedAlike)
+                _objectsEditedAlike = _graph.objectsEditedAlike(_request.entity->rootEntity());
+            std::ranges::copy_if(*_objectsEditedAlike, std::back_inserter(objects),
+                                 [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+        }
+        return objects;
     }
 
     bool looksAtEditedRows() const
@@ -216,6 +221,8 @@ private:
 
     ObjectGraph& _graph;
     const NSFetchRequest& _request;
+    /// Made once for the whole fetch, since nothing else holds them.
+    mutable std::optional<std::vector<ObjectRef>> _objectsEditedAlike;
     SqlCondition _condition;
     std::vector<PredicateRef> _untranslated;
     std::unordered_set<ObjectKey> _changedKeys;
