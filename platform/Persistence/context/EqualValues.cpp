@@ -61,8 +61,8 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
     for (const auto* entry : ordered) {
         tuples.push_back(entry->second.values);
         for (Value& value : tuples.back()) {
-            if (const auto* object = value.getIf<ObjectRef>())
-                value = keyOf(*object).key;
+            if (const ObjectRef object = value.object())
+                value = keyOf(object).key;
         }
     }
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {

@@ -30,13 +30,13 @@ std::vector<PredicateRef> conjunctsOf(const PredicateRef& predicate)
 std::optional<std::vector<qint64>> savedKeysIn(const Value& constant, bool isList, const NSEntityDescription* entity)
 {
     std::optional<ObjectList> objects;
-    if (const auto* list = constant.getIf<ObjectList>(); isList && list) {
+    if (const auto* list = constant.objects(); isList && list) {
         objects = *list;
     } else if (!isList || constant.array()) {
         objects.emplace();
         for (const Value& element : isList ? *constant.array() : Value::Array{constant}) {
-            if (const auto* object = element.getIf<ObjectRef>())
-                objects->append(*object);
+            if (const ObjectRef object = element.object())
+                objects->append(object);
             else if (!element.isNil())
                 return std::nullopt;
         }
@@ -59,8 +59,8 @@ SortKey::Direction directionOf(const NSSortDescriptor& descriptor)
 
 void appendValue(SortKey& sortKey, const Value& value, SortKey::Direction direction)
 {
-    if (const auto* object = value.getIf<ObjectRef>())
-        sortKey.append(keyOf(*object), direction);
+    if (const ObjectRef object = value.object())
+        sortKey.append(keyOf(object), direction);
     else
         sortKey.append(value, direction);
 }

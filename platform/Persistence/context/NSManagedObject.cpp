@@ -77,8 +77,8 @@ std::optional<ObjectList> membersIn(const Value& value, const RelationshipEnd* e
     if (value.isNil())
         return ObjectList();
     if (!end->isToMany)
-        return value.getIf<ObjectRef>() ? std::optional(ObjectList{*value.getIf<ObjectRef>()}) : std::nullopt;
-    return value.getIf<ObjectList>() ? std::optional(*value.getIf<ObjectList>()) : std::nullopt;
+        return value.object() ? std::optional(ObjectList{value.object()}) : std::nullopt;
+    return value.objects() ? std::optional(*value.objects()) : std::nullopt;
 }
 
 std::optional<NSError> validate(const NSManagedObject& object, Validation purpose)
