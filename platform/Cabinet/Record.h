@@ -40,7 +40,8 @@ protected:
     {
         catchUp();
         std::vector<Member> records;
-        for (const auto& member : value<Persistence::ObjectList>(key).value_or(Persistence::ObjectList()))
+        const Persistence::Value related = _object->value(key);
+        for (const auto& member : related.objects() ? *related.objects() : Persistence::ObjectList())
             records.emplace_back(_store, member);
         return records;
     }

@@ -1,7 +1,6 @@
 #include "Value.h"
 
 #include "ValueNotation.h"
-#include "context/NSManagedObject.h"
 
 #include <Keel/Overloaded.h>
 
@@ -45,8 +44,8 @@ std::partial_ordering compareAlike(const Payload& first, const Payload& second)
         return compareAlike(first.toRfc4122(), second.toRfc4122());
     else if constexpr (std::same_as<Payload, QUrl>)
         return compareAlike(first.toString(), second.toString());
-    else if constexpr (std::same_as<Payload, ObjectRef>)
-        return first->objectID() <=> second->objectID();
+    else if constexpr (std::same_as<Payload, KeyedObjectRef>)
+        return first->compareIDs(*second);
     else if constexpr (std::same_as<Payload, Keel::Date>)
         return first <=> second;
     else
@@ -76,12 +75,6 @@ QString describeEntries(const Value::Dictionary& values)
 }
 
 } // namespace
-
-Value::Value(ObjectRef object)
-{
-    if (object)
-        _storage = std::move(object);
-}
 
 Value Value::fromVariant(const QVariant& variant)
 {
@@ -156,7 +149,9 @@ QString Value::description() const
                           [](const QByteArray& data) { return QString("<%1 bytes>").arg(data.size()); },
                           [](const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces).toUpper(); },
                           [](const QUrl& url) { return url.toString(); },
-                          [](const ObjectList& objects) { return QString("<%1 objects>").arg(objects.size()); },
+                          [](const std::shared_ptr<const KeyedObjectList>& objects) {
+                              return QString("<%1 objects>").arg(objects->size());
+                          },
                           [](const std::shared_ptr<const Array>& values) { return describeElements(*values); },
                           [](const std::shared_ptr<const Dictionary>& values) { return describeEntries(*values); },
                           [this](const auto&) { return Notation::literal(*this); },
@@ -172,6 +167,8 @@ bool Value::operator==(const Value& other) const
         return *array() == *other.array();
     if (dictionary() && other.dictionary())
         return *dictionary() == *other.dictionary();
+    if (objects<KeyedObjectList>() && other.objects<KeyedObjectList>())
+        return objects<KeyedObjectList>()->equals(*other.objects<KeyedObjectList>());
     return _storage == other._storage;
 }
 
@@ -201,7 +198,7 @@ size_t Value::hash() const
                 return qHash(payload.timeIntervalSinceReferenceDate);
             else if constexpr (std::same_as<Payload, QUrl>)
                 return qHash(payload.toString());
-            else if constexpr (std::same_as<Payload, ObjectRef>)
+            else if constexpr (std::same_as<Payload, KeyedObjectRef>)
                 return qHash(payload.get());
             else if constexpr (std::same_as<Payload, std::shared_ptr<const Array>>)
                 return std::accumulate(payload->begin(), payload->end(), size_t(0),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "context/ObjectList.h"
+#include "KeyedObject.h"
 
 #include <Keel/Date.h>
 #include <Persistence/values/Forward.h>
@@ -22,12 +22,39 @@ namespace Persistence {
 
 /// Whatever a key can hold: nil, an attribute's value, related objects, or a constant of a predicate.
 /// An empty or null QString or QByteArray is a value; only Value() and a null ObjectRef are nil.
-class Value : public ValueTree<Value, bool, qint64, double, QString, Keel::Date, QByteArray, QUuid, QUrl, ObjectRef,
-                               ObjectList> {
+///
+/// Objects and lists of objects are a context's own, and a value holds them as the KeyedObject and KeyedObjectList
+/// that every NSManagedObject and ObjectList is: values lie below the contexts.
+class Value : public ValueTree<Value, bool, qint64, double, QString, Keel::Date, QByteArray, QUuid, QUrl,
+                               KeyedObjectRef, std::shared_ptr<const KeyedObjectList>> {
 public:
     using ValueTree::ValueTree;
     /// A null object is nil.
-    Value(ObjectRef object);
+    template <std::derived_from<KeyedObject> Object>
+    Value(std::shared_ptr<Object> object)
+    {
+        if (object)
+            _storage = KeyedObjectRef(std::move(object));
+    }
+    template <std::derived_from<KeyedObjectList> List>
+    Value(const List& objects)
+        : ValueTree(std::shared_ptr<const KeyedObjectList>(std::make_shared<const List>(objects)))
+    {}
+
+    /// The object that the value holds, else null. Where the contexts are known, that is an NSManagedObject.
+    template <typename Object = NSManagedObject>
+    std::shared_ptr<Object> object() const
+    {
+        const auto* object = getIf<KeyedObjectRef>();
+        return object ? std::static_pointer_cast<Object>(*object) : nullptr;
+    }
+    /// The list of objects that the value holds, else null. Where the contexts are known, that is an ObjectList.
+    template <typename List = ObjectList>
+    const List* objects() const
+    {
+        const auto* objects = getIf<std::shared_ptr<const KeyedObjectList>>();
+        return objects ? static_cast<const List*>(objects->get()) : nullptr;
+    }
 
     /// To and from what formatters and controls hold. Only nil and attribute values convert; the rest gives nil.
     static Value fromVariant(const QVariant& variant);

@@ -1,7 +1,5 @@
 #include "ValueNotation.h"
 
-#include "context/NSManagedObject.h"
-
 #include <Keel/Overloaded.h>
 
 #include <charconv>
@@ -22,16 +20,16 @@ QString castOf(const Value& operand, const char* className)
     return QString("CAST(%1, \"%2\")").arg(literal(operand), className);
 }
 
-QString literalOf(const NSManagedObjectID& id)
+QString literalOf(const QUrl& id)
 {
-    return '<' + id.uriRepresentation().toString() + '>';
+    return '<' + id.toString() + '>';
 }
 
-QString literalOf(const ObjectList& objects)
+QString literalOf(const KeyedObjectList& objects)
 {
     QStringList parts;
     for (int index = 0; index < objects.size(); ++index)
-        parts << literalOf(objects.objectID(index));
+        parts << literalOf(objects.uriRepresentation(index));
     return '{' + parts.join(", ") + '}';
 }
 
@@ -72,8 +70,8 @@ QString literal(const Value& value)
             [](const QByteArray& data) { return castOf(QString::fromLatin1(data.toHex()), "NSData"); },
             [](const QUuid& uuid) { return castOf(uuid.toString(QUuid::WithoutBraces).toUpper(), "NSUUID"); },
             [](const QUrl& url) { return castOf(url.toString(), "NSURL"); },
-            [](const ObjectRef& object) { return literalOf(object->objectID()); },
-            [](const ObjectList& objects) { return literalOf(objects); },
+            [](const KeyedObjectRef& object) { return literalOf(object->uriRepresentation()); },
+            [](const std::shared_ptr<const KeyedObjectList>& objects) { return literalOf(*objects); },
             [](const std::shared_ptr<const Value::Array>& values) { return literalOf(*values); },
             [](const std::shared_ptr<const Value::Dictionary>& values) { return literalOf(*values); },
         },

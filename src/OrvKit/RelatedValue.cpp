@@ -18,9 +18,9 @@ Kind kindFor(const NSRelationshipDescription* relationship)
 
 std::optional<ObjectList> objectsIn(const Value& value, Kind kind)
 {
-    if (const auto* object = value.getIf<ObjectRef>(); object && kind == Kind::Object)
-        return ObjectList{*object};
-    if (const auto* members = value.getIf<ObjectList>(); members && kind != Kind::Object)
+    if (const ObjectRef object = value.object(); object && kind == Kind::Object)
+        return ObjectList{object};
+    if (const auto* members = value.objects(); members && kind != Kind::Object)
         return *members;
     return std::nullopt;
 }

@@ -96,8 +96,8 @@ ObjectGraphToOneRelationshipRequest::ObjectGraphToOneRelationshipRequest(Context
 ObjectRef ObjectGraphToOneRelationshipRequest::relatedObject() const
 {
     const Value value = OrvKit::valueForRelationship(_object, _relationship);
-    const auto* related = value.getIf<ObjectRef>();
-    return related && !(*related)->isDeleted() ? *related : nullptr;
+    const ObjectRef related = value.object();
+    return related && !related->isDeleted() ? related : nullptr;
 }
 
 ObjectRef ObjectGraphToOneRelationshipRequest::addObject() const

@@ -61,7 +61,7 @@ ObjectRef RelationshipRequest::addObject()
 ObjectList RelationshipRequest::members() const
 {
     const Value value = object()->value(_relationship);
-    const auto* objects = value.getIf<ObjectList>();
+    const auto* objects = value.objects();
     return objects ? *objects : ObjectList();
 }
 

@@ -98,8 +98,8 @@ ObjectRef UntidyStore::object(const QString& entity, const QString& name) const
 QString UntidyStore::nameAt(const QString& entity, const QString& name, const QString& relationship) const
 {
     const Value related = object(entity, name)->value(relationship);
-    const ObjectRef* target = related.getIf<ObjectRef>();
-    return target && *target ? *(*target)->value("name").getIf<QString>() : QString();
+    const ObjectRef target = related.object();
+    return target ? *target->value("name").getIf<QString>() : QString();
 }
 
 void UntidyStore::saveReopenAndCompare()

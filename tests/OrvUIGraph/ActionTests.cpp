@@ -157,9 +157,9 @@ private:
     ObjectSet members() const
     {
         const Value value = _owner ? _owner->value(_relationshipName) : Value();
-        if (const auto* objects = value.getIf<ObjectList>())
+        if (const auto* objects = value.objects())
             return {objects->begin(), objects->end()};
-        return value.isNil() ? ObjectSet() : ObjectSet{*value.getIf<ObjectRef>()};
+        return value.isNil() ? ObjectSet() : ObjectSet{value.object()};
     }
 
     ObjectRef _owner;

@@ -113,8 +113,8 @@ TEST(ChangeDiffOfRowsEditedByKey, AsksTheContextWhetherTheyStillBelong)
     const auto leaving = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'a'"));
     EXPECT_EQ(leaving.deletions.count(), 600);
     EXPECT_TRUE(leaving.resultingObjects.isEmpty());
-    // One of the rows answered for the others.
-    EXPECT_EQ(store.context()->updatedObjectsMade().size(), 2);
+    // One of the rows answered for the others, and all of them still share their edits.
+    EXPECT_EQ(store.context()->updatedObjectsMade().size(), 1);
 
     const auto staying = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'b'"));
     EXPECT_TRUE(staying.deletions.isEmpty());

@@ -253,9 +253,9 @@ QString pathOf(const ObjectRef& object)
 QStringList pathsOf(const Value& related)
 {
     QStringList paths;
-    if (const auto* target = related.getIf<ObjectRef>())
-        paths << pathOf(*target);
-    for (const ObjectRef& member : related.getIf<ObjectList>() ? *related.getIf<ObjectList>() : ObjectList())
+    if (const ObjectRef target = related.object())
+        paths << pathOf(target);
+    for (const ObjectRef& member : related.objects() ? *related.objects() : ObjectList())
         paths << pathOf(member);
     return paths;
 }

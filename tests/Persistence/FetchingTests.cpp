@@ -1,5 +1,6 @@
 #include "Refusal.h"
 
+#include <Persistence/ValueNotation.h>
 #include <Persistence/predicate/NSPredicate.h>
 #include <support/base/LogCatcher.h>
 #include <support/base/SampleStore.h>
@@ -316,6 +317,22 @@ TEST(ObjectLists, FindObjectsByKeyAndEntity)
         std::ranges::transform(objects, std::back_inserter(wanted), &ObjectRef::get);
         EXPECT_EQ(mixed.indexesOfAll(wanted), indexes) << objects.size();
     }
+}
+
+TEST(ObjectLists, AsValuesAreEqualByTheirObjectsAndObjectsOrderByID)
+{
+    SampleStore store;
+    const ObjectList genres = store.fetchAll("Genre");
+    ASSERT_GE(genres.size(), 2);
+    const ObjectList again = store.fetchAll("Genre");
+    const ObjectList reversed{genres.at(1), genres.at(0)};
+
+    EXPECT_EQ(Value(genres), Value(again));
+    EXPECT_NE(Value(genres.objectsAt({0, 1})), Value(reversed));
+    EXPECT_TRUE(Value(genres.at(0)).compare(genres.at(1)) == (genres.objectID(0) <=> genres.objectID(1)));
+    EXPECT_EQ(Persistence::Notation::literal(reversed), QString("{<%1>, <%2>}")
+                                                            .arg(genres.objectID(1).uriRepresentation().toString(),
+                                                                 genres.objectID(0).uriRepresentation().toString()));
 }
 
 TEST(ObjectLists, SurviveASaveAndTheirContext)

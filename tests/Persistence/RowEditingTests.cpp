@@ -29,7 +29,7 @@ public:
     using TestStore::TestStore;
 
     const ObjectList& items() const { return _items; }
-    /// Without making their objects, which would take over the edits of their rows.
+    /// Without making their objects: a held object is edited as an object.
     ObjectList items(int first, int last) const
     {
         std::vector<int> indexes;
@@ -340,7 +340,8 @@ TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
     } catch (const NSError& error) {
         EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("Item/p21: “name”"));
     }
-    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p21", "p22", "p23", "p24", "p25", "p26"}));
+    // The row is checked as an object, and keeps sharing its edits.
+    EXPECT_EQ(made(), (std::vector<QString>{"p20", "p22", "p23", "p24", "p25", "p26"}));
 }
 
 TEST(EditingRowsByKey, EditsTheRowsOfSubEntitiesWithTheRulesOfEach)
@@ -419,7 +420,9 @@ TEST(EditingRowsByKey, FetchesSeeTheGivenValues)
 
     EXPECT_EQ(fetch("quantity == 3"), rowCount);
     EXPECT_EQ(fetch("note == nil", "quantity"), rowCount);
-    EXPECT_EQ(updatedNotMade(context), 0);
+    EXPECT_EQ(fetch("quantity == 4"), 0);
+    // The objects read the edits that the rows share, which stay as they were.
+    EXPECT_EQ(updatedNotMade(context), rowCount * 4 / 5);
 }
 
 /// Two shelves: the first holds the items up to 590, the second the rest.
@@ -583,7 +586,7 @@ TEST(UnlinkingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     const auto answers = context->answersWithoutObjects(*onShelf, announced.objects);
     EXPECT_TRUE(answers.holds.isEmpty());
     EXPECT_EQ(answers.fails.count(), ShelfStore::firstShelfSize);
-    EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize - 1);
+    EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize);
     for (const QString format : {"shelf == %@ AND name != nil", "SELF IN %@"}) {
         const auto read =
             NSPredicate::withFormat(format, {format.startsWith("SELF") ? Value(store.items()) : Value(shelf)});

@@ -4,7 +4,6 @@
 #include <cmath>
 
 using Persistence::NSSortDescriptor;
-using Persistence::ObjectRef;
 using Persistence::Value;
 
 namespace {
@@ -43,7 +42,7 @@ TEST(Value, EqualValuesHashAlike)
         {-0.0, 0},
         {Keel::Date{-0.0}, Keel::Date{0}},
         {QString(), ""},
-        {ObjectRef(), {}},
+        {Persistence::KeyedObjectRef(), {}},
         {Value::Array{1, "a"}, Value::Array{1.0, "a"}},
         {Value::Dictionary{{"a", 1}}, Value::Dictionary{{"a", true}}},
     };

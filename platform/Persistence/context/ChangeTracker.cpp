@@ -21,31 +21,102 @@ std::vector<ObjectRef> ChangeTracker::changedObjects(const NSEntityDescription* 
     return objects;
 }
 
-ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key)
+ChangeTracker::EditedRow* ChangeTracker::sharedRow(const ObjectKey& key)
 {
     const auto found = std::ranges::lower_bound(_editedRows, key, {}, &EditedRow::key);
-    return found != _editedRows.end() && found->key == key && found->edits != taken ? &*found : nullptr;
+    return found != _editedRows.end() && found->key == key ? &*found : nullptr;
+}
+
+const ChangeTracker::EditedRow* ChangeTracker::sharedRow(const ObjectKey& key) const
+{
+    return const_cast<ChangeTracker*>(this)->sharedRow(key);
 }
 
 const ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key) const
 {
-    return const_cast<ChangeTracker*>(this)->editedRow(key);
+    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    return row && !hasOwnEdits(key) ? row : nullptr;
 }
 
 std::vector<ObjectKey> ChangeTracker::editedRowKeys() const
 {
     std::vector<ObjectKey> keys;
-    keys.reserve(_editedRowCount);
+    keys.reserve(_editedRows.size());
     for (const EditedRow& row : _editedRows) {
-        if (row.edits != taken)
+        if (!hasOwnEdits(row.key))
             keys.push_back(row.key);
     }
     return keys;
 }
 
+const Edits& ChangeTracker::edits(const ObjectKey& key) const
+{
+    static const Edits none;
+    if (!_ownEdits.empty()) {
+        if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
+            return found->second.edits;
+    }
+    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    return row ? *_rowEdits[row->edits] : none;
+}
+
+Edits& ChangeTracker::editsToChange(const ObjectState& object)
+{
+    const auto [entry, isNew] = _ownEdits.try_emplace(object.key);
+    if (isNew) {
+        if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key))
+            entry->second = {*_rowEdits[row->edits], row->version};
+    }
+    return entry->second.edits;
+}
+
+std::optional<qint64> ChangeTracker::editedVersion(const ObjectKey& key) const
+{
+    if (!_ownEdits.empty()) {
+        if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
+            return found->second.version;
+    }
+    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    return row ? std::optional(row->version) : std::nullopt;
+}
+
+qint64 ChangeTracker::versionRead(const ObjectState& object) const
+{
+    const auto version = editedVersion(object.key);
+    return version ? *version : object.row ? object.row->version : 0;
+}
+
+bool ChangeTracker::isUpdated(const ObjectState& object) const
+{
+    return object.isUpdated || editedRow(object.key);
+}
+
+void ChangeTracker::didRereadRow(const ObjectState& object)
+{
+    if (const auto found = _ownEdits.find(object.key); found != _ownEdits.end())
+        found->second.version.reset();
+    else if (EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key); row && object.row)
+        row->version = object.row->version;
+}
+
+void ChangeTracker::didChangeKey(const ObjectKey& temporary, const ObjectKey& permanent)
+{
+    if (auto entry = _ownEdits.extract(temporary)) {
+        entry.key() = permanent;
+        _ownEdits.insert(std::move(entry));
+    }
+}
+
+void ChangeTracker::forgetEdits(const ObjectKey& key)
+{
+    _ownEdits.erase(key);
+    if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key))
+        _editedRows.erase(_editedRows.begin() + (row - _editedRows.data()));
+}
+
 bool ChangeTracker::editsRows(const NSPropertyDescription* property) const
 {
-    if (_editedRowCount == 0)
+    if (_editedRows.empty())
         return false;
     if (const auto* attribute = property->asAttribute())
         return std::ranges::any_of(_rowEdits, [&](const auto& edits) { return edits->values.contains(attribute); });
@@ -58,7 +129,7 @@ bool ChangeTracker::editsRows(const NSPropertyDescription* property) const
 std::set<const NSAttributeDescription*> ChangeTracker::rowEditedAttributes() const
 {
     std::set<const NSAttributeDescription*> attributes;
-    if (_editedRowCount > 0) {
+    if (!_editedRows.empty()) {
         for (const auto& edits : _rowEdits)
             std::ranges::transform(edits->values, std::inserter(attributes, attributes.end()),
                                    [](const auto& edit) { return edit.first; });
@@ -70,7 +141,7 @@ std::set<const NSPropertyDescription*> ChangeTracker::rowEditedProperties() cons
 {
     const auto attributes = rowEditedAttributes();
     std::set<const NSPropertyDescription*> properties(attributes.begin(), attributes.end());
-    if (_editedRowCount > 0) {
+    if (!_editedRows.empty()) {
         for (const auto& edits : _rowEdits)
             std::ranges::transform(edits->targets, std::inserter(properties, properties.end()),
                                    [](const auto& edit) { return edit.first->relationship; });
@@ -78,9 +149,9 @@ std::set<const NSPropertyDescription*> ChangeTracker::rowEditedProperties() cons
     return properties;
 }
 
-quint32 ChangeTracker::rowEditsWith(quint32 edits, const std::function<void(Edits&)>& change)
+quint32 ChangeTracker::rowEditsWith(const Edits* edits, const std::function<void(Edits&)>& change)
 {
-    Edits merged = edits == taken ? Edits() : *_rowEdits[edits];
+    Edits merged = edits ? *edits : Edits();
     change(merged);
     _rowEdits.push_back(std::make_unique<const Edits>(std::move(merged)));
     return quint32(_rowEdits.size() - 1);
@@ -108,8 +179,8 @@ void ChangeTracker::editRows(const std::shared_ptr<ObjectRegistry>& registry, co
         return;
     _registry = registry;
     // Rows that a change edited alike share their edits, and so do those that two changes edited alike.
-    std::unordered_map<quint32, quint32> editsAfter;
-    const auto editsWith = [&](quint32 edits) {
+    std::unordered_map<const Edits*, quint32> editsAfter;
+    const auto editsWith = [&](const Edits* edits) {
         const auto [entry, isNew] = editsAfter.try_emplace(edits, 0);
         if (isNew)
             entry->second = rowEditsWith(edits, change);
@@ -123,12 +194,12 @@ void ChangeTracker::editRows(const std::shared_ptr<ObjectRegistry>& registry, co
     for (const EditedRow& row : rows) {
         for (; earlier != _editedRows.end() && earlier->key < row.key; ++earlier)
             merged.push_back(*earlier);
-        if (earlier != _editedRows.end() && earlier->key == row.key && (earlier++)->edits != taken) {
+        if (earlier != _editedRows.end() && earlier->key == row.key) {
             // The version stays the one that the first edit read.
-            merged.push_back({row.key, std::prev(earlier)->version, editsWith(std::prev(earlier)->edits)});
+            merged.push_back({row.key, earlier->version, editsWith(_rowEdits[earlier->edits].get())});
+            ++earlier;
         } else {
-            merged.push_back({row.key, row.version, editsWith(taken)});
-            ++_editedRowCount;
+            merged.push_back({row.key, row.version, editsWith(nullptr)});
         }
         keys.push_back(row.key);
     }
@@ -138,43 +209,25 @@ void ChangeTracker::editRows(const std::shared_ptr<ObjectRegistry>& registry, co
     noteChange();
 }
 
-bool ChangeTracker::didMake(const ObjectRef& object)
-{
-    ObjectState& state = stateOf(object);
-    EditedRow* row = _editedRowCount > 0 ? editedRow(state.key) : nullptr;
-    if (!row)
-        return false;
-    state.isUpdated = true;
-    state.edits = *_rowEdits[row->edits];
-    state.editedVersion = row->version;
-    row->edits = taken;
-    --_editedRowCount;
-    _updated.insert(object);
-    _edited.insert(object);
-    return true;
-}
-
 void ChangeTracker::didRereadEditedRows(const std::vector<EditedRow>& stored)
 {
-    if (_editedRowCount == 0)
-        return;
     auto found = stored.begin();
-    for (EditedRow& row : _editedRows) {
-        if (row.edits == taken)
-            continue;
+    std::erase_if(_editedRows, [&](EditedRow& row) {
+        // An object with edits of its own takes the version of the row that it reads again.
+        if (hasOwnEdits(row.key))
+            return false;
         found = std::lower_bound(found, stored.end(), row.key,
                                  [](const EditedRow& entry, const ObjectKey& key) { return entry.key < key; });
         if (found != stored.end() && found->key == row.key) {
             row.version = found->version;
-            continue;
+            return false;
         }
         // Another program has deleted the row: as an object would, it vanishes with its edits.
-        row.edits = taken;
-        --_editedRowCount;
         _registry->recordDeletion(row.key);
         _unannouncedDeletions.push_back(row.key);
         noteChange();
-    }
+        return true;
+    });
 }
 
 bool ChangeTracker::isDeletedRow(const ObjectKey& key) const
@@ -214,19 +267,22 @@ void ChangeTracker::didInsert(const ObjectRef& object)
 void ChangeTracker::willEdit(const ObjectRef& object, const NSPropertyDescription* property)
 {
     ObjectState& state = stateOf(object);
+    // Edits shared with rows edited alike become the object's own.
+    const bool hadShared = editedRow(state.key) != nullptr;
+    editsToChange(state);
     state.isRowPinned = true;
     noteChange();
     if (state.isDeleted())
         return;
     if (state.life == Life::Stored)
         _edited.insert(object);
+    if (state.life == Life::Stored && (property || hadShared) && !std::exchange(state.isUpdated, true))
+        _updated.insert(object);
     if (!property)
         return;
 
-    if (state.life == Life::Stored && !std::exchange(state.isUpdated, true))
-        _updated.insert(object);
     if (!state.event) {
-        state.event = std::make_unique<ObjectState::Event>(state.edits);
+        state.event = std::make_unique<ObjectState::Event>(edits(state.key));
         _objectsWithEvent.push_back(object);
     }
     if (!_unannounced.insertedObjects.contains(object))
@@ -239,7 +295,9 @@ void ChangeTracker::didDelete(const ObjectRef& object)
 {
     ObjectState& state = stateOf(object);
     state.life = Life::Deleted;
-    // Pending value changes stay, and are still validated, until the save.
+    // Pending value changes stay, and are still validated, until the save. Those that it shared are its own now, so
+    // that the save does not write them, and checks the version that they read.
+    editsToChange(state);
     state.isRowPinned = true;
     for (ObjectSet* set : {&_inserted, &_updated, &_edited, &_unannounced.insertedObjects, &_unannouncedUpdates,
                            &_unannounced.refreshedObjects})
@@ -254,15 +312,21 @@ void ChangeTracker::didDeleteRows(const std::shared_ptr<ObjectRegistry>& registr
         return;
     _registry = registry;
     _entitiesWithDeletedRows.resize(registry->catalog().model->entities().size());
-    for (DeletedRow& row : rows) {
+    for (const DeletedRow& row : rows) {
         _entitiesWithDeletedRows[row.key.entity] = true;
         _unannouncedDeletions.push_back(row.key);
-        // Its edits are not saved, but a save still refuses to delete what another program changed since.
-        if (EditedRow* edited = _editedRowCount > 0 ? editedRow(row.key) : nullptr) {
-            row.version = edited->version;
-            edited->edits = taken;
-            --_editedRowCount;
-        }
+    }
+    if (!_editedRows.empty()) {
+        // Their edits are not saved, but a save still refuses to delete what another program changed since.
+        auto deleted = rows.begin();
+        std::erase_if(_editedRows, [&](const EditedRow& edited) {
+            deleted = std::lower_bound(deleted, rows.end(), edited.key,
+                                       [](const DeletedRow& row, const ObjectKey& key) { return row.key < key; });
+            if (deleted == rows.end() || deleted->key != edited.key)
+                return false;
+            deleted->version = edited.version;
+            return true;
+        });
     }
     if (_deletedRows.empty()) {
         _deletedRows = std::move(rows);
@@ -296,8 +360,7 @@ void ChangeTracker::didVanish(const ObjectRef& object)
     state.isUpdated = false;
     state.isRowPinned = false;
     state.row = nullptr;
-    state.editedVersion.reset();
-    state.edits = {};
+    forgetEdits(state.key);
     state.registry->recordDeletion(state.key);
     for (ObjectSet* set : {&_inserted, &_updated, &_deleted, &_edited, &_unannounced.insertedObjects,
                            &_unannouncedUpdates, &_unannounced.refreshedObjects})
@@ -321,13 +384,15 @@ void ChangeTracker::didRevert(const ObjectRef& object)
 {
     stateOf(object).isUpdated = false;
     stateOf(object).isRowPinned = false;
-    stateOf(object).editedVersion.reset();
+    forgetEdits(keyOf(object));
     _updated.erase(object);
     _edited.erase(object);
 }
 
 ChangeTracker::SavedObjects ChangeTracker::didSave()
 {
+    // Those that objects edited as objects since are among the updated objects.
+    const std::vector<ObjectKey> rowKeys = editedRowKeys();
     // Handed over rather than copied: a save can have a million objects.
     SavedObjects saved{.objects = std::exchange(_updated, {})};
     saved.objects.insert(_inserted.begin(), _inserted.end());
@@ -338,8 +403,6 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
         state.isUpdated = false;
         state.awaitsDeletedRow = false;
         state.row = nullptr;
-        state.editedVersion.reset();
-        state.edits = {};
         state.registry->recordDeletion(state.key);
     };
     for (const ObjectRef& object : std::exchange(_deleted, {}))
@@ -353,6 +416,8 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
     _entitiesWithDeletedRows.clear();
 
     _edited.merge(_inserted);
+    // Only transient values are left, which have no other home.
+    std::unordered_map<ObjectKey, OwnEdits> kept;
     std::erase_if(_edited, [&](const ObjectRef& object) {
         ObjectState& state = stateOf(object);
         if (state.life == Life::Inserted)
@@ -362,19 +427,23 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
         state.life = Life::Stored;
         state.isUpdated = false;
         state.isRowPinned = false;
-        state.editedVersion.reset();
-        state.edits.forgetSaved([&](const ObjectKey& key) { return state.registry->currentKey(key); });
-        // Transient values have no other home.
-        return state.edits.isEmpty();
+        auto own = _ownEdits.extract(state.key);
+        if (!own)
+            return true;
+        own.mapped().version.reset();
+        own.mapped().edits.forgetSaved([&](const ObjectKey& key) { return state.registry->currentKey(key); });
+        if (own.mapped().edits.isEmpty())
+            return true;
+        kept.insert(std::move(own));
+        return false;
     });
+    _ownEdits = std::move(kept);
     std::ranges::sort(saved.insertedKeys);
     const auto madeCount = std::ptrdiff_t(saved.updatedKeys.size());
-    const std::vector<ObjectKey> rowKeys = editedRowKeys();
     saved.updatedKeys.insert(saved.updatedKeys.end(), rowKeys.begin(), rowKeys.end());
     std::sort(saved.updatedKeys.begin(), saved.updatedKeys.begin() + madeCount);
     std::inplace_merge(saved.updatedKeys.begin(), saved.updatedKeys.begin() + madeCount, saved.updatedKeys.end());
     _editedRows.clear();
-    _editedRowCount = 0;
     _rowEdits.clear();
     // No announcement tells of what the save has changed.
     _announcedCount = ++_changeCount;

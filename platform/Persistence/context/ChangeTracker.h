@@ -6,12 +6,17 @@
 
 namespace Persistence {
 
-/// Which objects of a context have changed since the last save, and since the last announcement.
+struct ObjectState;
+
+/// Which objects of a context have changed since the last save, and since the last announcement, with their edits.
+///
+/// The edits are kept by key, whether or not an object has been made for it: an object reads them here. Rows that one
+/// change gave a value by key share one record of edits, with the version of each row that the edit read; an object
+/// edited as an object has edits of its own, which start as those that it shared and stand in their place. Either
+/// way, the version that a save checks is the one that the edits were made on.
 ///
 /// A stored row that nobody held an object for can be deleted by its key alone, which keeps a million deletions
-/// small. An object made for such a key later is deleted, and reads its row as it was. Such rows can be given values
-/// by key too, with the version that the edit read and edits that rows edited alike share; an object made for one
-/// later reads those edits and that version as it is made, and holds them from then on.
+/// small. An object made for such a key later is deleted, and reads its row as it was.
 class ChangeTracker {
 public:
     /// A row deleted by its key.
@@ -21,16 +26,14 @@ public:
         qint64 version = 0;
     };
 
-    /// A stored row given values by its key, before any object was made for it.
+    /// A stored row given values by its key, with others edited alike.
     struct EditedRow {
         ObjectKey key;
         /// That of the row when the edit read it.
         qint64 version = 0;
-        /// Which of rowEdits(); `taken` once an object was made for the row, which holds them from then on, or once
-        /// the row was deleted.
+        /// Which of rowEdits().
         quint32 edits = 0;
     };
-    static constexpr quint32 taken = std::numeric_limits<quint32>::max();
 
     /// Called for the first change after an announcement.
     std::function<void()> onAnnouncementDue;
@@ -46,26 +49,40 @@ public:
     bool hasDeletedRows(const NSEntityDescription* entity) const;
     /// The keys of all deleted objects and rows, in their order.
     std::vector<ObjectKey> deletedKeys() const;
-    /// In the order of their keys, with those that objects hold now among them.
+    /// In the order of their keys, with those whose objects have edits of their own since among them.
     const std::vector<EditedRow>& editedRows() const { return _editedRows; }
     const Edits& rowEdits(quint32 index) const { return *_rowEdits[index]; }
-    /// Those of the rows edited by key that have no object yet, in their order.
+    /// Those of the rows edited by key whose edits are still shared, in their order.
     std::vector<ObjectKey> editedRowKeys() const;
-    bool hasEditedRows() const { return _editedRowCount > 0; }
-    bool isEditedRow(const ObjectKey& key) const { return editedRow(key) != nullptr; }
-    /// Null unless the row is edited by key and has no object yet.
+    bool hasEditedRows() const { return !_editedRows.empty(); }
+    /// Null unless the row is edited by key and its edits are still shared.
     const EditedRow* editedRow(const ObjectKey& key) const;
+    /// Whether the key has edits of its own, which stand in place of any that it shared.
+    bool hasOwnEdits(const ObjectKey& key) const { return !_ownEdits.empty() && _ownEdits.contains(key); }
     /// Whether rows that have no object yet may have an edit of the attribute or to-one relationship.
     bool editsRows(const NSPropertyDescription* property) const;
     /// The attributes for which editsRows() holds.
     std::set<const NSAttributeDescription*> rowEditedAttributes() const;
     /// The attributes and relationships for which editsRows() holds.
     std::set<const NSPropertyDescription*> rowEditedProperties() const;
-    /// The stored objects that have edits. Those whose edits are all at hidden ends do not count as updated.
+    /// The stored objects that have edits of their own. Those whose edits are all at hidden ends do not count as
+    /// updated.
     const ObjectSet& edited() const { return _edited; }
-    /// Inserted, updated and deleted objects of the entity and its sub-entities.
+    /// Inserted, updated and deleted objects of the entity and its sub-entities, which have edits of their own.
     /// Rows edited by key are not among them: they hold their stored values but for the attributes that they edit.
     std::vector<ObjectRef> changedObjects(const NSEntityDescription* entity) const;
+
+    /// Those that an object for the key holds: its own, or those that it shares with rows edited alike, or none.
+    const Edits& edits(const ObjectKey& key) const;
+    /// The object's own edits, to change. Where it has none yet, they start as the ones that it shares, with the
+    /// version that those were made on.
+    Edits& editsToChange(const ObjectState& object);
+    /// The version of the row that the edits were made on, where that may not be the row that the object holds.
+    std::optional<qint64> editedVersion(const ObjectKey& key) const;
+    /// The version that a save checks.
+    qint64 versionRead(const ObjectState& object) const;
+    /// Whether the object has edits that a save writes, its own or shared.
+    bool isUpdated(const ObjectState& object) const;
     /// Grows with every change and every save.
     quint64 changeCount() const { return _changeCount; }
     /// Nothing outside an announcement.
@@ -84,12 +101,13 @@ public:
     /// caller's to change.
     void didClearTargets(const std::shared_ptr<ObjectRegistry>& registry, const RelationshipEnd* end,
                          const std::vector<EditedRow>& rows);
-    /// Gives a newly made object the edits of its row and the version that they were made on, if it has some: the
-    /// object is updated from then on. Answers whether it had some.
-    bool didMake(const ObjectRef& object);
+    /// The object's edits now stand on the row that it holds, which it has read again.
+    void didRereadRow(const ObjectState& object);
     /// The versions that the rows edited by key have now, as Reload takes them: the rows of the keys that are found,
     /// in their order. Those not found are gone, and are deleted here too, with nothing left to save.
     void didRereadEditedRows(const std::vector<EditedRow>& stored);
+    /// A saved object's key is now a permanent one.
+    void didChangeKey(const ObjectKey& temporary, const ObjectKey& permanent);
     /// The versions that the rows have now, as a refresh takes them.
     void didRereadDeletedRows(const std::vector<DeletedRow>& rows);
     void didRefresh(const ObjectRef& object);
@@ -97,7 +115,7 @@ public:
     void didVanish(const ObjectRef& object);
     /// The same for rows that have no live object.
     void didVanishRows(const std::shared_ptr<ObjectRegistry>& registry, const std::vector<ObjectKey>& keys);
-    /// The object's edits were all taken back.
+    /// The object's edits were all taken back, its own and those that it shared.
     void didRevert(const ObjectRef& object);
     /// What didSave() found saved.
     struct SavedObjects {
@@ -116,9 +134,21 @@ public:
     bool announce(Keel::Publisher<ContextNotification>& publisher);
 
 private:
-    EditedRow* editedRow(const ObjectKey& key);
-    /// The edits of the set, with one more change.
-    quint32 rowEditsWith(quint32 edits, const std::function<void(Edits&)>& change);
+    /// Those that an object edited as an object holds.
+    struct OwnEdits {
+        Edits edits;
+        /// That of the row that the edits were made on, where the object may hold a later one; nothing where it is
+        /// that of the object's row.
+        std::optional<qint64> version;
+    };
+
+    /// The shared edits of the key, whether or not it has edits of its own since.
+    EditedRow* sharedRow(const ObjectKey& key);
+    const EditedRow* sharedRow(const ObjectKey& key) const;
+    /// Forgets all that the key holds, its own edits and those that it shared.
+    void forgetEdits(const ObjectKey& key);
+    /// The edits, or none, with one more change.
+    quint32 rowEditsWith(const Edits* edits, const std::function<void(Edits&)>& change);
     /// Makes the change, which the property names, to the edits of the rows.
     void editRows(const std::shared_ptr<ObjectRegistry>& registry, const NSPropertyDescription* property,
                   const std::function<void(Edits&)>& change, const std::vector<EditedRow>& rows);
@@ -136,7 +166,7 @@ private:
     std::vector<bool> _entitiesWithDeletedRows;
     ObjectSet _edited;
     std::vector<EditedRow> _editedRows;
-    size_t _editedRowCount = 0;
+    std::unordered_map<ObjectKey, OwnEdits> _ownEdits;
     /// Shared by the rows that a change edited alike.
     std::vector<std::unique_ptr<const Edits>> _rowEdits;
     /// The rows edited by key, each change with its attribute.

@@ -19,7 +19,7 @@ void requireNoDenyingMembers(ObjectGraph& graph, const ObjectRef& object, const 
     for (const auto* end : graph.ends().of(state.entity)) {
         if (!deniesDeletion(end))
             continue;
-        for (const ObjectKey& key : graph.members(state, state.edits, end)) {
+        for (const ObjectKey& key : graph.members(state, graph.edits(state), end)) {
             const ObjectRef member = graph.object(key);
             if (member->isDeleted() || doomed.contains(member) || !graph.exists(stateOf(member)))
                 continue;
@@ -148,7 +148,7 @@ void deleteWithRules(ObjectGraph& graph, const ObjectRef& object)
                 continue;
             const size_t firstOfEnd = links.size();
             addLinksInOtherColumn(graph, owner, end, nullptr, links);
-            for (const ObjectKey& key : graph.members(state, state.edits, end)) {
+            for (const ObjectKey& key : graph.members(state, graph.edits(state), end)) {
                 const ExistingLink& link = links.emplace_back(graph, owner, end, key);
                 if (hasRule(end, NSDeleteRule::Cascade) && link.memberExists() && !link.member()->isDeleted()
                     && seen.insert(link.member()).second)

@@ -22,18 +22,20 @@ bool isChanged(const ObjectGraph& graph, const ObjectKey& key)
     const ObjectRef object = graph.registry().liveObject(key);
     if (!object)
         return false;
+    // Rows edited by key count apart, with their shared edits.
     const ObjectState& state = stateOf(object);
     return state.life == ObjectState::Life::Inserted || state.isUpdated || state.isDeleted();
 }
 
-/// Rows edited by key count with their stored values, which must then be theirs for the terms.
-void requireStoredTerms(ObjectGraph& graph, const std::vector<SortTerm>& terms)
+/// Rows edited by key count with their stored values, which must then be theirs for the terms. Where they are not,
+/// the objects of those rows, which count with the changed ones.
+std::vector<ObjectRef> objectsWithEditedTerms(ObjectGraph& graph, const NSEntityDescription* entity,
+                                              const std::vector<SortTerm>& terms)
 {
     const auto isEditedByKey = [&](const SortTerm& term) {
         return term.property && graph.changes().editsRows(term.property);
     };
-    if (std::ranges::any_of(terms, isEditedByKey))
-        graph.makeObjects(graph.changes().editedRowKeys());
+    return std::ranges::any_of(terms, isEditedByKey) ? graph.objectsEditedAlike(entity) : std::vector<ObjectRef>();
 }
 
 void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* entity,
@@ -59,8 +61,8 @@ void addMembers(ObjectGraph& graph, Groups& groups, const NSEntityDescription* e
     for (const auto* entry : ordered) {
         tuples.push_back(entry->second.values);
         for (Value& value : tuples.back()) {
-            if (const auto* object = value.getIf<ObjectRef>())
-                value = keyOf(*object).key;
+            if (const ObjectRef object = value.object())
+                value = keyOf(object).key;
         }
     }
     graph.store().scanner().scanForTuples(entity, terms, tuples, [&](const ObjectKey& key, const SortKey& values) {
@@ -88,7 +90,7 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
                                                           const std::vector<SortTerm>& terms,
                                                           const std::vector<ObjectRef>* changedCandidates)
 {
-    requireStoredTerms(graph, terms);
+    std::vector<ObjectRef> changed = objectsWithEditedTerms(graph, entity, terms);
     Groups groups;
     for (const ObjectRef& object : objects) {
         if (!graph.isEditable(object) || !object->entity()->isKindOf(entity))
@@ -107,8 +109,10 @@ std::unordered_map<ObjectRef, ObjectList> findEqualValues(ObjectGraph& graph, co
     }
     if (groups.empty())
         return {};
-    addMembers(graph, groups, entity, terms,
-               changedCandidates ? *changedCandidates : graph.changes().changedObjects(entity));
+    const std::vector<ObjectRef> madeChanges =
+        changedCandidates ? *changedCandidates : graph.changes().changedObjects(entity);
+    changed.insert(changed.end(), madeChanges.begin(), madeChanges.end());
+    addMembers(graph, groups, entity, terms, changed);
 
     std::unordered_map<ObjectRef, ObjectList> others;
     for (auto& [values, group] : groups) {
@@ -138,7 +142,6 @@ findEqualStoredValues(ObjectGraph& graph, const std::vector<ObjectRef>& objects,
     // object that holds them collided with the object's row when it was checked, so it is one of the candidates.
     // A few objects are looked up for less than a pass over the table costs.
     constexpr qint64 rowsPerLookup = 8;
-    requireStoredTerms(graph, terms);
     TableScanner& scanner = graph.store().scanner();
     std::unordered_set<std::string> shared;
     const auto addShared = [&](const SortKey& values) { shared.insert(values.bytes()); };

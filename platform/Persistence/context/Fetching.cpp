@@ -30,13 +30,13 @@ std::vector<PredicateRef> conjunctsOf(const PredicateRef& predicate)
 std::optional<std::vector<qint64>> savedKeysIn(const Value& constant, bool isList, const NSEntityDescription* entity)
 {
     std::optional<ObjectList> objects;
-    if (const auto* list = constant.getIf<ObjectList>(); isList && list) {
+    if (const auto* list = constant.objects(); isList && list) {
         objects = *list;
     } else if (!isList || constant.array()) {
         objects.emplace();
         for (const Value& element : isList ? *constant.array() : Value::Array{constant}) {
-            if (const auto* object = element.getIf<ObjectRef>())
-                objects->append(*object);
+            if (const ObjectRef object = element.object())
+                objects->append(object);
             else if (!element.isNil())
                 return std::nullopt;
         }
@@ -59,8 +59,8 @@ SortKey::Direction directionOf(const NSSortDescriptor& descriptor)
 
 void appendValue(SortKey& sortKey, const Value& value, SortKey::Direction direction)
 {
-    if (const auto* object = value.getIf<ObjectRef>())
-        sortKey.append(keyOf(*object), direction);
+    if (const ObjectRef object = value.object())
+        sortKey.append(keyOf(object), direction);
     else
         sortKey.append(value, direction);
 }
@@ -122,10 +122,15 @@ private:
     {
         if (!_request.includesPendingChanges)
             return {};
+        std::vector<ObjectRef> objects = _graph.changes().changedObjects(entity);
         // Rows edited by key hold their stored values, which serve a fetch that looks at none of their edits.
-        if (_graph.changes().hasEditedRows() && looksAtEditedRows())
-            _graph.makeObjects(_graph.changes().editedRowKeys());
-        return _graph.changes().changedObjects(entity);
+        if (_graph.changes().hasEditedRows() && looksAtEditedRows()) {
+            if (!_objectsEditedAlike)
+                _objectsEditedAlike = _graph.objectsEditedAlike(_request.entity->rootEntity());
+            std::ranges::copy_if(*_objectsEditedAlike, std::back_inserter(objects),
+                                 [&](const ObjectRef& object) { return object->entity()->isKindOf(entity); });
+        }
+        return objects;
     }
 
     bool looksAtEditedRows() const
@@ -216,6 +221,8 @@ private:
 
     ObjectGraph& _graph;
     const NSFetchRequest& _request;
+    /// Made once for the whole fetch, since nothing else holds them.
+    mutable std::optional<std::vector<ObjectRef>> _objectsEditedAlike;
     SqlCondition _condition;
     std::vector<PredicateRef> _untranslated;
     std::unordered_set<ObjectKey> _changedKeys;

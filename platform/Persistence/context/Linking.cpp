@@ -7,7 +7,7 @@ namespace {
 Edits& editsFor(ObjectGraph& graph, const ObjectRef& object, const RelationshipEnd* end)
 {
     graph.changes().willEdit(object, end->relationship);
-    return stateOf(object).edits;
+    return graph.changes().editsToChange(stateOf(object));
 }
 
 void attach(ObjectGraph& graph, const ObjectRef& object, const RelationshipEnd* end, const ObjectKey& other)
@@ -23,7 +23,7 @@ void detach(ObjectGraph& graph, const ObjectRef& object, const RelationshipEnd* 
 {
     const ObjectState& state = stateOf(object);
     if (!end->isToMany) {
-        if (graph.target(state, state.edits, end) == other)
+        if (graph.target(state, graph.edits(state), end) == other)
             editsFor(graph, object, end).targets[end] = std::nullopt;
         return;
     }
@@ -76,7 +76,7 @@ void linkBothEnds(ObjectGraph& graph, const ObjectRef& owner, const Relationship
     std::vector<ExistingLink> formerLinks;
     for (const auto& [object, side, successor] :
          {std::tuple(owner, end, member), std::tuple(member, end->inverse, owner)}) {
-        if (const auto former = graph.target(stateOf(object), stateOf(object).edits, side))
+        if (const auto former = graph.target(stateOf(object), graph.edits(stateOf(object)), side))
             formerLinks.emplace_back(graph, object, side, *former);
         addLinksInOtherColumn(graph, object, side, successor, formerLinks);
         addLinksLeaningOn(graph, object, side, successor, formerLinks);
@@ -129,7 +129,7 @@ void addLinksInOtherColumn(ObjectGraph& graph, const ObjectRef& object, const Re
     const ObjectState& state = stateOf(object);
     if (end->isToMany || inverse->isToMany || inverse->isHidden() || end->isTransient || state.key.isTemporary)
         return;
-    const auto target = graph.target(state, state.edits, end);
+    const auto target = graph.target(state, graph.edits(state), end);
     for (const ObjectKey& key : graph.store().members().referrers(inverse, state.key)) {
         const ObjectRef other = graph.object(key);
         if (key != target && other != successor && graph.isEditable(other)
@@ -143,7 +143,7 @@ void addLinksLeaningOn(ObjectGraph& graph, const ObjectRef& object, const Relati
 {
     const ObjectState& state = stateOf(object);
     for (const RelationshipEnd* follower : end->followers) {
-        for (const ObjectKey& key : graph.members(state, state.edits, follower)) {
+        for (const ObjectKey& key : graph.members(state, graph.edits(state), follower)) {
             if (!successor || key != keyOf(successor))
                 links.emplace_back(graph, object, follower, key);
         }
@@ -168,7 +168,7 @@ void removeMembers(ObjectGraph& graph, const ObjectRef& owner, const Relationshi
         return;
     // Once for all of them: the change is one.
     detach(graph, owner, end, members.front());
-    MemberEdits& edits = stateOf(owner).edits.members[end];
+    MemberEdits& edits = graph.changes().editsToChange(stateOf(owner)).members[end];
     const bool isStored = !keyOf(owner).isTemporary && !end->isTransient;
     for (auto member = members.begin() + 1; member != members.end(); ++member) {
         if ((isStored && !member->isTemporary) || edits.isAdded(*member))
@@ -191,7 +191,7 @@ void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const Relationsh
     if (!end->isToMany && wanted.empty() && !members.isEmpty())
         return;
 
-    for (const ObjectKey& key : graph.members(state, state.edits, end)) {
+    for (const ObjectKey& key : graph.members(state, graph.edits(state), end)) {
         if (!wantedKeys.contains(key))
             breakLink(graph, owner, end, key);
     }
@@ -199,8 +199,8 @@ void replaceMembers(ObjectGraph& graph, const ObjectRef& owner, const Relationsh
         link(graph, owner, end, member);
     markChanged(graph, owner, end);
 
-    if (end->isOrdered && graph.members(state, state.edits, end) != wantedOrder) {
-        MemberEdits& edits = state.edits.members[end];
+    if (end->isOrdered && graph.members(state, graph.edits(state), end) != wantedOrder) {
+        MemberEdits& edits = graph.changes().editsToChange(state).members[end];
         for (const ObjectKey& key : wantedOrder) {
             edits.remove(key);
             edits.add(key);

@@ -51,12 +51,14 @@ void ifWritable(NSManagedObject& object, const NSPropertyDescription* property, 
     });
 }
 
-Value valueWith(const Edits& edits, ObjectState& state, const NSPropertyDescription* property)
+/// With the edits that the object holds now, or with earlier ones.
+Value valueWith(ObjectState& state, const NSPropertyDescription* property, const Edits* earlier = nullptr)
 {
     requireProperty(state, property);
     const RelationshipEnd* end = state.registry->catalog().ends.of(property);
     Value value = property->asFetchedProperty() || (end && end->isToMany) ? Value(ObjectList()) : Value();
     ifExisting(state, [&](ObjectGraph& graph) {
+        const Edits& edits = earlier ? *earlier : graph.edits(state);
         if (const auto* attribute = property->asAttribute())
             value = graph.attribute(state, edits, attribute);
         else if (const auto* fetched = property->asFetchedProperty())
@@ -75,8 +77,8 @@ std::optional<ObjectList> membersIn(const Value& value, const RelationshipEnd* e
     if (value.isNil())
         return ObjectList();
     if (!end->isToMany)
-        return value.getIf<ObjectRef>() ? std::optional(ObjectList{*value.getIf<ObjectRef>()}) : std::nullopt;
-    return value.getIf<ObjectList>() ? std::optional(*value.getIf<ObjectList>()) : std::nullopt;
+        return value.object() ? std::optional(ObjectList{value.object()}) : std::nullopt;
+    return value.objects() ? std::optional(*value.objects()) : std::nullopt;
 }
 
 std::optional<NSError> validate(const NSManagedObject& object, Validation purpose)
@@ -121,7 +123,8 @@ bool NSManagedObject::isInserted() const
 
 bool NSManagedObject::isUpdated() const
 {
-    return _state->isUpdated;
+    const ObjectGraph* graph = graphOf(*_state);
+    return graph ? graph->changes().isUpdated(*_state) : _state->isUpdated;
 }
 
 bool NSManagedObject::isDeleted() const
@@ -131,7 +134,7 @@ bool NSManagedObject::isDeleted() const
 
 Value NSManagedObject::value(const NSPropertyDescription* property) const
 {
-    return valueWith(_state->edits, *_state, property);
+    return valueWith(*_state, property);
 }
 
 Value NSManagedObject::value(const QString& key) const
@@ -144,7 +147,7 @@ void NSManagedObject::setValue(const Value& value, const NSPropertyDescription* 
     ifWritable(*this, property, [&](ObjectGraph& graph) {
         if (const auto* attribute = property->asAttribute()) {
             graph.changes().willEdit(shared_from_this(), attribute);
-            _state->edits.values[attribute] = convertedFor(attribute, value);
+            graph.changes().editsToChange(*_state).values[attribute] = convertedFor(attribute, value);
         } else if (const RelationshipEnd* end = graph.ends().of(property)) {
             if (const auto members = membersIn(value, end))
                 replaceMembers(graph, shared_from_this(), end, *members);
@@ -232,7 +235,8 @@ ObjectList NSManagedObject::refetch(const NSFetchedPropertyDescription* property
 
 std::vector<const NSPropertyDescription*> NSManagedObject::changedProperties() const
 {
-    return _state->edits.changedProperties();
+    const ObjectGraph* graph = graphOf(*_state);
+    return graph ? graph->edits(*_state).changedProperties() : std::vector<const NSPropertyDescription*>();
 }
 
 std::vector<const NSPropertyDescription*> NSManagedObject::changedPropertiesForCurrentEvent() const
@@ -250,7 +254,7 @@ std::vector<const NSPropertyDescription*> NSManagedObject::changedPropertiesForC
 bool NSManagedObject::hadChangesBeforeCurrentEvent() const
 {
     const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
-    return !(earliest ? earliest->editsBefore() : _state->edits).changedProperties().empty();
+    return earliest ? !earliest->editsBefore().changedProperties().empty() : !changedProperties().empty();
 }
 
 Value::Dictionary NSManagedObject::changedValues() const
@@ -266,7 +270,7 @@ Value::Dictionary NSManagedObject::changedValuesForCurrentEvent() const
     Value::Dictionary values;
     const auto& earliest = _state->announcedEvent ? _state->announcedEvent : _state->event;
     for (const auto* property : changedPropertiesForCurrentEvent())
-        values[property->name()] = valueWith(earliest->editsBefore(), *_state, property);
+        values[property->name()] = valueWith(*_state, property, &earliest->editsBefore());
     return values;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ObjectList.h"
+
 #include <Persistence/Value.h>
 #include <Persistence/values/NSError.h>
 
@@ -15,7 +17,7 @@ struct ObjectState;
 ///
 /// A key or property that the entity does not have is a programming error. Writing to an object that is deleted or
 /// gone, or to a read-only property, does nothing.
-class NSManagedObject : public std::enable_shared_from_this<NSManagedObject> {
+class NSManagedObject final : public std::enable_shared_from_this<NSManagedObject>, public KeyedObject {
 public:
     /// Only a context makes objects.
     explicit NSManagedObject(std::unique_ptr<ObjectState> state);
@@ -66,6 +68,15 @@ public:
     std::optional<NSError> validateForInsert() const;
     std::optional<NSError> validateForUpdate() const;
     std::optional<NSError> validateForDelete() const;
+
+    // As a value and a predicate read it.
+    std::optional<Value> valueForKey(const QString& key) const override;
+    bool hasToMany(const QString& key) const override;
+    std::optional<int> countOfMembers(const QString& key) const override;
+    bool holdsMember(const QString& key, const KeyedObjectRef& member) const override;
+    QString entityName() const override;
+    std::strong_ordering compareIDs(const KeyedObject& other) const override;
+    QUrl uriRepresentation() const override;
 
 private:
     friend ObjectState& stateOf(const NSManagedObject& object);

@@ -178,7 +178,7 @@ std::vector<SharedValue> NSManagedObjectContext::sharedValues() const
     const ChangeTracker& changes = _graph->changes();
     std::map<quint32, std::vector<ObjectKey>> keysByEdits;
     for (const auto& [key, version, edits] : changes.editedRows()) {
-        if (edits != ChangeTracker::taken)
+        if (!changes.hasOwnEdits(key))
             keysByEdits[edits].push_back(key);
     }
     std::vector<SharedValue> values;
@@ -232,7 +232,6 @@ NSManagedObjectContext::Answers NSManagedObjectContext::answersWithoutObjects(co
             answer.emplace();
             if (setsAllRead(changes.rowEdits(row->edits), entity, predicate)) {
                 try {
-                    // It takes over the edits of its row, which then has none by key.
                     *answer = predicate.evaluate(_graph->object(key));
                 } catch (const Keel::ExceptionError&) {
                 }

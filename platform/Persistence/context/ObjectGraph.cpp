@@ -54,7 +54,7 @@ bool ObjectGraph::exists(ObjectState& object) const
         object.row = store().rows().row(object.key);
         object.rowGeneration = store().generation();
         // An object made for a row edited by key keeps the row that it first showed, as a changed object does.
-        object.isRowPinned = object.isUpdated;
+        object.isRowPinned = _changes.isUpdated(object);
     }
     return object.row != nullptr;
 }
@@ -79,22 +79,28 @@ void ObjectGraph::readRows(std::span<const ObjectKey> keys)
 void ObjectGraph::didMake(const ObjectRef& object)
 {
     ObjectState& state = stateOf(object);
-    if (!_changes.didMake(object) || !_coordinator->_store || !store().rows().isCached(state.key))
+    if (!_changes.editedRow(state.key) || !_coordinator->_store || !store().rows().isCached(state.key))
         return;
     state.row = store().rows().row(state.key);
     state.rowGeneration = store().generation();
     state.isRowPinned = true;
 }
 
-void ObjectGraph::makeObjects(std::span<const ObjectKey> keys)
+std::vector<ObjectRef> ObjectGraph::objectsEditedAlike(const NSEntityDescription* entity)
 {
+    std::vector<ObjectKey> keys = _changes.editedRowKeys();
+    const auto& entities = _registry->catalog().model->entities();
+    std::erase_if(keys, [&](const ObjectKey& key) { return !entities[key.entity]->isKindOf(entity); });
+    std::vector<ObjectRef> objects;
+    objects.reserve(keys.size());
     constexpr size_t batch = 1000;
     for (size_t first = 0; first < keys.size(); first += batch) {
-        const auto part = keys.subspan(first, std::min(batch, keys.size() - first));
+        const auto part = std::span(keys).subspan(first, std::min(batch, keys.size() - first));
         readRows(part);
         for (const ObjectKey& key : part)
-            object(key);
+            objects.push_back(object(key));
     }
+    return objects;
 }
 
 void ObjectGraph::adoptDeletedRow(ObjectState& object) const
@@ -106,7 +112,7 @@ void ObjectGraph::adoptDeletedRow(ObjectState& object) const
     // As when it was deleted as an object, its links are broken.
     if (object.row) {
         for (const auto& [end, target] : object.row->targets)
-            object.edits.targets[end] = std::nullopt;
+            _changes.editsToChange(object).targets[end] = std::nullopt;
     }
 }
 
@@ -152,20 +158,20 @@ std::vector<ObjectKey> ObjectGraph::members(const ObjectState& object, const Edi
 int ObjectGraph::count(const ObjectState& object, const RelationshipEnd* end) const
 {
     if (!end->isToMany)
-        return target(object, object.edits, end) ? 1 : 0;
+        return target(object, edits(object), end) ? 1 : 0;
     const int stored = hasStoredMembers(object, end) ? store().members().count(object.key, end) : 0;
-    const MemberEdits* edited = memberEdits(object.edits, end);
+    const MemberEdits* edited = memberEdits(edits(object), end);
     return std::max(0, stored + (edited ? edited->growth() : 0));
 }
 
 bool ObjectGraph::areLinked(const ObjectState& owner, const RelationshipEnd* end, const ObjectState& member) const
 {
     if (!end->isToMany)
-        return target(owner, owner.edits, end) == member.key;
+        return target(owner, edits(owner), end) == member.key;
     if (!end->inverse->isToMany)
-        return target(member, member.edits, end->inverse) == owner.key;
+        return target(member, edits(member), end->inverse) == owner.key;
 
-    const MemberEdits* edited = memberEdits(owner.edits, end);
+    const MemberEdits* edited = memberEdits(edits(owner), end);
     if (edited && (edited->isAdded(member.key) || edited->removed().contains(member.key)))
         return edited->isAdded(member.key);
     return hasStoredMembers(owner, end) && !member.key.isTemporary

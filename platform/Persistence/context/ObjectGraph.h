@@ -39,17 +39,19 @@ public:
     bool needsRow(const ObjectKey& key) const;
     /// Reads into the store's cache, in one go, the rows of those keys that need them.
     void readRows(std::span<const ObjectKey> keys);
-    /// Gives a newly made object what the tracker holds for its key. One made for a row edited by key keeps its row
-    /// now if the cache holds it, as a walk through a list has read it ahead: later the cache may have let it go, and
-    /// each row would be read alone.
+    /// One newly made for a row edited by key keeps its row now if the cache holds it, as a walk through a list has
+    /// read it ahead: later the cache may have let it go, and each row would be read alone.
     void didMake(const ObjectRef& object);
-    /// Makes the objects of the keys, which are sorted, reading their rows in batches: for the rows edited by key,
-    /// where their values are needed whole. Each reads its edits as it is made, and the tracker holds it.
-    void makeObjects(std::span<const ObjectKey> keys);
+    /// The objects of the rows edited by key of the entity and its sub-entities whose edits are still shared, their
+    /// rows read in batches: for where their values are needed whole. Each reads its edits from the tracker.
+    std::vector<ObjectRef> objectsEditedAlike(const NSEntityDescription* entity);
     /// Whether the object is one of this graph's that exists and is not deleted.
     bool isEditable(const ObjectRef& object) const;
 
-    // The following are for objects that exist. The edits are the object's own, or earlier ones.
+    /// Those that the object holds now, which the tracker keeps.
+    const Edits& edits(const ObjectState& object) const { return _changes.edits(object.key); }
+
+    // The following are for objects that exist. The edits are those that the object holds, or earlier ones.
 
     Value attribute(const ObjectState& object, const Edits& edits, const NSAttributeDescription* attribute) const;
     std::optional<ObjectKey> target(const ObjectState& object, const Edits& edits, const RelationshipEnd* end) const;
@@ -102,7 +104,8 @@ private:
     NSManagedObjectContext& _context;
     std::shared_ptr<NSPersistentStoreCoordinator> _coordinator;
     std::shared_ptr<ObjectRegistry> _registry;
-    ChangeTracker _changes;
+    /// An object deleted by key takes its row, and breaks its links, where a read first needs them.
+    mutable ChangeTracker _changes;
     FetchedProperties _fetchedProperties;
     QSet<QString> _reportedFailures;
     std::optional<NSError> _failedEdit;

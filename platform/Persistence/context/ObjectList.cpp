@@ -267,6 +267,26 @@ bool ObjectList::operator==(const ObjectList& other) const
     return _storage->registry == other._storage->registry;
 }
 
+KeyedObjectRef ObjectList::keyedObject(int index) const
+{
+    return at(index);
+}
+
+QUrl ObjectList::uriRepresentation(int index) const
+{
+    return objectID(index).uriRepresentation();
+}
+
+bool ObjectList::holds(const KeyedObjectRef& object) const
+{
+    return contains(std::static_pointer_cast<NSManagedObject>(object));
+}
+
+bool ObjectList::equals(const KeyedObjectList& other) const
+{
+    return *this == static_cast<const ObjectList&>(other);
+}
+
 bool ObjectList::canHold(const NSManagedObject* object) const
 {
     return _storage && object && stateOf(*object).registry == _storage->registry;

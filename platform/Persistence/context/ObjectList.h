@@ -3,6 +3,7 @@
 #include "NSManagedObjectID.h"
 
 #include <Keel/IndexSet.h>
+#include <Persistence/KeyedObject.h>
 
 #include <iterator>
 #include <limits>
@@ -19,7 +20,7 @@ class ObjectRegistry;
 ///
 /// A value type whose copies share their storage until one changes. It stays right across a save, and it does not
 /// keep its context alive: afterwards its objects read as empty.
-class ObjectList {
+class ObjectList final : public KeyedObjectList {
 public:
     class Iterator {
     public:
@@ -60,7 +61,7 @@ public:
     /// The objects of all the lists, each once, in the order of their IDs. A list that is so already is taken as it is.
     static ObjectList inOrderOfIDs(const std::vector<ObjectList>& lists);
 
-    int size() const;
+    int size() const override;
     bool isEmpty() const { return size() == 0; }
     /// Never null. The index must lie in the list.
     ObjectRef at(int index) const;
@@ -91,6 +92,12 @@ public:
 
     /// The same objects in the same order.
     bool operator==(const ObjectList& other) const;
+
+    // As a value and a predicate read it.
+    KeyedObjectRef keyedObject(int index) const override;
+    QUrl uriRepresentation(int index) const override;
+    bool holds(const KeyedObjectRef& object) const override;
+    bool equals(const KeyedObjectList& other) const override;
 
 private:
     friend class ObjectGraph;

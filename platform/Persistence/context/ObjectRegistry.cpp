@@ -64,6 +64,8 @@ void ObjectRegistry::assignPermanentKey(const ObjectKey& temporary, const Object
     forget(temporary);
     _permanentKeys[temporary] = permanent;
     stateOf(saved).key = permanent;
+    if (_graph)
+        _graph->changes().didChangeKey(temporary, permanent);
 
     // An object may already stand for this key, which had no row. It must not take the new one's place.
     if (const ObjectRef impostor = std::exchange(_liveObjects[permanent], saved).lock()) {

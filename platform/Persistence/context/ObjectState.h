@@ -43,13 +43,13 @@ struct ObjectState {
     static ObjectKey newTemporaryKey(const NSEntityDescription* entity);
 
     bool isDeleted() const { return life == Life::Deleted || life == Life::Removed; }
-    /// The one that a save checks.
-    qint64 versionRead() const { return editedVersion ? *editedVersion : row ? row->version : 0; }
 
     std::shared_ptr<ObjectRegistry> registry;
     ObjectKey key;
     const NSEntityDescription* entity;
     Life life = Life::Stored;
+    /// Updated as an object, with edits of its own. One that shares the edits of rows edited by key is updated too,
+    /// as the change tracker tells.
     bool isUpdated = false;
 
     RowRef row;
@@ -59,11 +59,8 @@ struct ObjectState {
     bool isRowPinned = false;
     /// Deleted by key before it was made: the row is read when it is first needed, as it was when it was deleted.
     bool awaitsDeletedRow = false;
-    /// The version of the row that the edits were made on, where the row itself may be a later one: an object made for
-    /// a row edited by key reads the row when it is first needed, but a save checks the version that the edit read.
-    std::optional<qint64> editedVersion;
 
-    Edits edits;
+    /// The edits are the change tracker's, which keeps them by key.
     std::unique_ptr<Event> event;
     /// The event that subscribers are being told about.
     std::unique_ptr<Event> announcedEvent;

@@ -27,7 +27,7 @@ void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone
     std::vector<ObjectRef> changed(graph.changes().edited().begin(), graph.changes().edited().end());
     changed.insert(changed.end(), graph.changes().inserted().begin(), graph.changes().inserted().end());
     for (const ObjectRef& object : changed) {
-        Edits& edits = stateOf(object).edits;
+        Edits& edits = graph.changes().editsToChange(stateOf(object));
         std::erase_if(edits.targets, [&](const auto& edit) { return edit.second && gone.contains(*edit.second); });
         for (auto& [end, members] : edits.members) {
             for (const ObjectKey& key : members.added()) {
@@ -42,7 +42,7 @@ void forgetLinksTo(ObjectGraph& graph, const std::unordered_set<ObjectKey>& gone
     }
 }
 
-/// The versions that the rows edited by key have now, which they take as the objects do, without being made.
+/// The versions that the rows edited by key have now, which they take as the objects do, made or not.
 std::vector<ChangeTracker::EditedRow> storedVersionsOfEditedRows(ObjectGraph& graph)
 {
     std::map<int, std::vector<ObjectKey>> keysByEntity;
@@ -89,7 +89,7 @@ void mergeStoredRows(ObjectGraph& graph)
         }
         state.row = row;
         state.rowGeneration = graph.store().generation();
-        state.editedVersion.reset();
+        graph.changes().didRereadRow(state);
         graph.changes().didRefresh(object);
     }
     graph.changes().didRereadEditedRows(editedRows);
@@ -102,17 +102,19 @@ void discardEdits(ObjectGraph& graph, const ObjectRef& object)
 {
     ObjectState& state = stateOf(object);
     for (const auto* end : graph.ends().of(state.entity)) {
-        if (end->isHidden() || (!state.edits.targets.contains(end) && !state.edits.members.contains(end)))
+        const Edits& edits = graph.edits(state);
+        if (end->isHidden() || (!edits.targets.contains(end) && !edits.members.contains(end)))
             continue;
         const auto stored = graph.members(state, {}, end);
         replaceMembers(graph, object, end, graph.list(stored));
-        if (graph.members(state, state.edits, end) == stored) {
-            state.edits.targets.erase(end);
-            state.edits.members.erase(end);
+        if (graph.members(state, graph.edits(state), end) == stored) {
+            graph.changes().editsToChange(state).targets.erase(end);
+            graph.changes().editsToChange(state).members.erase(end);
         }
     }
-    state.edits.values.clear();
-    if (state.edits.isEmpty())
+    Edits& edits = graph.changes().editsToChange(state);
+    edits.values.clear();
+    if (edits.isEmpty())
         graph.changes().didRevert(object);
 }
 
@@ -122,11 +124,12 @@ void rereadRow(ObjectGraph& graph, ObjectState& object)
     if (!object.isRowPinned || !object.row)
         return;
     // Where the row shown is later than the one that the edits were made on, what they collide with cannot be told.
-    if (object.editedVersion && *object.editedVersion != object.row->version)
+    if (const auto version = graph.changes().editedVersion(object.key); version && *version != object.row->version)
         return;
-    if (RowRef row = graph.store().rows().row(object.key); row && !editsCollide(object.edits, *object.row, *row)) {
+    if (RowRef row = graph.store().rows().row(object.key);
+        row && !editsCollide(graph.edits(object), *object.row, *row)) {
         object.row = std::move(row);
-        object.editedVersion.reset();
+        graph.changes().didRereadRow(object);
     }
 }
 

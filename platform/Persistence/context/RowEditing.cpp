@@ -423,15 +423,15 @@ std::vector<ObjectKey> unlinkRowsWithoutObjects(ObjectGraph& graph, const Object
     return byObject;
 }
 
-void checkEditedRows(ObjectGraph& graph)
+std::vector<ObjectRef> suspectEditedRows(ObjectGraph& graph)
 {
     ChangeTracker& changes = graph.changes();
+    std::vector<ObjectRef> suspects;
     if (!changes.hasEditedRows())
-        return;
+        return suspects;
     std::map<int, std::vector<qint64>> keysByEntity;
     for (const ObjectKey& key : changes.editedRowKeys())
         keysByEntity[key.entity].push_back(key.key);
-    std::vector<ObjectRef> suspects;
     for (const auto& [index, keys] : keysByEntity) {
         const NSEntityDescription* entity = graph.registry().catalog().model->entities()[index];
         const auto rules = storedRules(graph, entity, nullptr, Scrutiny::Exact);
@@ -442,10 +442,10 @@ void checkEditedRows(ObjectGraph& graph)
         } catch (const NSError&) {
             // A pattern that runs into its limit on some stored value: every row is checked as an object.
         }
-        // The tracker holds the objects that it makes, with their edits.
         for (const qint64 key : breaking ? *breaking : keys)
-            graph.object({key, index});
+            suspects.push_back(graph.object({key, index}));
     }
+    return suspects;
 }
 
 } // namespace Persistence

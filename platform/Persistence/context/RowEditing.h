@@ -20,8 +20,8 @@ std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<Ob
 std::vector<ObjectKey> unlinkRowsWithoutObjects(ObjectGraph& graph, const ObjectRef& owner, const RelationshipEnd* end,
                                                 std::vector<ObjectKey> keys);
 
-/// Makes the objects of the rows edited by key whose stored values may break a rule, however they are stored, so that
-/// a save checks them as it checks other objects. Throws an NSError.
-void checkEditedRows(ObjectGraph& graph);
+/// The objects of the rows edited by key whose stored values may break a rule, however they are stored, for a save to
+/// check as it checks other objects. Throws an NSError.
+std::vector<ObjectRef> suspectEditedRows(ObjectGraph& graph);
 
 } // namespace Persistence

@@ -27,10 +27,10 @@ NSError namingItsObject(const NSError& error)
 }
 
 /// Whether the save gives the object new values for the terms. As in an index, nil collides with nothing.
-bool claimsValues(const ObjectRef& object, const std::vector<SortTerm>& terms)
+bool claimsValues(const ObjectGraph& graph, const ObjectRef& object, const std::vector<SortTerm>& terms)
 {
     const ObjectState& state = stateOf(object);
-    const auto isChanged = [&](const SortTerm& term) { return state.edits.changes(term.property); };
+    const auto isChanged = [&](const SortTerm& term) { return graph.edits(state).changes(term.property); };
     return (state.life == ObjectState::Life::Inserted || std::ranges::any_of(terms, isChanged))
            && std::ranges::none_of(terms, [&](const SortTerm& term) { return object->value(term.property).isNil(); });
 }
@@ -47,8 +47,10 @@ struct Claims {
 /// states lie all over memory.
 class Preparation {
 public:
-    explicit Preparation(ObjectGraph& graph)
+    /// The objects of rows edited by key that must be checked as objects are checked as updated ones.
+    Preparation(ObjectGraph& graph, std::vector<ObjectRef> suspects)
         : _graph(graph)
+        , _suspects(std::move(suspects))
     {
         // A store may lack the index that would enforce a constraint, and an index does not say who has the value.
         for (const auto* entity : graph.registry().catalog().model->entities()) {
@@ -72,12 +74,14 @@ public:
         for (const ObjectRef& object : changes.edited())
             request.updated.push_back(stateOf(object).isUpdated ? checked(object, Validation::ForUpdate)
                                                                 : rowChange(object));
-        // A row edited by key was given a valid value, claims no unique value, and has an object by now if its stored
+        // A row edited by key was given a valid value and claims no unique value; the suspects are those whose stored
         // values might break a rule.
         for (const auto& [key, version, edits] : changes.editedRows()) {
-            if (edits != ChangeTracker::taken)
+            if (!changes.hasOwnEdits(key))
                 request.updated.push_back({key, version, &changes.rowEdits(edits)});
         }
+        for (const ObjectRef& object : _suspects)
+            addErrors(object, Validation::ForUpdate);
         for (const ObjectRef& object : changes.deleted())
             addErrors(object, Validation::ForDelete);
         std::ranges::sort(request.inserted, {}, &RowChange::key);
@@ -88,20 +92,21 @@ public:
             throw NSError(*error);
         for (const Claims& claims : _constraints)
             requireUniqueValues(claims);
-        request.deleted = deletions(changes);
+        request.deleted = deletions();
         return request;
     }
 
 private:
-    static RowChange rowChange(const ObjectRef& object)
+    RowChange rowChange(const ObjectRef& object) const
     {
         const ObjectState& state = stateOf(object);
-        return {state.key, state.versionRead(), &state.edits};
+        return {state.key, _graph.changes().versionRead(state), &_graph.edits(state)};
     }
 
     /// Those of the objects and the rows deleted by key.
-    static std::vector<RowChange> deletions(const ChangeTracker& changes)
+    std::vector<RowChange> deletions() const
     {
+        const ChangeTracker& changes = _graph.changes();
         static const Edits noEdits;
         std::vector<RowChange> deleted;
         for (const ObjectRef& object : changes.deleted()) {
@@ -121,7 +126,7 @@ private:
     {
         addErrors(object, purpose);
         for (Claims& claims : _constraints) {
-            if (object->entity()->isKindOf(claims.entity) && claimsValues(object, claims.terms))
+            if (object->entity()->isKindOf(claims.entity) && claimsValues(_graph, object, claims.terms))
                 claims.claimants.push_back(object);
         }
         return rowChange(object);
@@ -147,6 +152,7 @@ private:
     }
 
     ObjectGraph& _graph;
+    std::vector<ObjectRef> _suspects;
     std::vector<Claims> _constraints;
     std::vector<NSError> _errors;
 };
@@ -227,8 +233,7 @@ SavedChanges saveChanges(ObjectGraph& graph)
 {
     ChangeTracker& changes = graph.changes();
     graph.store().catchUp();
-    checkEditedRows(graph);
-    const SaveRequest request = Preparation(graph).request();
+    const SaveRequest request = Preparation(graph, suspectEditedRows(graph)).request();
     const SaveResult result = graph.store().save(request);
 
     ObjectList deleted = graph.list(changes.deletedKeys());

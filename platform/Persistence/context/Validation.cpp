@@ -51,7 +51,7 @@ public:
         for (const auto* end : _graph.ends().of(_state.entity)) {
             if (!deniesDeletion(end))
                 continue;
-            const auto members = _graph.members(_state, _state.edits, end);
+            const auto members = _graph.members(_state, _graph.edits(_state), end);
             if (std::ranges::any_of(members, [&](const auto& key) { return !_graph.object(key)->isDeleted(); })) {
                 _errors.push_back(propertyError(NSValidationRelationshipDeniedDeleteError, end->relationship,
                                                 "must be empty before the object can be deleted"));
@@ -64,7 +64,7 @@ private:
     {
         if (attribute->isDerived() || !columnTypeOf(attribute))
             return;
-        const bool isWritten = !_state.row || _state.edits.values.contains(attribute);
+        const bool isWritten = !_state.row || _graph.edits(_state).values.contains(attribute);
         if (!isWritten && attribute->validationRules().empty()) {
             // A stored value without rules can only be missing, and a large one is not. Read in place: a save checks
             // a million objects.
@@ -74,7 +74,7 @@ private:
             return;
         }
 
-        const Value value = _graph.attribute(_state, _state.edits, attribute);
+        const Value value = _graph.attribute(_state, _graph.edits(_state), attribute);
         if (value.isNil())
             checkOptional(attribute);
         else if (const auto misfit = isWritten ? misfitOf(attribute, value) : std::nullopt)
@@ -120,7 +120,7 @@ private:
                     _errors.push_back(violationOf(rule, property));
             } catch (const NSError& failure) {
                 // A rule that cannot be evaluated here stands only in the way of values that are to be written.
-                if (!_state.row || std::ranges::count(_state.edits.changedProperties(), property) > 0) {
+                if (!_state.row || std::ranges::count(_graph.edits(_state).changedProperties(), property) > 0) {
                     _errors.push_back(propertyError(NSManagedObjectValidationError, property,
                                                     "cannot be checked (" + failure.message() + ')'));
                 }

@@ -74,8 +74,8 @@ KeyedArchiver::Uid KeyedArchiver::addValue(const Value& value)
     };
     const Keel::Overloaded addPayload{
         [](std::monostate) { return Uid(); },
-        [](const ObjectRef&) { return Uid(); },
-        [](const ObjectList&) { return Uid(); },
+        [](const KeyedObjectRef&) { return Uid(); },
+        [](const std::shared_ptr<const KeyedObjectList>&) { return Uid(); },
         [&](const Keel::Date& date) {
             return addObject({"NSDate"}, {{"NS.time", date.timeIntervalSinceReferenceDate}});
         },

@@ -1,7 +1,6 @@
 #include "KeyPath.h"
 
-#include <Persistence/context/NSManagedObject.h>
-#include <Persistence/model/NSEntityDescription.h>
+#include <Persistence/values/NSError.h>
 
 #include <span>
 
@@ -15,56 +14,63 @@ constexpr QStringView countKey = u"@count";
 
 Value valueForKey(const Value& value, const QString& key);
 
-const NSPropertyDescription* propertyOf(const Value& value, const QString& key)
+/// The object whose to-many relationship of that name the value is, else null.
+KeyedObjectRef ownerOfToMany(const Value& value, const QString& key)
 {
-    const auto* object = value.getIf<ObjectRef>();
-    return object ? (*object)->entity()->propertyNamed(key) : nullptr;
+    auto object = value.object<KeyedObject>();
+    return object && object->hasToMany(key) ? object : nullptr;
 }
 
-const NSRelationshipDescription* toManyOf(const Value& value, const QString& key)
+void appendValueForKey(const Value& element, const QString& key, Value::Array& values)
 {
-    const NSPropertyDescription* property = propertyOf(value, key);
-    const NSRelationshipDescription* relationship = property ? property->asRelationship() : nullptr;
-    return relationship && relationship->isToMany() ? relationship : nullptr;
+    Value value = valueForKey(element, key);
+    if (const auto* members = value.objects<KeyedObjectList>()) {
+        for (int index = 0, count = members->size(); index < count; ++index)
+            values.emplace_back(members->keyedObject(index));
+    } else if (value.array()) {
+        values.insert(values.end(), value.array()->begin(), value.array()->end());
+    } else {
+        values.push_back(std::move(value));
+    }
 }
 
-template <typename Collection>
-Value valuesForKey(const Collection& collection, const QString& key)
+Value valuesForKey(const KeyedObjectList& objects, const QString& key)
 {
     Value::Array values;
-    for (const auto& element : collection) {
-        Value value = valueForKey(element, key);
-        if (const auto* members = value.getIf<ObjectList>())
-            values.insert(values.end(), members->begin(), members->end());
-        else if (value.array())
-            values.insert(values.end(), value.array()->begin(), value.array()->end());
-        else
-            values.push_back(std::move(value));
-    }
+    for (int index = 0, count = objects.size(); index < count; ++index)
+        appendValueForKey(objects.keyedObject(index), key, values);
     return values;
 }
 
-Value valueOfObject(const ObjectRef& object, const QString& key)
+Value valuesForKey(const Value::Array& elements, const QString& key)
 {
-    if (const NSPropertyDescription* property = object->entity()->propertyNamed(key))
-        return object->value(property);
+    Value::Array values;
+    for (const Value& element : elements)
+        appendValueForKey(element, key, values);
+    return values;
+}
+
+Value valueOfObject(const Value& value, const KeyedObject& object, const QString& key)
+{
+    if (auto property = object.valueForKey(key))
+        return std::move(*property);
     // Objects compare as their IDs do.
     if (key == u"objectID")
-        return object;
-    throw NSError(NSCoreDataError, QString("The entity “%1” has no property “%2”.").arg(object->entity()->name(), key));
+        return value;
+    throw NSError(NSCoreDataError, QString("The entity “%1” has no property “%2”.").arg(object.entityName(), key));
 }
 
 Value valueForKey(const Value& value, const QString& key)
 {
     if (value.isNil())
         return {};
-    if (const auto* object = value.getIf<ObjectRef>())
-        return valueOfObject(*object, key);
+    if (const auto object = value.object<KeyedObject>())
+        return valueOfObject(value, *object, key);
     if (const auto* entries = value.dictionary())
         return entries->contains(key) ? entries->at(key) : Value();
     if (const auto count = countOf(value); count && key == countKey)
         return *count;
-    if (const auto* objects = value.getIf<ObjectList>())
+    if (const auto* objects = value.objects<KeyedObjectList>())
         return valuesForKey(*objects, key);
     if (value.array())
         return valuesForKey(*value.array(), key);
@@ -77,19 +83,19 @@ Value valueForKey(const Value& value, const QString& key)
     throw NSError(NSCoreDataError, QString("The value %1 has no key “%2”.").arg(value.description().left(80), key));
 }
 
-Value countOfMembers(const NSManagedObject& object, const NSRelationshipDescription* relationship)
+Value countOfMembers(const KeyedObject& object, const QString& key)
 {
-    if (const auto count = object.count(relationship))
+    if (const auto count = object.countOfMembers(key))
         return *count;
-    throw NSError(NSCoreDataError, QString("The objects of “%1” cannot be counted.").arg(relationship->name()));
+    throw NSError(NSCoreDataError, QString("The objects of “%1” cannot be counted.").arg(key));
 }
 
 Value valueForKeys(Value value, Keys keys)
 {
     for (size_t index = 0; index < keys.size(); ++index) {
         const bool isCounted = index + 1 < keys.size() && keys[index + 1] == countKey;
-        if (const auto* relationship = isCounted ? toManyOf(value, keys[index]) : nullptr) {
-            value = countOfMembers(**value.getIf<ObjectRef>(), relationship);
+        if (const auto owner = isCounted ? ownerOfToMany(value, keys[index]) : nullptr) {
+            value = countOfMembers(*owner, keys[index]);
             ++index;
         } else {
             value = valueForKey(value, keys[index]);
@@ -109,19 +115,19 @@ Value KeyPath::valueIn(const Value& root) const
     return valueForKeys(root, Keys(_keys.constData(), _keys.size()));
 }
 
-std::optional<bool> KeyPath::holdsObject(const Value& root, const ObjectRef& member) const
+std::optional<bool> KeyPath::holdsObject(const Value& root, const KeyedObjectRef& member) const
 {
     if (_keys.isEmpty())
         return std::nullopt;
     const Value owner = valueForKeys(root, Keys(_keys.constData(), _keys.size() - 1));
-    if (const auto* relationship = toManyOf(owner, _keys.last()))
-        return (*owner.getIf<ObjectRef>())->containsObject(member, relationship);
+    if (const auto object = ownerOfToMany(owner, _keys.last()))
+        return object->holdsMember(_keys.last(), member);
     return std::nullopt;
 }
 
 std::optional<int> countOf(const Value& collection)
 {
-    if (const auto* objects = collection.getIf<ObjectList>())
+    if (const auto* objects = collection.objects<KeyedObjectList>())
         return objects->size();
     return collection.array() ? std::optional(int(collection.array()->size())) : std::nullopt;
 }

@@ -19,7 +19,7 @@ public:
     Value valueIn(const Value& root) const;
     /// Whether the to-many relationship at the end of the path holds the object, without loading its members.
     /// Nothing when the path leads elsewhere.
-    std::optional<bool> holdsObject(const Value& root, const ObjectRef& member) const;
+    std::optional<bool> holdsObject(const Value& root, const KeyedObjectRef& member) const;
 
 private:
     QStringList _keys;

@@ -14,8 +14,13 @@ constexpr size_t matcherLimit = 256;
 template <typename Test>
 bool anyElement(const Value& collection, const Test& test)
 {
-    if (const auto* objects = collection.getIf<ObjectList>())
-        return std::any_of(objects->begin(), objects->end(), test);
+    if (const auto* objects = collection.objects<KeyedObjectList>()) {
+        for (int index = 0, count = objects->size(); index < count; ++index) {
+            if (test(Value(objects->keyedObject(index))))
+                return true;
+        }
+        return false;
+    }
     if (collection.array())
         return std::ranges::any_of(*collection.array(), test);
     return !collection.isNil() && test(collection);
@@ -81,10 +86,10 @@ std::optional<bool> NSComparisonPredicate::evaluateMembership(const Value& objec
     if (!isMemberLeft && !isMemberRight)
         return std::nullopt;
 
-    const Value member = (isMemberLeft ? _left : _right)->expressionValue(object);
-    if (!member.getIf<ObjectRef>())
+    const auto member = (isMemberLeft ? _left : _right)->expressionValue(object).object<KeyedObject>();
+    if (!member)
         return std::nullopt;
-    return (isMemberLeft ? _right : _left)->holdsObject(object, *member.getIf<ObjectRef>());
+    return (isMemberLeft ? _right : _left)->holdsObject(object, member);
 }
 
 bool NSComparisonPredicate::holds(const Value& left, Operator type, const Value& right) const
@@ -111,8 +116,10 @@ bool NSComparisonPredicate::holds(const Value& left, Operator type, const Value&
 
 bool NSComparisonPredicate::isElement(const Value& value, const Value& collection) const
 {
-    if (const auto* objects = collection.getIf<ObjectList>())
-        return value.getIf<ObjectRef>() && objects->contains(*value.getIf<ObjectRef>());
+    if (const auto* objects = collection.objects<KeyedObjectList>()) {
+        const auto object = value.object<KeyedObject>();
+        return object && objects->holds(object);
+    }
     return anyElement(collection, [&](const Value& element) { return holds(value, Operator::EqualTo, element); });
 }
 

@@ -154,7 +154,7 @@ Value NSExpression::expressionValue(const Value& object) const
     throw NSError(NSCoreDataError, QString("The expression “%1” is not supported.").arg(description()));
 }
 
-std::optional<bool> NSExpression::holdsObject(const Value& object, const ObjectRef& member) const
+std::optional<bool> NSExpression::holdsObject(const Value& object, const KeyedObjectRef& member) const
 {
     if (_type != Type::KeyPath)
         return std::nullopt;

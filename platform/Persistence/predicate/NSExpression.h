@@ -47,7 +47,7 @@ public:
     /// Throws an NSError when the expression is unsupported, has an unbound variable or names an unknown key.
     Value expressionValue(const Value& object) const;
     /// As KeyPath::holdsObject(); nothing for an expression that is no key path.
-    std::optional<bool> holdsObject(const Value& object, const ObjectRef& member) const;
+    std::optional<bool> holdsObject(const Value& object, const KeyedObjectRef& member) const;
     ExpressionRef withSubstitutionVariables(const Value::Dictionary& variables) const;
 
 private:

@@ -196,7 +196,7 @@ SqlCondition::Clause SqlCondition::translateRelationship(const Subject& subject,
     const bool isElementTest = std::exchange(test.modifier, Modifier::Direct) != Modifier::Direct;
     // Beyond a collection, a second one would be flattened or counted as a whole.
     if (isElementTest
-        && (keys.contains("@count") || (test.type == Operator::Contains && test.constant.getIf<ObjectRef>())))
+        && (keys.contains("@count") || (test.type == Operator::Contains && test.constant.getIf<KeyedObjectRef>())))
         return std::nullopt;
     const Clause clause = translatePath({end->destination, subject.depth + 1}, keys, test);
     if (!clause)

@@ -10,6 +10,8 @@
 
 namespace Persistence {
 
+class KeyedObject;
+class KeyedObjectList;
 class NSAttributeDescription;
 class NSEntityDescription;
 class NSExpression;
@@ -33,6 +35,8 @@ using ExpressionRef = std::shared_ptr<const NSExpression>;
 using ContextRef = std::shared_ptr<NSManagedObjectContext>;
 /// One row has one live object, so equal pointers mean the same object.
 using ObjectRef = std::shared_ptr<NSManagedObject>;
+/// What a value holds of an object.
+using KeyedObjectRef = std::shared_ptr<KeyedObject>;
 /// For changed objects, which are live anyway. Whatever can be as large as a table is an ObjectList.
 using ObjectSet = std::unordered_set<ObjectRef>;
 

@@ -91,10 +91,10 @@ ObjectList membersOf(const ObjectRef& object, const NSRelationshipDescription* r
 {
     const Value value = object->value(relationship);
     ObjectList members;
-    if (const auto* list = value.getIf<ObjectList>())
+    if (const auto* list = value.objects())
         members = *list;
-    else if (const auto* related = value.getIf<ObjectRef>())
-        members = {*related};
+    else if (const ObjectRef related = value.object())
+        members = {related};
 
     // No delete rule clears these references; the save does.
     const auto* inverse = relationship->inverseRelationship();
@@ -179,7 +179,7 @@ GraphDump GraphSnapshot::dump() const
             for (const auto* property : table.properties) {
                 const auto* relationship = property->asRelationship();
                 object[property->name()] =
-                    relationship ? relationshipJson(*value->getIf<ObjectList>(), relationship) : attributeJson(*value);
+                    relationship ? relationshipJson(*value->objects(), relationship) : attributeJson(*value);
                 ++value;
             }
         }

@@ -108,15 +108,13 @@ std::vector<Value> valuesOf(const ObjectList& objects, const QString& key)
 
 ObjectRef relatedObject(const ObjectRef& object, const QString& key)
 {
-    const Value value = object->value(key);
-    const auto* related = value.getIf<ObjectRef>();
-    return related ? *related : nullptr;
+    return object->value(key).object();
 }
 
 ObjectList relatedObjects(const ObjectRef& object, const QString& key)
 {
     const Value value = object->value(key);
-    const auto* members = value.getIf<ObjectList>();
+    const auto* members = value.objects();
     return members ? *members : ObjectList();
 }
 
