@@ -4,7 +4,7 @@
 
 #include <Keel/ExceptionError.h>
 #include <Keel/Hash.h>
-#include <Persistence/Value.h>
+#include <Persistence/values/Value.h>
 
 namespace OrvKit {
 

@@ -3,7 +3,7 @@
 #include "Forward.h"
 
 #include <Keel/Hash.h>
-#include <Persistence/Value.h>
+#include <Persistence/values/Value.h>
 
 namespace OrvKit {
 

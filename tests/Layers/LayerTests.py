@@ -83,7 +83,7 @@ CASES = [
     # What the rules leave alone: the library's own headers, a widget library's widgets, Qt Gui in any library.
     ("a store file that includes the library's own headers",
      [("platform/Persistence/store/Scratch.cpp",
-       '#include "Row.h"\n#include "../Value.h"\n#include <Persistence/values/NSError.h>\n#include <QColor>\n')],
+       '#include "Row.h"\n#include "../model/NSEntityDescription.h"\n#include <Persistence/values/Value.h>\n#include <QColor>\n')],
      [], None),
     ("widgets in a library with widgets",
      [("src/OrvUIObjects/PredicateEditor/Scratch.cpp", '#include <QWidget>\n#include "../ObjectsView.h"\n')],

@@ -1,7 +1,7 @@
 #include "Refusal.h"
 
-#include <Persistence/ValueNotation.h>
 #include <Persistence/predicate/NSPredicate.h>
+#include <Persistence/values/ValueNotation.h>
 #include <support/base/LogCatcher.h>
 #include <support/base/SampleStore.h>
 

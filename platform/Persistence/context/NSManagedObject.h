@@ -2,8 +2,8 @@
 
 #include "ObjectList.h"
 
-#include <Persistence/Value.h>
 #include <Persistence/values/NSError.h>
+#include <Persistence/values/Value.h>
 
 namespace Persistence {
 

@@ -3,7 +3,7 @@
 #include "NSManagedObjectID.h"
 
 #include <Keel/IndexSet.h>
-#include <Persistence/KeyedObject.h>
+#include <Persistence/values/KeyedObject.h>
 
 #include <iterator>
 #include <limits>

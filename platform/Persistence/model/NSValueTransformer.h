@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/Value.h>
+#include <Persistence/values/Value.h>
 
 #include <QMetaType>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 // Splits the text of a predicate into tokens.
 
-#include <Persistence/Value.h>
 #include <Persistence/values/NSError.h>
+#include <Persistence/values/Value.h>
 
 namespace Persistence {
 

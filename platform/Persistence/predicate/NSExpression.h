@@ -2,8 +2,8 @@
 
 #include "KeyPath.h"
 
-#include <Persistence/Value.h>
 #include <Persistence/values/Forward.h>
+#include <Persistence/values/Value.h>
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Persistence/Value.h>
 #include <Persistence/values/Forward.h>
+#include <Persistence/values/Value.h>
 
 #include <QString>
 

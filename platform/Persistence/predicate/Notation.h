@@ -4,7 +4,7 @@
 
 #include "NSComparisonPredicate.h"
 
-#include <Persistence/ValueNotation.h>
+#include <Persistence/values/ValueNotation.h>
 
 namespace Persistence::Notation {
 

@@ -2,7 +2,7 @@
 
 #include "ObjectKey.h"
 
-#include <Persistence/Value.h>
+#include <Persistence/values/Value.h>
 
 #include <QtEndian>
 

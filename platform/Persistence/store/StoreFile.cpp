@@ -91,6 +91,9 @@ void StoreFile::write(const Work& work)
     // A log that the application left is its own to remove.
     sqlite3_db_config(writer.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(_hadLogFile), nullptr);
     requireSchemaOfUsualSize(writer);
+    // A save of many rows reaches each index of their table in that index's own order. With SQLite's usual 2 MB, the
+    // pages of an index of a million rows are read again and again; these 64 MiB keep them once read.
+    writer.execute("PRAGMA cache_size = -65536");
     work(writer);
     checkpoint(writer);
 }

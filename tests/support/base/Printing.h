@@ -4,7 +4,7 @@
 
 #include "Environment.h"
 
-#include <Persistence/Value.h>
+#include <Persistence/values/Value.h>
 
 namespace Persistence {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Forward.h"
 #include "KeyedObject.h"
+#include "ValueTree.h"
 
 #include <Keel/Date.h>
-#include <Persistence/values/Forward.h>
-#include <Persistence/values/ValueTree.h>
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Persistence/values/Forward.h>
+#include "Forward.h"
 
 #include <QString>
 #include <QUrl>
