@@ -75,8 +75,8 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
     }
 }
 
-/// Positions of a selection to which a change gave one value by their IDs.
-struct GivenValue {
+/// Positions of a selection whose objects hold one unsaved value.
+struct HeldRowValue {
     Keel::IndexSet positions;
     /// Nothing for an attribute of a type that has no object value.
     std::optional<ObjectValue> value;
@@ -84,15 +84,15 @@ struct GivenValue {
 
 /// What the values that the context holds for the updated objects that need no check give a selection at some of its
 /// positions, attribute by attribute. Those objects are not read.
-struct GivenRows {
-    std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
+struct HeldRows {
+    std::map<const NSAttributeDescription*, std::vector<HeldRowValue>> valuesByAttribute;
     Keel::IndexSet positions;
 };
 
 /// For the updated objects at the positions of the selection, but for those that need a check, which are read.
-GivenRows givenRows(const ObjectList& objects, const Keel::IndexSet& updated)
+HeldRows heldRows(const ObjectList& objects, const Keel::IndexSet& updated)
 {
-    GivenRows given;
+    HeldRows given;
     const auto context = objects.context();
     if (!context || updated.isEmpty())
         return given;
@@ -113,14 +113,14 @@ GivenRows givenRows(const ObjectList& objects, const Keel::IndexSet& updated)
     return given;
 }
 
-/// The shared values are compared with those of the first object.
-void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, Disagreements& found)
+/// The held values are compared with those of the first object.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const HeldRows& given, Disagreements& found)
 {
     std::erase_if(agreeing, [&](const auto& common) {
         const auto values = given.valuesByAttribute.find(common.first);
         if (values == given.valuesByAttribute.end())
             return false;
-        for (const GivenValue& value : values->second) {
+        for (const HeldRowValue& value : values->second) {
             if (value.value != common.second) {
                 found.emplace(common.first->name(), Witnesses{0, value.positions.ranges().front().begin});
                 return true;
@@ -131,17 +131,17 @@ void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, D
 }
 
 /// What the updated objects of the list that need no check hold.
-GivenRows heldValuesOf(const ObjectList& objects)
+HeldRows heldValuesOf(const ObjectList& objects)
 {
     const auto context = objects.context();
-    return context && objects.size() > 1 ? givenRows(objects, objects.indexesSharedWith(context->updatedObjects()))
-                                         : GivenRows();
+    return context && objects.size() > 1 ? heldRows(objects, objects.indexesSharedWith(context->updatedObjects()))
+                                         : HeldRows();
 }
 
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const ChangedPart& changed, const GivenRows& given,
+                                              const ChangedPart& changed, const HeldRows& given,
                                               Disagreements& disagreements)
 {
     std::map<QString, UnifiedValue> values;
@@ -169,7 +169,7 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
             if (found == given.valuesByAttribute.end())
                 return false;
             Keel::IndexSet read = changed.indexes;
-            for (const GivenValue& value : found->second)
+            for (const HeldRowValue& value : found->second)
                 read.insertAll(value.positions);
             if (const auto unchanged = firstIndexOutside(read, objects.size())) {
                 std::vector<Agreement> alone{agreement};
@@ -228,8 +228,8 @@ ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects, const K
     return part;
 }
 
-/// The objects that hold shared values are taken by what they were given.
-ChangedPart possiblyChanged(const ObjectList& objects, const GivenRows& given)
+/// The updated objects that need no check are taken by what the context holds for them.
+ChangedPart possiblyChanged(const ObjectList& objects, const HeldRows& given)
 {
     const auto context = objects.context();
     if (!context)
@@ -303,17 +303,17 @@ public:
         : StoredUnifiedObject(entity, objects, heldValuesOf(objects))
     {}
 
-    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const GivenRows& given)
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const HeldRows& given)
         : StoredUnifiedObject(entity, objects, possiblyChanged(objects, given), given)
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed,
-                        const GivenRows& given)
+                        const HeldRows& given)
         : _valuesByName(unifiedValues(entity, objects, changed, given, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        // A position at which each state appears. An object that holds a shared value is a stored object with changes,
-        // and its stored values break no rule.
+        // A position at which each state appears. An updated object that needs no check is a stored object with
+        // changes, and its stored values break no rule.
         std::map<State, int> states;
         Keel::IndexSet changedOrGiven = changed.indexes;
         changedOrGiven.insertAll(given.positions);
@@ -360,10 +360,10 @@ private:
     void updateErrors(const ChangedPart& edited);
     /// After a change of every object.
     void updateAll(const NSEntityDescription* entity, const ChangedPart& all, const UpdatedObjects& updates);
-    /// After a change that gave objects shared values, without making them. False where a disagreement may have
+    /// After a change of updated objects that need no check, without reading them. False where a disagreement may have
     /// ended.
     bool followRows(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& edited,
-                    const GivenRows& given);
+                    const HeldRows& given);
 
     // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
     // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
@@ -398,7 +398,7 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
     const auto context = objects.context();
     const bool mayNeedNoCheck =
         context && !updated.isEmpty() && int(updatedObjectsToCheck(context, reported).size()) < reported.size();
-    const GivenRows given = mayNeedNoCheck ? givenRows(objects, updated) : GivenRows();
+    const HeldRows given = mayNeedNoCheck ? heldRows(objects, updated) : HeldRows();
     const ChangedPart edited = listedPart(objects, {}, updated.without(given.positions));
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
@@ -421,7 +421,7 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
 }
 
 bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const ObjectList& objects,
-                                     const ChangedPart& edited, const GivenRows& given)
+                                     const ChangedPart& edited, const HeldRows& given)
 {
     const auto& attributes = entity->attributesByName();
     for (auto& [name, unified] : _valuesByName) {
@@ -431,7 +431,7 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
         for (size_t index = 0; index < edited.objects.size(); ++index)
             known.push_back({edited.positions[index], objectValue(edited.objects[index], attribute)});
         if (const auto found = given.valuesByAttribute.find(attribute); found != given.valuesByAttribute.end()) {
-            for (const GivenValue& value : found->second) {
+            for (const HeldRowValue& value : found->second) {
                 touched.insertAll(value.positions);
                 known.push_back({value.positions.ranges().front().begin, *value.value});
             }
@@ -455,7 +455,7 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
         }
     }
 
-    // An object that holds a shared value is a stored object with changes.
+    // An updated object that needs no check is a stored object with changes.
     Keel::IndexSet touched = edited.indexes;
     touched.insertAll(given.positions);
     std::vector<Placed<State>> states{{given.positions.ranges().front().begin, State::Updated}};
