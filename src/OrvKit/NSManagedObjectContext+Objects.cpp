@@ -27,33 +27,34 @@ ObjectSet changedObjects(const ContextRef& context)
     return changedObjects(context, ObjectSet(updated.begin(), updated.end()));
 }
 
-std::vector<ObjectRef> updatedObjectsMade(const ContextRef& context, const ObjectList& objects)
+std::vector<ObjectRef> updatedObjectsToCheck(const ContextRef& context, const ObjectList& objects)
 {
-    // A few objects are looked up one by one; many, which were mostly given their values by their IDs, against the
-    // made ones.
+    // A few objects are looked up one by one, since only a held one can be among them; many, which were mostly given
+    // their values alike, against those to check.
     constexpr int fewObjects = 1000;
-    std::vector<ObjectRef> made;
+    const ObjectSet& toCheck = context->updatedObjectsToCheck();
+    std::vector<ObjectRef> found;
     if (objects.size() <= fewObjects) {
         for (ObjectRef& object : objects.madeObjects()) {
-            if (object->isUpdated())
-                made.push_back(std::move(object));
+            if (toCheck.contains(object))
+                found.push_back(std::move(object));
         }
-        return made;
+        return found;
     }
-    std::vector<std::pair<int, ObjectRef>> found;
-    for (const auto& [object, index] : objects.indexesOf(context->updatedObjectsMade()))
-        found.emplace_back(index, object);
-    std::ranges::sort(found, {}, &std::pair<int, ObjectRef>::first);
-    for (auto& [index, object] : found)
-        made.push_back(std::move(object));
-    return made;
+    std::vector<std::pair<int, ObjectRef>> placed;
+    for (const auto& [object, index] : objects.indexesOf(toCheck))
+        placed.emplace_back(index, object);
+    std::ranges::sort(placed, {}, &std::pair<int, ObjectRef>::first);
+    for (auto& [index, object] : placed)
+        found.push_back(std::move(object));
+    return found;
 }
 
 std::unordered_map<NSManagedObjectID, std::vector<NSError>> validationErrorsByObjectID(const ContextRef& context)
 {
     std::unordered_map<NSManagedObjectID, std::vector<NSError>> errorsByID;
-    // The objects that hold shared values have none: their values were checked as they were given.
-    for (const auto& object : changedObjects(context, context->updatedObjectsMade())) {
+    // The other updated objects have none: their values were checked as they were given.
+    for (const auto& object : changedObjects(context, context->updatedObjectsToCheck())) {
         if (auto errors = validationErrors(object))
             errorsByID.emplace(object->objectID(), std::move(*errors));
     }

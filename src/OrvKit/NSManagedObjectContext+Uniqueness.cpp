@@ -164,15 +164,15 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
     // Unless the change edits a value under a constraint, every conflict found before still holds, and an object that
     // holds an unsaved value under one was checked as it was given it. The others hold their stored values there: a
     // changed object that collides with one has found its row, so it lists it already, and only those and the objects
-    // that have conflicts need be compared. Objects that have not been made were given values under no constraint by
-    // their IDs, and their stored values collided with no other object's then: they need no compare.
+    // that have conflicts need be compared. The updated objects that need no check were given values under no
+    // constraint alike, and their stored values collided with no other object's then: they need no compare.
     ConstrainedNames constrained(*context->managedObjectModel());
     for (const UpdatedObjects::Group& group : changes.updates.groups) {
         if (constrained.contain(group.properties))
             return detectConstraintConflicts(context);
     }
     ObjectsByRoot added;
-    for (const ObjectRef& object : updatedObjectsMade(context, changes.updates.objects)) {
+    for (const ObjectRef& object : updatedObjectsToCheck(context, changes.updates.objects)) {
         if (!object->isDeleted() && !constrained.areEdited(object)
             && (conflicts.empty() || !conflicts.contains(object->objectID())))
             added[object->entity()->rootEntity()].push_back(object);
@@ -188,11 +188,11 @@ ConstraintConflicts updatedConstraintConflicts(const ContextRef& context, Constr
 
 ConstraintConflicts detectConstraintConflicts(const ContextRef& context)
 {
-    ObjectSet objects = context->updatedObjectsMade();
+    ObjectSet objects = context->updatedObjectsToCheck();
     objects.insert(context->insertedObjects().begin(), context->insertedObjects().end());
     ConstraintConflicts conflicts = conflictsOf(*context, objects);
     // The others hold their stored values under every constraint, and those collided with no other object's when
-    // they were given their values: one that collides now does so with a made object, which lists it.
+    // they were given their values: one that collides now does so with an object checked here, which lists it.
     conflicts.merge(conflictsOfNamed(*context, conflicts, context->updatedObjects()));
     return conflicts;
 }

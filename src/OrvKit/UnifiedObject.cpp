@@ -10,8 +10,8 @@ namespace OrvKit {
 
 using Persistence::AnnouncedChanges;
 using Persistence::ContextNotification;
+using Persistence::HeldValue;
 using Persistence::NSError;
-using Persistence::SharedValue;
 using Persistence::UpdatedObjects;
 
 namespace {
@@ -75,52 +75,52 @@ std::optional<std::vector<bool>> storedAgreement(const ObjectList& objects, cons
     }
 }
 
-/// Positions of a selection to which a change gave one value by their IDs.
-struct GivenValue {
+/// Positions of a selection whose objects hold one unsaved value.
+struct HeldRowValue {
     Keel::IndexSet positions;
     /// Nothing for an attribute of a type that has no object value.
     std::optional<ObjectValue> value;
 };
 
-/// What the values shared by objects that have not been made give a selection at some of its positions, attribute by
-/// attribute.
-struct GivenRows {
-    std::map<const NSAttributeDescription*, std::vector<GivenValue>> valuesByAttribute;
+/// What the values that the context holds for the updated objects that need no check give a selection at some of its
+/// positions, attribute by attribute. Those objects are not read.
+struct HeldRows {
+    std::map<const NSAttributeDescription*, std::vector<HeldRowValue>> valuesByAttribute;
     Keel::IndexSet positions;
 };
 
-GivenRows givenRows(const ObjectList& objects, const std::vector<SharedValue>& shared,
-                    const std::optional<Keel::IndexSet>& at = std::nullopt)
+/// For the updated objects at the positions of the selection, but for those that need a check, which are read.
+HeldRows heldRows(const ObjectList& objects, const Keel::IndexSet& updated)
 {
-    GivenRows given;
-    for (const SharedValue& rows : shared) {
-        Keel::IndexSet positions = objects.indexesSharedWith(rows.objects);
-        if (at)
-            positions = positions.sharedWith(*at);
+    HeldRows given;
+    const auto context = objects.context();
+    if (!context || updated.isEmpty())
+        return given;
+    std::vector<int> toCheck;
+    for (const auto& [object, index] : objects.indexesOf(context->updatedObjectsToCheck()))
+        toCheck.push_back(index);
+    const Keel::IndexSet at = updated.without(Keel::IndexSet::fromIndexes(std::move(toCheck)));
+    for (const HeldValue& held : context->heldValues(objects)) {
+        Keel::IndexSet positions = held.positions.sharedWith(at);
         if (positions.isEmpty())
             continue;
-        // A later update of the same rows wins.
-        auto& values = given.valuesByAttribute[rows.attribute];
-        for (auto& earlier : values)
-            earlier.positions = earlier.positions.without(positions);
-        std::erase_if(values, [](const GivenValue& earlier) { return earlier.positions.isEmpty(); });
         given.positions.insertAll(positions);
-        const AttributeType attributeType = type(rows.attribute);
-        values.push_back({std::move(positions), hasObjectValue(attributeType)
-                                                    ? std::optional(ObjectValue(rows.value, attributeType))
-                                                    : std::nullopt});
+        const AttributeType attributeType = type(held.attribute);
+        given.valuesByAttribute[held.attribute].push_back(
+            {std::move(positions),
+             hasObjectValue(attributeType) ? std::optional(ObjectValue(held.value, attributeType)) : std::nullopt});
     }
     return given;
 }
 
-/// The shared values are compared with those of the first object.
-void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, Disagreements& found)
+/// The held values are compared with those of the first object.
+void dropDisagreeing(std::vector<Agreement>& agreeing, const HeldRows& given, Disagreements& found)
 {
     std::erase_if(agreeing, [&](const auto& common) {
         const auto values = given.valuesByAttribute.find(common.first);
         if (values == given.valuesByAttribute.end())
             return false;
-        for (const GivenValue& value : values->second) {
+        for (const HeldRowValue& value : values->second) {
             if (value.value != common.second) {
                 found.emplace(common.first->name(), Witnesses{0, value.positions.ranges().front().begin});
                 return true;
@@ -130,17 +130,18 @@ void dropDisagreeing(std::vector<Agreement>& agreeing, const GivenRows& given, D
     });
 }
 
-/// What the objects of the list that have not been made hold as shared values.
-GivenRows sharedValuesOf(const ObjectList& objects)
+/// What the updated objects of the list that need no check hold.
+HeldRows heldValuesOf(const ObjectList& objects)
 {
     const auto context = objects.context();
-    return context && objects.size() > 1 ? givenRows(objects, context->sharedValues()) : GivenRows();
+    return context && objects.size() > 1 ? heldRows(objects, objects.indexesSharedWith(context->updatedObjects()))
+                                         : HeldRows();
 }
 
 /// Compares every value with that of the first object. Where the store finds the unchanged objects in agreement, only
 /// the changed ones and one unchanged object are read.
 std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity, const ObjectList& objects,
-                                              const ChangedPart& changed, const GivenRows& given,
+                                              const ChangedPart& changed, const HeldRows& given,
                                               Disagreements& disagreements)
 {
     std::map<QString, UnifiedValue> values;
@@ -168,7 +169,7 @@ std::map<QString, UnifiedValue> unifiedValues(const NSEntityDescription* entity,
             if (found == given.valuesByAttribute.end())
                 return false;
             Keel::IndexSet read = changed.indexes;
-            for (const GivenValue& value : found->second)
+            for (const HeldRowValue& value : found->second)
                 read.insertAll(value.positions);
             if (const auto unchanged = firstIndexOutside(read, objects.size())) {
                 std::vector<Agreement> alone{agreement};
@@ -227,8 +228,8 @@ ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects, const K
     return part;
 }
 
-/// The objects that hold shared values are taken by what they were given.
-ChangedPart possiblyChanged(const ObjectList& objects, const GivenRows& given)
+/// The updated objects that need no check are taken by what the context holds for them.
+ChangedPart possiblyChanged(const ObjectList& objects, const HeldRows& given)
 {
     const auto context = objects.context();
     if (!context)
@@ -299,20 +300,20 @@ const Entry& entryNamed(const std::map<QString, Entry>& entries, const QString& 
 class StoredUnifiedObject final : public UnifiedObject {
 public:
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects)
-        : StoredUnifiedObject(entity, objects, sharedValuesOf(objects))
+        : StoredUnifiedObject(entity, objects, heldValuesOf(objects))
     {}
 
-    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const GivenRows& given)
+    StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const HeldRows& given)
         : StoredUnifiedObject(entity, objects, possiblyChanged(objects, given), given)
     {}
 
     StoredUnifiedObject(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& changed,
-                        const GivenRows& given)
+                        const HeldRows& given)
         : _valuesByName(unifiedValues(entity, objects, changed, given, _disagreements))
         , _relatedValuesByName(unifiedCounts(entity, objects))
     {
-        // A position at which each state appears. An object that holds a shared value is a stored object with changes,
-        // and its stored values break no rule.
+        // A position at which each state appears. An updated object that needs no check is a stored object with
+        // changes, and its stored values break no rule.
         std::map<State, int> states;
         Keel::IndexSet changedOrGiven = changed.indexes;
         changedOrGiven.insertAll(given.positions);
@@ -359,10 +360,10 @@ private:
     void updateErrors(const ChangedPart& edited);
     /// After a change of every object.
     void updateAll(const NSEntityDescription* entity, const ChangedPart& all, const UpdatedObjects& updates);
-    /// After a change that gave objects shared values, without making them. False where a disagreement may have
+    /// After a change of updated objects that need no check, without reading them. False where a disagreement may have
     /// ended.
     bool followRows(const NSEntityDescription* entity, const ObjectList& objects, const ChangedPart& edited,
-                    const GivenRows& given);
+                    const HeldRows& given);
 
     // What it takes to follow a change that touches a few objects: for each attribute and the state on which the
     // objects disagree two that differ, the errors of each object that has some, and how far the objects had changed.
@@ -391,14 +392,13 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
         || !objects.indexesOf(changes.insertedObjects).empty()
         || !objects.indexesSharedWith(changes.deletedObjects).isEmpty())
         return nullptr;
-    // The objects that have not been made hold shared values, and are read by what they were given.
+    // The updated objects that need no check are read by what the context holds for them.
     const ObjectList& reported = changes.updatedObjects.objects;
     const Keel::IndexSet updated = objects.indexesSharedWith(reported);
     const auto context = objects.context();
-    const bool mayHoldShared =
-        context && !updated.isEmpty() && int(updatedObjectsMade(context, reported).size()) < reported.size();
-    const GivenRows given =
-        context && mayHoldShared ? givenRows(objects, context->sharedValues(), updated) : GivenRows();
+    const bool mayNeedNoCheck =
+        context && !updated.isEmpty() && int(updatedObjectsToCheck(context, reported).size()) < reported.size();
+    const HeldRows given = mayNeedNoCheck ? heldRows(objects, updated) : HeldRows();
     const ChangedPart edited = listedPart(objects, {}, updated.without(given.positions));
     auto result = std::make_shared<StoredUnifiedObject>(*this);
     result->_changeCount = announced.until;
@@ -421,7 +421,7 @@ std::shared_ptr<StoredUnifiedObject> StoredUnifiedObject::updated(const NSEntity
 }
 
 bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const ObjectList& objects,
-                                     const ChangedPart& edited, const GivenRows& given)
+                                     const ChangedPart& edited, const HeldRows& given)
 {
     const auto& attributes = entity->attributesByName();
     for (auto& [name, unified] : _valuesByName) {
@@ -431,7 +431,7 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
         for (size_t index = 0; index < edited.objects.size(); ++index)
             known.push_back({edited.positions[index], objectValue(edited.objects[index], attribute)});
         if (const auto found = given.valuesByAttribute.find(attribute); found != given.valuesByAttribute.end()) {
-            for (const GivenValue& value : found->second) {
+            for (const HeldRowValue& value : found->second) {
                 touched.insertAll(value.positions);
                 known.push_back({value.positions.ranges().front().begin, *value.value});
             }
@@ -455,7 +455,7 @@ bool StoredUnifiedObject::followRows(const NSEntityDescription* entity, const Ob
         }
     }
 
-    // An object that holds a shared value is a stored object with changes.
+    // An updated object that needs no check is a stored object with changes.
     Keel::IndexSet touched = edited.indexes;
     touched.insertAll(given.positions);
     std::vector<Placed<State>> states{{given.positions.ranges().front().begin, State::Updated}};

@@ -107,14 +107,14 @@ TEST(ChangeDiffOfRowsEditedByKey, AsksTheContextWhetherTheyStillBelong)
     const ObjectRef held = items.at(0);
     const NSAttributeDescription* title = store.attribute("Item.title");
     store.context()->changeValue(items, "b", title);
-    ASSERT_EQ(store.context()->updatedObjectsMade().size(), 1);
+    ASSERT_EQ(store.context()->updatedObjectsToCheck(), Persistence::ObjectSet{held});
     const CoreDataChanges changes({}, {}, UpdatedObjects::of({{store.context()->updatedObjects(), {title}}}), {});
 
     const auto leaving = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'a'"));
     EXPECT_EQ(leaving.deletions.count(), 600);
     EXPECT_TRUE(leaving.resultingObjects.isEmpty());
-    // One of the rows answered for the others, and all of them still share their edits.
-    EXPECT_EQ(store.context()->updatedObjectsMade().size(), 1);
+    // One of the rows answered for the others, none of which is held.
+    EXPECT_EQ(store.context()->updatedObjects().madeObjects().size(), 1);
 
     const auto staying = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'b'"));
     EXPECT_TRUE(staying.deletions.isEmpty());

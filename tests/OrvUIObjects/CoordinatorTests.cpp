@@ -212,7 +212,7 @@ TEST(TemplateCoordinator, AFetchLimitFollowsAValueSetOnManyRowsByTheirIDs)
     Keel::IndexSet low;
     low.insertRange({0, 300});
     store.context()->changeValue(store.fetchAll("Item").objectsAt(low), 1000, store.attribute("Item.size"));
-    ASSERT_LE(int(store.context()->updatedObjectsMade().size()), 10);
+    ASSERT_LE(int(store.context()->updatedObjects().madeObjects().size()), 10);
     // Sorting by the value that was set makes the objects of those rows, as it makes those of updated objects.
     store.context()->processPendingChanges();
     EXPECT_THAT(valuesOf(coordinator->objects(), "size"), testing::ElementsAre(Value(1000), Value(1000)));

@@ -308,8 +308,8 @@ TEST(UpdatedRows, ReadAfreshShowWhatObjectsShow)
         }
         byRows.readAfresh();
         byObjects.readAfresh();
-        // Showing the tables makes every object.
-        EXPECT_LE(int(byRows.store.context()->updatedObjectsMade().size()), 10);
+        // Showing the tables makes every object, but none is held.
+        EXPECT_LE(int(byRows.store.context()->updatedObjects().madeObjects().size()), 10);
         expectSame(byRows.shown(), byObjects.shown());
     }
 }
@@ -324,13 +324,13 @@ TEST(UpdatedRows, AreFollowedWithoutMakingTheirObjects)
 
     ASSERT_EQ(window.updatedNotMade, 2 * itemCount);
     // The object edited by itself, and a few that the selection's disagreements are told by.
-    const auto made = int(window.store.context()->updatedObjectsMade().size());
+    const auto made = int(window.store.context()->updatedObjects().madeObjects().size());
     EXPECT_LE(made, 10);
     EXPECT_EQ(window.store.context()->updatedObjects().size(), itemCount);
 
     // Choosing the selection again reads what the rows were given, as it reads stored rows.
     window.readAfresh();
-    EXPECT_LE(int(window.store.context()->updatedObjectsMade().size()), made + 3);
+    EXPECT_LE(int(window.store.context()->updatedObjects().madeObjects().size()), made + 3);
 }
 
 } // namespace

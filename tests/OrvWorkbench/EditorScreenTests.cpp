@@ -284,7 +284,7 @@ TEST(EditorScreenWithManyRows, AValueTypedForEverySelectedRowShowsInTheTableAndT
     turnEventLoop();
     // Set by their IDs, and followed without making an object of each.
     EXPECT_EQ(store.context()->updatedObjects().size(), count);
-    EXPECT_LE(int(store.context()->updatedObjectsMade().size()), 100);
+    EXPECT_LE(int(store.context()->updatedObjects().madeObjects().size()), 100);
     EXPECT_EQ(textOf(findByText<Loom::TextField>(editor.inspectorVC().view(), "9")), "9");
     for (const int row : {0, 1, count - 1})
         EXPECT_EQ(table->cellText({row, size}), "9") << row;

@@ -67,10 +67,11 @@ public:
     }
 };
 
-/// The updated objects that have not been made yet.
+/// The updated objects that nobody holds.
 int updatedNotMade(const ContextRef& context)
 {
-    return context->updatedObjects().size() - int(context->updatedObjectsMade().size());
+    const ObjectList updated = context->updatedObjects();
+    return updated.size() - int(updated.madeObjects().size());
 }
 
 using Change = std::function<void(const ObjectList&, const Value&, const QString&)>;
@@ -300,12 +301,14 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     EXPECT_EQ(announced.groups.front().positions.count(), rowCount * 4 / 5);
     EXPECT_EQ(announced.groups.front().properties, (std::vector<const NSPropertyDescription*>{quantity}));
     EXPECT_EQ(context->updatedObjects(), announced.objects);
-    EXPECT_TRUE(context->updatedObjectsMade().empty());
+    EXPECT_EQ(updatedNotMade(context), rowCount * 4 / 5);
+    EXPECT_TRUE(context->updatedObjectsToCheck().empty());
     EXPECT_TRUE(context->hasChanges());
-    const auto shared = context->sharedValues();
-    ASSERT_EQ(shared.size(), 1);
-    EXPECT_EQ(shared.front().objects, announced.objects);
-    EXPECT_EQ(shared.front().value, Value(3));
+    const auto held = context->heldValues(items);
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held.front().attribute, quantity);
+    EXPECT_EQ(held.front().value, Value(3));
+    EXPECT_EQ(items.objectsAt(held.front().positions), announced.objects);
 
     // The rows that hold 3 in the store agree on it, and the edited rows count only where they have no edit.
     store.sql("UPDATE ZITEM SET ZNOTE = 'x' WHERE Z_PK % 5 = 1");
@@ -313,9 +316,39 @@ TEST(EditingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
         items, {store.attribute("Item.quantity"), store.attribute("Item.note"), store.attribute("Item.code")});
     EXPECT_EQ(agree, (std::vector<bool>{true, false, false}));
 
-    EXPECT_TRUE(context->updatedObjectsMade().empty());
+    EXPECT_EQ(updatedNotMade(context), rowCount * 4 / 5);
     store.save();
     EXPECT_EQ(store.sql("SELECT count(*) FROM ZITEM WHERE ZQUANTITY = 3 AND Z_OPT = 2"), (Rows{{rowCount * 4 / 5}}));
+}
+
+TEST(EditingRowsByKey, HoldsTheValuesOfMadeObjectsAsOfOthers)
+{
+    ItemStore store;
+    const ContextRef& context = store.context();
+    const ObjectList items = store.items();
+    const auto* quantity = store.attribute("Item.quantity");
+    context->changeValue(items, 3, quantity);
+    // p2 is made later and reads what the rows share; p7 is edited as an object since, and holds its own.
+    const ObjectRef made = items.at(1);
+    const ObjectRef own = items.at(6);
+    own->setValue(4, quantity);
+    EXPECT_EQ(made->value(quantity), Value(3));
+    EXPECT_TRUE(made->isUpdated());
+    EXPECT_EQ(context->updatedObjectsToCheck(), Persistence::ObjectSet{own});
+
+    std::map<int, Keel::IndexSet> positionsByValue;
+    for (const auto& [attribute, value, positions] : context->heldValues(items)) {
+        EXPECT_EQ(attribute, quantity);
+        positionsByValue.emplace(int(value.toInteger().value_or(-1)), positions);
+    }
+    ASSERT_EQ(positionsByValue.size(), 2);
+    EXPECT_EQ(positionsByValue[4], Keel::IndexSet{6});
+    EXPECT_EQ(positionsByValue[3].count(), rowCount * 4 / 5 - 1);
+    EXPECT_TRUE(positionsByValue[3].contains(1));
+    EXPECT_FALSE(positionsByValue[3].contains(6));
+
+    store.save();
+    EXPECT_EQ(store.sql("SELECT ZQUANTITY FROM ZITEM WHERE Z_PK IN (2, 7) ORDER BY Z_PK"), (Rows{{3}, {4}}));
 }
 
 TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
@@ -328,7 +361,7 @@ TEST(EditingRowsByKey, ChecksTheRulesOfTheOtherAttributesInTheStore)
     EXPECT_EQ(updatedNotMade(context), rowCount - 6);
     const auto made = [&] {
         std::vector<QString> names;
-        for (const ObjectRef& object : context->updatedObjectsMade())
+        for (const ObjectRef& object : context->updatedObjectsToCheck())
             names.push_back(object->objectID().uriRepresentation().fileName());
         std::ranges::sort(names);
         return names;
@@ -576,7 +609,7 @@ TEST(UnlinkingRowsByKey, MakesNoObjectsAndAnnouncesTheRows)
     shelf->removeObjects(store.items(), store.relationship("Shelf.items"));
     context->processPendingChanges();
 
-    EXPECT_EQ(context->updatedObjectsMade(), Persistence::ObjectSet{shelf});
+    EXPECT_EQ(context->updatedObjectsToCheck(), Persistence::ObjectSet{shelf});
     EXPECT_EQ(updatedNotMade(context), ShelfStore::firstShelfSize);
     EXPECT_EQ(announced.objects.size(), ShelfStore::firstShelfSize + 1);
     EXPECT_EQ(shelf->count(store.relationship("Shelf.items")), 0);

@@ -297,7 +297,8 @@ void ChangeTracker::didDelete(const ObjectRef& object)
     state.life = Life::Deleted;
     // Pending value changes stay, and are still validated, until the save. Those that it shared are its own now, so
     // that the save does not write them, and checks the version that they read.
-    editsToChange(state);
+    if (editedRow(state.key))
+        editsToChange(state);
     state.isRowPinned = true;
     for (ObjectSet* set : {&_inserted, &_updated, &_edited, &_unannounced.insertedObjects, &_unannouncedUpdates,
                            &_unannounced.refreshedObjects})

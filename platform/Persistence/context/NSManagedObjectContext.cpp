@@ -168,26 +168,45 @@ ObjectList NSManagedObjectContext::updatedObjects() const
     return _graph->list(std::move(keys));
 }
 
-const ObjectSet& NSManagedObjectContext::updatedObjectsMade() const
+const ObjectSet& NSManagedObjectContext::updatedObjectsToCheck() const
 {
     return _graph->changes().updated();
 }
 
-std::vector<SharedValue> NSManagedObjectContext::sharedValues() const
+std::vector<HeldValue> NSManagedObjectContext::heldValues(const ObjectList& objects) const
 {
     const ChangeTracker& changes = _graph->changes();
+    if (objects.isEmpty() || objects.context().get() != this)
+        return {};
+    std::map<const NSAttributeDescription*, std::unordered_map<Value, std::vector<int>>> positions;
+    // The rows edited alike are found once for each set of edits that they share.
     std::map<quint32, std::vector<ObjectKey>> keysByEdits;
     for (const auto& [key, version, edits] : changes.editedRows()) {
         if (!changes.hasOwnEdits(key))
             keysByEdits[edits].push_back(key);
     }
-    std::vector<SharedValue> values;
     for (auto& [edits, keys] : keysByEdits) {
-        const ObjectList objects = _graph->list(std::move(keys));
-        for (const auto& [attribute, value] : changes.rowEdits(edits).values)
-            values.push_back({objects, attribute, value});
+        const std::vector<int> found = objects.indexesSharedWith(_graph->list(std::move(keys))).indexes();
+        if (found.empty())
+            continue;
+        for (const auto& [attribute, value] : changes.rowEdits(edits).values) {
+            auto& into = positions[attribute][value];
+            into.insert(into.end(), found.begin(), found.end());
+        }
     }
-    return values;
+    // The objects with edits of their own each alone.
+    ObjectSet owning = changes.updated();
+    owning.insert(changes.inserted().begin(), changes.inserted().end());
+    for (const auto& [object, position] : objects.indexesOf(owning)) {
+        for (const auto& [attribute, value] : _graph->edits(stateOf(object)).values)
+            positions[attribute][value].push_back(position);
+    }
+    std::vector<HeldValue> held;
+    for (auto& [attribute, byValue] : positions) {
+        for (auto& [value, found] : byValue)
+            held.push_back({attribute, value, Keel::IndexSet::fromIndexes(std::move(found))});
+    }
+    return held;
 }
 
 ObjectList NSManagedObjectContext::deletedObjects() const

@@ -12,15 +12,12 @@ namespace Persistence {
 
 class ObjectGraph;
 
-/// A value that one change gave many stored objects by their IDs, without making them: a value set on a million. They
-/// hold it until they are made. Such a change is made only where the value is valid, the attribute is under no
-/// uniqueness constraint and is not derived, and the objects' stored values break no rule and collide with no other
-/// object's.
-struct SharedValue {
-    /// In the order of their IDs.
-    ObjectList objects;
+/// An unsaved value that some objects of a list hold under an attribute.
+struct HeldValue {
     const NSAttributeDescription* attribute = nullptr;
     Value value;
+    /// Those of the objects in the list.
+    Keel::IndexSet positions;
 };
 
 /// What one notification of a context reports.
@@ -99,10 +96,16 @@ public:
     const ObjectSet& insertedObjects() const;
     /// In the order of their IDs, whether or not they have been made. None is made here.
     ObjectList updatedObjects() const;
-    /// Those of them that have been made, which hold their own values.
-    const ObjectSet& updatedObjectsMade() const;
-    /// The values that the others hold, as one for each attribute and value; an object can be in several.
-    std::vector<SharedValue> sharedValues() const;
+    /// Those of them whose edits a save checks one by one, against the rules and the uniqueness constraints, as it
+    /// checks inserted objects. The others share edits that one change gave many rows alike, where the value was valid,
+    /// the attribute under no uniqueness constraint and not derived, and the rows' stored values broke no rule and
+    /// collided with no other object's: they were checked as they were given. Made or not, they hold what
+    /// heldValues() tells.
+    const ObjectSet& updatedObjectsToCheck() const;
+    /// The unsaved values that the objects of the list hold, inserted and updated ones, made or not: one for each
+    /// attribute and value, with the positions of those that hold it. Nothing is made, and the objects edited alike
+    /// cost one lookup for all of them.
+    std::vector<HeldValue> heldValues(const ObjectList& objects) const;
     /// In the order of their IDs.
     ObjectList deletedObjects() const;
 
@@ -131,8 +134,8 @@ public:
                                  const QStringList& keys, const std::vector<ObjectRef>& changedCandidates);
 
     /// For each attribute, whether the saved objects of the list that have no unsaved changes hold one value there in
-    /// the store; nil equals nil. The inserted, updated and deleted objects are left to the caller, and so are the
-    /// sharedValues(): an object that holds one counts with the others for the attributes that it left. False
+    /// the store; nil equals nil. The inserted, deleted and updatedObjectsToCheck() are left to the caller, and so are
+    /// the heldValues() of the others, which count with the rest for the attributes that they left. False
     /// may also mean that the store cannot tell, and nothing that it cannot tell for any. One pass over the table at
     /// most, which stops early once every attribute has disagreed. Throws an NSError.
     std::optional<std::vector<bool>> storedValuesAgree(const ObjectList& objects,
