@@ -24,9 +24,9 @@ orvel_precompile(CoreHeaders HEADERS ${ORVEL_CORE_HEADERS} LINKS Qt6::Core)
 orvel_precompile(WidgetHeaders HEADERS ${ORVEL_WIDGET_HEADERS} LINKS Qt6::Widgets)
 
 # The layers, from the ground up, as docs/architecture.md draws them. Each target names its layer where it is
-# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit;
-# values is the layer of Persistence below the rest of it.
-set(ORVEL_LAYERS base values persistence toolkit data controls views panes screens shell programs)
+# declared, and links only targets of its own layer or of one below. Those of platform/ end with the toolkit; values,
+# model and store are the layers of Persistence below its contexts.
+set(ORVEL_LAYERS base values model store persistence toolkit data controls views panes screens shell programs)
 set(ORVEL_TOP_PLATFORM_LAYER toolkit)
 
 # Fails unless <layer> is one of the layers, and one of platform/ for a target there.

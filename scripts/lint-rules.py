@@ -6,9 +6,6 @@
 - [widgets-in-library-without-widgets] A library declared without WIDGETS includes no header of Qt Widgets.
 - [include-points-up] A library includes headers only of libraries of its own layer or of one below, as it links
   them: the compiler would say only that the header is not there.
-- [folder-apart] The layers within Persistence, which is one library: no file of a folder includes a header of a
-  folder above it (APART says which). Its model and predicates know neither the store nor the contexts, and the store
-  sees keys, rows and values, never an object.
 - [using-namespace] No file has `using namespace`: a file names what it takes from another namespace, one
   using-declaration each.
 
@@ -29,11 +26,6 @@ USING_NAMESPACE = re.compile(r"\busing\s+namespace\b")
 TARGET = re.compile(r"\borvel_(library|program|tests)\(\s*([\w-]+)([^)]*)\)", re.S)
 LAYER = re.compile(r"\bLAYER\s+(\w+)")
 LAYERS = re.compile(r"\bset\(ORVEL_LAYERS\s+([^)]*)\)")
-PERSISTENCE = "platform/Persistence"
-# Each folder and the folders above it that it does not see.
-APART = [(f"{PERSISTENCE}/{folder}", f"{PERSISTENCE}/{other}")
-         for folder, others in (("model", ("store", "context")), ("predicate", ("store",)), ("store", ("context",)))
-         for other in others]
 
 
 def main():
@@ -78,10 +70,6 @@ def main():
                     findings.append((path, number, "include-points-up",
                                      f"{own} of layer {own_layer} cannot include <{name}> of {other} of layer "
                                      f"{other_layer}: includes point down, as links do"))
-            for folder, other in APART:
-                if inside(path, folder) and target and inside(target, other):
-                    findings.append((path, number, "folder-apart",
-                                     f"{folder}/ stands apart from {other}/, so it cannot include <{name}>"))
     for path, number, rule, message in findings:
         print(f"{path}:{number}: error: {message} [{rule}]")
     sys.exit(1 if findings else 0)

@@ -32,6 +32,12 @@ CASES = [
      [("platform/Persistence/values/CMakeLists.txt",
        "target_link_libraries(PersistenceValues PRIVATE Persistence)\n")],
      "configure", "PersistenceValues of layer values cannot link Persistence of layer persistence: links point down"),
+    ("a store that links the contexts",
+     [("platform/Persistence/store/CMakeLists.txt", "target_link_libraries(PersistenceStore PRIVATE Persistence)\n")],
+     "configure", "PersistenceStore of layer store cannot link Persistence of layer persistence: links point down"),
+    ("a model that links the store",
+     [("platform/Persistence/model/CMakeLists.txt", "target_link_libraries(PersistenceModel PUBLIC PersistenceStore)\n")],
+     "configure", "PersistenceModel of layer model cannot link PersistenceStore of layer store: links point down"),
     ("Qt Widgets in a library without widgets",
      [("src/OrvUIObjectsCore/CMakeLists.txt", "LINKS Keel", "LINKS Qt6::Widgets Keel")],
      "configure", "OrvUIObjectsCore is a library without widgets, so it cannot link Qt6::Widgets"),
@@ -54,8 +60,8 @@ CASES = [
          "down, as links do [include-points-up]"),
     ("an include of the rest of Persistence in its values",
      [("platform/Persistence/values/Scratch.cpp", "#include <Persistence/model/NSManagedObjectModel.h>\n")],
-     [], "PersistenceValues of layer values cannot include <Persistence/model/NSManagedObjectModel.h> of Persistence "
-         "of layer persistence: includes point down, as links do [include-points-up]"),
+     [], "PersistenceValues of layer values cannot include <Persistence/model/NSManagedObjectModel.h> of "
+         "PersistenceModel of layer model: includes point down, as links do [include-points-up]"),
     ("a header of Qt Widgets in a library without widgets",
      [("src/OrvUIObjectsCore/Scratch.cpp", "#include <QtWidgets/QWidget>\n")],
      [], "OrvUIObjectsCore is a library without widgets, so it includes no header of Qt Widgets such as "
@@ -65,25 +71,26 @@ CASES = [
      [], "Persistence is a library without widgets, so it includes no header of Qt Widgets such as <QAbstractButton>"),
     ("a store file that includes a context header",
      [("platform/Persistence/store/Scratch.cpp", "#include <Persistence/context/NSManagedObject.h>\n")],
-     [], "platform/Persistence/store/ stands apart from platform/Persistence/context/, so it cannot "
-         "include <Persistence/context/NSManagedObject.h> [folder-apart]"),
+     [], "PersistenceStore of layer store cannot include <Persistence/context/NSManagedObject.h> of Persistence of "
+         "layer persistence: includes point down, as links do [include-points-up]"),
     ("a model file that includes a store header",
      [("platform/Persistence/model/Scratch.cpp", "#include <Persistence/store/ObjectKey.h>\n")],
-     [], "platform/Persistence/model/ stands apart from platform/Persistence/store/, so it cannot "
-         "include <Persistence/store/ObjectKey.h> [folder-apart]"),
-    ("a predicate file that includes a store header",
-     [("platform/Persistence/predicate/Scratch.cpp", '#include "../store/Row.h"\n')],
-     [], "[folder-apart]"),
+     [], "PersistenceModel of layer model cannot include <Persistence/store/ObjectKey.h> of PersistenceStore of "
+         "layer store: includes point down, as links do [include-points-up]"),
+    ("a predicate file that includes a context header",
+     [("platform/Persistence/predicate/Scratch.cpp", "#include <Persistence/context/NSManagedObject.h>\n")],
+     [], "PersistencePredicate of layer model cannot include <Persistence/context/NSManagedObject.h> of Persistence "
+         "of layer persistence"),
     ("a store file that reaches the context beside it",
      [("platform/Persistence/store/Scratch.cpp", '#include "../context/NSManagedObject.h"\n')],
-     [], "[folder-apart]"),
+     [], '"../context/NSManagedObject.h" climbs out of platform/Persistence/store with ../'),
     ("a using-directive",
      [("src/OrvKit/Scratch.h", "namespace OrvKit {\nusing namespace Persistence;\n}\n")],
      [], "Scratch.h:2: error: a using-directive"),
     # What the rules leave alone: the library's own headers, a widget library's widgets, Qt Gui in any library.
-    ("a store file that includes the library's own headers",
-     [("platform/Persistence/store/Scratch.cpp",
-       '#include "Row.h"\n#include "../model/NSEntityDescription.h"\n#include <Persistence/values/Value.h>\n#include <QColor>\n')],
+    ("a store file that includes its own headers and those of the layers below",
+     [("platform/Persistence/store/Scratch.cpp", '#include "Row.h"\n#include <Persistence/model/NSEntityDescription.h>\n'
+       "#include <Persistence/predicate/NSPredicate.h>\n#include <Persistence/values/Value.h>\n#include <QColor>\n")],
      [], None),
     ("widgets in a library with widgets",
      [("src/OrvUIObjects/PredicateEditor/Scratch.cpp", '#include <QWidget>\n#include "../ObjectsView.h"\n')],
