@@ -57,8 +57,9 @@ public:
     bool hasEditedRows() const { return !_editedRows.empty(); }
     /// Null unless the row is edited by key and its edits are still shared.
     const EditedRow* editedRow(const ObjectKey& key) const;
-    /// Whether the key has edits of its own, which stand in place of any that it shared.
-    bool hasOwnEdits(const ObjectKey& key) const { return !_ownEdits.empty() && _ownEdits.contains(key); }
+    /// Whether the key of a row edited by key has edits of its own since, which stand in place of those that it
+    /// shared. Free while none has.
+    bool isShadowed(const ObjectKey& key) const { return _shadowedRows > 0 && _ownEdits.contains(key); }
     /// Whether rows that have no object yet may have an edit of the attribute or to-one relationship.
     bool editsRows(const NSPropertyDescription* property) const;
     /// The attributes for which editsRows() holds.
@@ -167,6 +168,8 @@ private:
     ObjectSet _edited;
     std::vector<EditedRow> _editedRows;
     std::unordered_map<ObjectKey, OwnEdits> _ownEdits;
+    /// How many of the rows edited by key have edits of their own too.
+    size_t _shadowedRows = 0;
     /// Shared by the rows that a change edited alike.
     std::vector<std::unique_ptr<const Edits>> _rowEdits;
     /// The rows edited by key, each change with its attribute.
