@@ -171,6 +171,14 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              change(items, 3, "quantity");
              EXPECT_EQ(held->value("quantity"), Value(3));
          }},
+        {"a held object whose row another program changed",
+         [](ItemStore& store, const Change& change) {
+             const ObjectRef held = store.items().at(31);
+             EXPECT_TRUE(held->value("note").isNil());
+             otherProgramSets(store, "ZQUANTITY = 4", 32);
+             change(store.items(), 3, "quantity");
+             EXPECT_EQ(held->value("quantity"), Value(3));
+         }},
         {"two changes, and one taken back",
          [](ItemStore& store, const Change& change) {
              change(store.items(), 9, "quantity");
@@ -293,6 +301,7 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
     const std::set<QString> conflicts{"another program changes another column of a row",
                                       "another program changes the same column",
                                       "a row read ahead before another program changed it",
+                                      "a held object whose row another program changed",
                                       "an object made after another program changed its row, and edited",
                                       "an object made after the change and deleted, whose row another program changed"};
     for (const auto& [name, scenario] : scenarios) {

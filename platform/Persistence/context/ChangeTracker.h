@@ -60,7 +60,7 @@ public:
     /// Whether the key of a row edited by key has edits of its own since, which stand in place of those that it
     /// shared. Free while none has.
     bool isShadowed(const ObjectKey& key) const { return _shadowedRows > 0 && _ownEdits.contains(key); }
-    /// Whether rows that have no object yet may have an edit of the attribute or to-one relationship.
+    /// Whether rows edited by key may have an edit of the attribute or to-one relationship that they share.
     bool editsRows(const NSPropertyDescription* property) const;
     /// The attributes for which editsRows() holds.
     std::set<const NSAttributeDescription*> rowEditedAttributes() const;
@@ -95,7 +95,8 @@ public:
     void didDelete(const ObjectRef& object);
     /// The rows must be in the order of their keys, and none may have been deleted or have a live object.
     void didDeleteRows(const std::shared_ptr<ObjectRegistry>& registry, std::vector<DeletedRow> rows);
-    /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no live object.
+    /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no edits of their own:
+    /// an object held for one reads what they are given.
     void didEditRows(const std::shared_ptr<ObjectRegistry>& registry, const NSAttributeDescription* attribute,
                      const Value& value, const std::vector<EditedRow>& rows);
     /// Lets the to-one end of the rows lead nowhere, by key, as didEditRows() gives a value. The other end is the
