@@ -34,7 +34,7 @@ const ChangeTracker::EditedRow* ChangeTracker::sharedRow(const ObjectKey& key) c
 
 const ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key) const
 {
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    const EditedRow* row = sharedRow(key);
     return row && !isShadowed(key) ? row : nullptr;
 }
 
@@ -56,7 +56,7 @@ const Edits& ChangeTracker::edits(const ObjectKey& key) const
         if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
             return found->second.edits;
     }
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    const EditedRow* row = sharedRow(key);
     return row ? *_rowEdits[row->edits] : none;
 }
 
@@ -64,7 +64,7 @@ Edits& ChangeTracker::editsToChange(const ObjectState& object)
 {
     const auto [entry, isNew] = _ownEdits.try_emplace(object.key);
     if (isNew) {
-        if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key)) {
+        if (const EditedRow* row = sharedRow(object.key)) {
             entry->second = {*_rowEdits[row->edits], row->version};
             ++_shadowedRows;
         }
@@ -78,7 +78,7 @@ std::optional<qint64> ChangeTracker::editedVersion(const ObjectKey& key) const
         if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
             return found->second.version;
     }
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    const EditedRow* row = sharedRow(key);
     return row ? std::optional(row->version) : std::nullopt;
 }
 
@@ -97,7 +97,7 @@ void ChangeTracker::didRereadRow(const ObjectState& object)
 {
     if (const auto found = _ownEdits.find(object.key); found != _ownEdits.end())
         found->second.version.reset();
-    else if (EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key); row && object.row)
+    else if (EditedRow* row = sharedRow(object.key); row && object.row)
         row->version = object.row->version;
 }
 
@@ -112,7 +112,7 @@ void ChangeTracker::didChangeKey(const ObjectKey& temporary, const ObjectKey& pe
 void ChangeTracker::forgetEdits(const ObjectKey& key)
 {
     const bool hadOwn = _ownEdits.erase(key) > 0;
-    if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key)) {
+    if (const EditedRow* row = sharedRow(key)) {
         _editedRows.erase(_editedRows.begin() + (row - _editedRows.data()));
         _shadowedRows -= hadOwn ? 1 : 0;
     }
