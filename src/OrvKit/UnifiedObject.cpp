@@ -87,12 +87,14 @@ struct HeldRowValue {
 struct HeldRows {
     std::map<const NSAttributeDescription*, std::vector<HeldRowValue>> valuesByAttribute;
     Keel::IndexSet positions;
+    /// Those of all updated objects that were asked about, these among them.
+    Keel::IndexSet updated;
 };
 
 /// For the updated objects at the positions of the selection, but for those that need a check, which are read.
 HeldRows heldRows(const ObjectList& objects, const Keel::IndexSet& updated)
 {
-    HeldRows given;
+    HeldRows given{.updated = updated};
     const auto context = objects.context();
     if (!context || updated.isEmpty())
         return given;
@@ -228,7 +230,7 @@ ChangedPart listedPart(const ObjectList& list, const ObjectSet& objects, const K
     return part;
 }
 
-/// The updated objects that need no check are taken by what the context holds for them.
+/// The updated objects that need no check are taken by what the context holds for them; the others are read.
 ChangedPart possiblyChanged(const ObjectList& objects, const HeldRows& given)
 {
     const auto context = objects.context();
@@ -238,7 +240,7 @@ ChangedPart possiblyChanged(const ObjectList& objects, const HeldRows& given)
         return {{0}, {0}, {objects.at(0)}};
 
     // After a large change the updated and deleted objects are many, and they are found without being made.
-    Keel::IndexSet positions = objects.indexesSharedWith(context->updatedObjects()).without(given.positions);
+    Keel::IndexSet positions = given.updated.without(given.positions);
     positions.insertAll(objects.indexesSharedWith(context->deletedObjects()));
     return listedPart(objects, context->insertedObjects(), positions);
 }
