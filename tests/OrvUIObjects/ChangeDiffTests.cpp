@@ -103,11 +103,12 @@ TEST(ChangeDiffOfRowsEditedByKey, AsksTheContextWhetherTheyStillBelong)
     store.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
               "INSERT INTO ZITEM (Z_PK, Z_ENT, Z_OPT, ZTITLE) SELECT i, 1, 1, 'a' FROM n");
     const ObjectList items = store.fetchAll("Item");
-    // Held, so edited as an object.
+    // Held, and given the value with the others.
     const ObjectRef held = items.at(0);
     const NSAttributeDescription* title = store.attribute("Item.title");
     store.context()->changeValue(items, "b", title);
-    ASSERT_EQ(store.context()->updatedObjectsToCheck(), Persistence::ObjectSet{held});
+    ASSERT_TRUE(store.context()->updatedObjectsToCheck().empty());
+    ASSERT_EQ(held->value(title), Value("b"));
     const CoreDataChanges changes({}, {}, UpdatedObjects::of({{store.context()->updatedObjects(), {title}}}), {});
 
     const auto leaving = changeDiff(items, changes, store.entity("Item"), NSPredicate::withFormat("title == 'a'"));

@@ -171,6 +171,14 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              change(items, 3, "quantity");
              EXPECT_EQ(held->value("quantity"), Value(3));
          }},
+        {"a held object whose row another program changed",
+         [](ItemStore& store, const Change& change) {
+             const ObjectRef held = store.items().at(31);
+             EXPECT_TRUE(held->value("note").isNil());
+             otherProgramSets(store, "ZQUANTITY = 4", 32);
+             change(store.items(), 3, "quantity");
+             EXPECT_EQ(held->value("quantity"), Value(3));
+         }},
         {"two changes, and one taken back",
          [](ItemStore& store, const Change& change) {
              change(store.items(), 9, "quantity");
@@ -249,6 +257,26 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
              EXPECT_EQ(item->value("quantity"), Value(3));
              item->setValue("y", "note");
          }},
+        {"an object made after another program changed its row, and edited",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             otherProgramSets(store, "ZNOTE = 'other'", 14);
+             store.items().at(13)->setValue("z", "code");
+         }},
+        {"an object made after the change and deleted, whose row another program changed",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             store.context()->deleteObject(store.items().at(8));
+             otherProgramSets(store, "ZNOTE = 'other'", 9);
+         }},
+        {"an object made after the change, and its changes discarded",
+         [](ItemStore& store, const Change& change) {
+             change(store.items(), 3, "quantity");
+             const ObjectRef item = store.items().at(11);
+             store.context()->refresh(item, Persistence::NSManagedObjectContext::UnsavedChanges::Discard);
+             EXPECT_FALSE(item->isUpdated());
+             EXPECT_EQ(item->value("quantity"), Value(12 % 5));
+         }},
         {"stored values that break the rules of other attributes",
          [](ItemStore& store, const Change& change) {
              breakRulesInTheStore(store);
@@ -267,12 +295,21 @@ TEST(EditingRowsByKey, GivesWhatEditingEachObjectGives)
     // After a refused save, an object made for a row that the change set by key shows what the other program saved
     // since, where one made by the change shows the row as it read it. Only the files must agree there.
     const std::set<QString> showsLaterRows{"another program changes another column of a row",
-                                           "another program deletes a row after the change"};
+                                           "another program deletes a row after the change",
+                                           "an object made after another program changed its row, and edited"};
+    // A delete over another program's change loses nothing that the file could show, so these say that it is refused.
+    const std::set<QString> conflicts{"another program changes another column of a row",
+                                      "another program changes the same column",
+                                      "a row read ahead before another program changed it",
+                                      "a held object whose row another program changed",
+                                      "an object made after another program changed its row, and edited",
+                                      "an object made after the change and deleted, whose row another program changed"};
     for (const auto& [name, scenario] : scenarios) {
         SCOPED_TRACE(name.toStdString());
         const Outcome oneByOne = run(scenario, false);
         const Outcome asList = run(scenario, true);
         EXPECT_EQ(asList.refusal, oneByOne.refusal);
+        EXPECT_EQ(oneByOne.refusal.contains("Another program has changed"), conflicts.contains(name));
         if (!showsLaterRows.contains(name)) {
             EXPECT_EQ(asList.graph.firstDifferenceFrom(oneByOne.graph), std::nullopt);
         }

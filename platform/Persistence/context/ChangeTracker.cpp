@@ -34,8 +34,8 @@ const ChangeTracker::EditedRow* ChangeTracker::sharedRow(const ObjectKey& key) c
 
 const ChangeTracker::EditedRow* ChangeTracker::editedRow(const ObjectKey& key) const
 {
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
-    return row && !hasOwnEdits(key) ? row : nullptr;
+    const EditedRow* row = sharedRow(key);
+    return row && !isShadowed(key) ? row : nullptr;
 }
 
 std::vector<ObjectKey> ChangeTracker::editedRowKeys() const
@@ -43,7 +43,7 @@ std::vector<ObjectKey> ChangeTracker::editedRowKeys() const
     std::vector<ObjectKey> keys;
     keys.reserve(_editedRows.size());
     for (const EditedRow& row : _editedRows) {
-        if (!hasOwnEdits(row.key))
+        if (!isShadowed(row.key))
             keys.push_back(row.key);
     }
     return keys;
@@ -56,7 +56,7 @@ const Edits& ChangeTracker::edits(const ObjectKey& key) const
         if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
             return found->second.edits;
     }
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    const EditedRow* row = sharedRow(key);
     return row ? *_rowEdits[row->edits] : none;
 }
 
@@ -64,8 +64,10 @@ Edits& ChangeTracker::editsToChange(const ObjectState& object)
 {
     const auto [entry, isNew] = _ownEdits.try_emplace(object.key);
     if (isNew) {
-        if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key))
+        if (const EditedRow* row = sharedRow(object.key)) {
             entry->second = {*_rowEdits[row->edits], row->version};
+            ++_shadowedRows;
+        }
     }
     return entry->second.edits;
 }
@@ -76,7 +78,7 @@ std::optional<qint64> ChangeTracker::editedVersion(const ObjectKey& key) const
         if (const auto found = _ownEdits.find(key); found != _ownEdits.end())
             return found->second.version;
     }
-    const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key);
+    const EditedRow* row = sharedRow(key);
     return row ? std::optional(row->version) : std::nullopt;
 }
 
@@ -95,7 +97,7 @@ void ChangeTracker::didRereadRow(const ObjectState& object)
 {
     if (const auto found = _ownEdits.find(object.key); found != _ownEdits.end())
         found->second.version.reset();
-    else if (EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(object.key); row && object.row)
+    else if (EditedRow* row = sharedRow(object.key); row && object.row)
         row->version = object.row->version;
 }
 
@@ -109,9 +111,11 @@ void ChangeTracker::didChangeKey(const ObjectKey& temporary, const ObjectKey& pe
 
 void ChangeTracker::forgetEdits(const ObjectKey& key)
 {
-    _ownEdits.erase(key);
-    if (const EditedRow* row = _editedRows.empty() ? nullptr : sharedRow(key))
+    const bool hadOwn = _ownEdits.erase(key) > 0;
+    if (const EditedRow* row = sharedRow(key)) {
         _editedRows.erase(_editedRows.begin() + (row - _editedRows.data()));
+        _shadowedRows -= hadOwn ? 1 : 0;
+    }
 }
 
 bool ChangeTracker::editsRows(const NSPropertyDescription* property) const
@@ -214,7 +218,7 @@ void ChangeTracker::didRereadEditedRows(const std::vector<EditedRow>& stored)
     auto found = stored.begin();
     std::erase_if(_editedRows, [&](EditedRow& row) {
         // An object with edits of its own takes the version of the row that it reads again.
-        if (hasOwnEdits(row.key))
+        if (isShadowed(row.key))
             return false;
         found = std::lower_bound(found, stored.end(), row.key,
                                  [](const EditedRow& entry, const ObjectKey& key) { return entry.key < key; });
@@ -446,6 +450,7 @@ ChangeTracker::SavedObjects ChangeTracker::didSave()
     std::inplace_merge(saved.updatedKeys.begin(), saved.updatedKeys.begin() + madeCount, saved.updatedKeys.end());
     _editedRows.clear();
     _rowEdits.clear();
+    _shadowedRows = 0;
     // No announcement tells of what the save has changed.
     _announcedCount = ++_changeCount;
     return saved;

@@ -57,9 +57,10 @@ public:
     bool hasEditedRows() const { return !_editedRows.empty(); }
     /// Null unless the row is edited by key and its edits are still shared.
     const EditedRow* editedRow(const ObjectKey& key) const;
-    /// Whether the key has edits of its own, which stand in place of any that it shared.
-    bool hasOwnEdits(const ObjectKey& key) const { return !_ownEdits.empty() && _ownEdits.contains(key); }
-    /// Whether rows that have no object yet may have an edit of the attribute or to-one relationship.
+    /// Whether the key of a row edited by key has edits of its own since, which stand in place of those that it
+    /// shared. Free while none has.
+    bool isShadowed(const ObjectKey& key) const { return _shadowedRows > 0 && _ownEdits.contains(key); }
+    /// Whether rows edited by key may have an edit of the attribute or to-one relationship that they share.
     bool editsRows(const NSPropertyDescription* property) const;
     /// The attributes for which editsRows() holds.
     std::set<const NSAttributeDescription*> rowEditedAttributes() const;
@@ -94,7 +95,8 @@ public:
     void didDelete(const ObjectRef& object);
     /// The rows must be in the order of their keys, and none may have been deleted or have a live object.
     void didDeleteRows(const std::shared_ptr<ObjectRegistry>& registry, std::vector<DeletedRow> rows);
-    /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no live object.
+    /// Gives the rows the value, by key. The rows must be in the order of their keys, and have no edits of their own:
+    /// an object held for one reads what they are given.
     void didEditRows(const std::shared_ptr<ObjectRegistry>& registry, const NSAttributeDescription* attribute,
                      const Value& value, const std::vector<EditedRow>& rows);
     /// Lets the to-one end of the rows lead nowhere, by key, as didEditRows() gives a value. The other end is the
@@ -167,6 +169,8 @@ private:
     ObjectSet _edited;
     std::vector<EditedRow> _editedRows;
     std::unordered_map<ObjectKey, OwnEdits> _ownEdits;
+    /// How many of the rows edited by key have edits of their own too.
+    size_t _shadowedRows = 0;
     /// Shared by the rows that a change edited alike.
     std::vector<std::unique_ptr<const Edits>> _rowEdits;
     /// The rows edited by key, each change with its attribute.

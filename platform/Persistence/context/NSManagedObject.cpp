@@ -207,7 +207,7 @@ void NSManagedObject::removeObjects(const ObjectList& members, const NSRelations
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         const RelationshipEnd* end = graph.ends().of(relationship);
         const ObjectRef owner = shared_from_this();
-        // Rows that nobody holds leave by key, as many rows are given a value.
+        // Rows leave by key, as many rows are given a value, but for objects with edits of their own.
         keys = unlinkRowsWithoutObjects(graph, owner, end, std::move(keys));
         // Small enough for the rows of a batch to stay in the store's cache until their objects have taken them.
         constexpr size_t batchSize = 1024;

@@ -182,7 +182,7 @@ std::vector<HeldValue> NSManagedObjectContext::heldValues(const ObjectList& obje
     // The rows edited alike are found once for each set of edits that they share.
     std::map<quint32, std::vector<ObjectKey>> keysByEdits;
     for (const auto& [key, version, edits] : changes.editedRows()) {
-        if (!changes.hasOwnEdits(key))
+        if (!changes.isShadowed(key))
             keysByEdits[edits].push_back(key);
     }
     for (auto& [edits, keys] : keysByEdits) {

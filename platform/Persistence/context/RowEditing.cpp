@@ -213,6 +213,15 @@ bool isReadEarlier(ObjectGraph& graph, const TableScanner::RowToEdit& row)
     return !cached || cached->version != row.version;
 }
 
+/// Whether a held object can be changed by key with the rows of others: a stored one without edits of its own, which
+/// reads its edits from the tracker as an object made later does.
+bool canChangeByKey(const ObjectGraph& graph, const ObjectRef& object)
+{
+    const ObjectState& state = stateOf(object);
+    return state.life == ObjectState::Life::Stored && !state.key.isTemporary
+           && !graph.changes().edited().contains(object);
+}
+
 bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription* attribute, const Value& value)
 {
     return entity->propertyNamed(attribute->name()) == attribute && !attribute->isTransient() && !attribute->isDerived()
@@ -228,22 +237,33 @@ bool canEditRows(const NSEntityDescription* entity, const NSAttributeDescription
 namespace {
 
 /// Visits, in one pass and in their order, the stored rows of one entity that a change by key can take, among those of
-/// the keys, which are sorted. Adds the others to those to change as objects: the keys of objects that somebody holds,
-/// of deleted ones and of missing rows, and the rows that break a rule, share a constrained value with another object
-/// or were read before another program changed them. False, having visited nothing, where all of them must be changed
-/// as objects.
+/// the keys, which are sorted. Adds the others to those to change as objects: the keys of held objects that have edits
+/// of their own or show another version of the row, of deleted ones and of missing rows, and the rows that break a
+/// rule, share a constrained value with another object or were read before another program changed them. False,
+/// having visited nothing, where all of them must be changed as objects.
 bool visitRowsByKey(ObjectGraph& graph, const NSEntityDescription* entity, const std::vector<ObjectKey>& keys,
                     const NSPropertyDescription* property, const RowRules& rules, std::vector<ObjectKey>& others,
                     const std::function<void(const TableScanner::RowToEdit&)>& visit)
 {
     std::vector<qint64> stored;
     stored.reserve(keys.size());
+    // Those held objects that can be changed by key, which must show the row that the change reads.
+    std::unordered_map<qint64, ObjectRef> held;
     for (const ObjectKey& key : keys) {
-        if (graph.registry().liveObject(key) || graph.registry().wasDeleted(key) || graph.changes().isDeletedRow(key))
+        ObjectRef live = graph.registry().liveObject(key);
+        if ((live && !canChangeByKey(graph, live)) || graph.registry().wasDeleted(key)
+            || graph.changes().isDeletedRow(key)) {
             others.push_back(key);
-        else
-            stored.push_back(key.key);
+            continue;
+        }
+        stored.push_back(key.key);
+        if (live)
+            held.emplace(key.key, std::move(live));
     }
+    const auto showsOtherVersion = [&](const TableScanner::RowToEdit& row) {
+        const auto found = held.empty() ? held.end() : held.find(row.key.key);
+        return found != held.end() && stateOf(found->second).row && stateOf(found->second).row->version != row.version;
+    };
     TableScanner& scanner = graph.store().scanner();
     if (stored.size() < fewestRows || !TableScanner::liesClose(stored)
         || qint64(stored.size()) * rowsPerEditedRow < scanner.estimatedRows(entity))
@@ -262,7 +282,7 @@ bool visitRowsByKey(ObjectGraph& graph, const NSEntityDescription* entity, const
         bool isShared = false;
         for (size_t index = 0; index < tuples.size() && !isShared; ++index)
             isShared = constraints->shared[index].contains(tuples[index].bytes());
-        if (row.breaksRule || isShared || isReadEarlier(graph, row))
+        if (row.breaksRule || isShared || isReadEarlier(graph, row) || showsOtherVersion(row))
             left.push_back(row.key);
         else
             visit(row);

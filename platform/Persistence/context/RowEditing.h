@@ -7,9 +7,10 @@ namespace Persistence {
 /// Gives the attribute the value in the stored rows of the keys, which must be sorted and unique, by key and without
 /// making objects, where that changes nothing that an object would show: the value is valid, the attribute is neither
 /// derived nor under a uniqueness constraint, and the row breaks no rule and shares no values under a constraint with
-/// another object. Rows that already hold the value are left as they are. The rows of each entity, sub-entities of one
-/// table among them, are read in one pass with the entity's rules. Answers the keys that have to be edited as
-/// objects. It reads everything before it changes anything, and throws an NSError if it cannot.
+/// another object. A held object goes with the rows unless it has edits of its own, or shows another version of its
+/// row than the change reads. Rows that already hold the value are left as they are. The rows of each entity,
+/// sub-entities of one table among them, are read in one pass with the entity's rules. Answers the keys that have to be
+/// edited as objects. It reads everything before it changes anything, and throws an NSError if it cannot.
 std::vector<ObjectKey> editRowsWithoutObjects(ObjectGraph& graph, std::vector<ObjectKey> keys, const Value& value,
                                               const NSAttributeDescription* attribute);
 

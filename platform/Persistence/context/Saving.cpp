@@ -77,7 +77,7 @@ public:
         // A row edited by key was given a valid value and claims no unique value; the suspects are those whose stored
         // values might break a rule.
         for (const auto& [key, version, edits] : changes.editedRows()) {
-            if (!changes.hasOwnEdits(key))
+            if (!changes.isShadowed(key))
                 request.updated.push_back({key, version, &changes.rowEdits(edits)});
         }
         for (const ObjectRef& object : _suspects)
