@@ -80,7 +80,7 @@ CASES = [
     ("a predicate file that includes a context header",
      [("platform/Persistence/predicate/Scratch.cpp", "#include <Persistence/context/NSManagedObject.h>\n")],
      [], "PersistencePredicate of layer model cannot include <Persistence/context/NSManagedObject.h> of Persistence "
-         "of layer persistence"),
+         "of layer persistence: includes point down, as links do [include-points-up]"),
     ("a store file that reaches the context beside it",
      [("platform/Persistence/store/Scratch.cpp", '#include "../context/NSManagedObject.h"\n')],
      [], '"../context/NSManagedObject.h" climbs out of platform/Persistence/store with ../'),
